@@ -1,0 +1,169 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/MessageArg.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+
+// A behaviour attached to a scene object. The engine calls the hooks below;
+// each line says what already exists at that moment.
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  // The object, and every component its builder added, exist with their fields
+  // set; other objects of a loading scene may not have had their Awake yet.
+  virtual void Awake() {}
+  // After Awake, and again whenever the component and its object are switched on.
+  virtual void OnEnable() {}
+  // Once, before the first Update; every object of the loaded scene has had Awake.
+  virtual void Start() {}
+  // Every frame, after physics and input.
+  virtual void Update() {}
+  // Every frame, after animators have advanced.
+  virtual void LateUpdate() {}
+  // Every physics step, before the physics world steps; Time::deltaTime is the step.
+  virtual void FixedUpdate() {}
+  // When the component or its object is switched off, and before OnDestroy.
+  virtual void OnDisable() {}
+  // At the end of the frame Destroy was called in; the object still exists.
+  virtual void OnDestroy() {}
+
+  // Physics callbacks, after the step that found the contact.
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+
+  SceneObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool CompareTag(std::string_view tag) const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Timed routines hosted by this component.
+  void StartRoutine(std::string name, Routine routine);
+  void StartRoutine(Routine routine) { StartRoutine(std::string(), std::move(routine)); }
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+
+  // Delayed calls of exposed operations, in game seconds.
+  void Invoke(std::string name, float delay);
+  void InvokeRepeating(std::string name, float delay, float rate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking(std::string_view name) const;
+
+  // Named operations: one table serves messages, delayed calls and animation events.
+  template <class C>
+  void Expose(std::string name, void (C::*method)());
+  template <class C, class A>
+  void Expose(std::string name, void (C::*method)(A));
+  bool HasOperation(std::string_view name) const;
+  // Calls the operation if this component exposes it; false otherwise.
+  bool CallOperation(std::string_view name, const MessageArg& arg = {});
+
+  void SendMessage(std::string_view name, const MessageArg& arg = {}) const;
+
+  // Engine side of the lifecycle.
+  void Attach(SceneObject* owner) { gameObject_ = owner; }
+  void RunAwake();
+  void SyncEnabledState(bool objectSwitchedOff);
+  void RunStart();
+  void RunDestroy();
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+  bool destroyed() const { return destroyed_; }
+  bool shouldUpdate() const;
+  void MarkAwakePending(bool pending) { awakePending_ = pending; }
+  bool awakePending() const { return awakePending_; }
+  void MarkDestroyRequested() { destroyRequested_ = true; }
+  bool destroyRequested() const { return destroyRequested_; }
+  void Release() { EndLife(); }
+
+ private:
+  using Operation = std::function<void(const MessageArg&)>;
+  template <class A>
+  static bool Convert(const MessageArg& arg, std::decay_t<A>& out);
+  void AddOperation(std::string name, Operation op);
+  void ReportBadArgument(std::string_view name) const;
+
+  SceneObject* gameObject_ = nullptr;
+  std::vector<std::pair<std::string, Operation>> operations_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool awakePending_ = false;
+  bool onEnabled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyRequested_ = false;
+  bool destroyed_ = false;
+};
+
+template <class C>
+void Component::Expose(std::string name, void (C::*method)()) {
+  C* self = static_cast<C*>(this);
+  AddOperation(std::move(name), [self, method](const MessageArg&) { (self->*method)(); });
+}
+
+template <class C, class A>
+void Component::Expose(std::string name, void (C::*method)(A)) {
+  C* self = static_cast<C*>(this);
+  std::string opName = name;
+  AddOperation(std::move(name), [self, method, opName](const MessageArg& arg) {
+    std::decay_t<A> value{};
+    if (!Convert<A>(arg, value)) {
+      self->ReportBadArgument(opName);
+      return;
+    }
+    (self->*method)(value);
+  });
+}
+
+template <class A>
+bool Component::Convert(const MessageArg& arg, std::decay_t<A>& out) {
+  using V = std::decay_t<A>;
+  if constexpr (std::is_same_v<V, float>) {
+    if (auto* f = std::get_if<float>(&arg)) return out = *f, true;
+    if (auto* i = std::get_if<int>(&arg)) return out = static_cast<float>(*i), true;
+    return false;
+  } else if constexpr (std::is_same_v<V, int>) {
+    if (auto* i = std::get_if<int>(&arg)) return out = *i, true;
+    return false;
+  } else if constexpr (std::is_same_v<V, std::string>) {
+    if (auto* s = std::get_if<std::string>(&arg)) return out = *s, true;
+    return false;
+  } else if constexpr (std::is_same_v<V, SceneObject*>) {
+    if (auto* o = std::get_if<SceneObject*>(&arg)) return out = *o, true;
+    if (std::holds_alternative<std::monostate>(arg)) return out = nullptr, true;
+    return false;
+  } else {
+    static_assert(sizeof(V) == 0, "operations take a scene object, string, float or int");
+  }
+}
+
+}  // namespace eng
+
+// Component's templates that need SceneObject are defined at the end of it.
+#include "engine/core/SceneObject.h"

@@ -1,0 +1,238 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+constexpr double kStepEpsilon = 1e-7;
+}
+
+Engine::Engine() : scene_(std::make_unique<Scene>("")) {
+  assert(current_ == nullptr && "only one Engine may exist at a time");
+  current_ = this;
+}
+
+Engine::~Engine() {
+  UnloadActiveScene();
+  routines_.StopEverything();
+  systems_.clear();
+  scene_.reset();
+  current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+  assert(current_ != nullptr && "create an eng::Engine before using scenes or components");
+  return *current_;
+}
+
+void Engine::Frame(float realDeltaTime) {
+  AdvanceTime(realDeltaTime);
+  CompletePendingLoad();
+  RunPendingStarts();
+  RunPhysicsSteps();
+  for (auto& s : systems_) s->DeliverInput();
+  ForEachUpdatable([](Component* c) { c->Update(); });
+  invokes_.RunDue(Time::time);
+  RunDelayedDestroys();
+  routines_.ResumeFrameAndTimedWaits();
+  for (auto& s : systems_) s->Animate(Time::deltaTime);
+  ForEachUpdatable([](Component* c) { c->LateUpdate(); });
+  for (auto& s : systems_) s->Present(Time::deltaTime);
+  ProcessDestroyQueue();
+}
+
+void Engine::AdvanceTime(float realDeltaTime) {
+  float real = std::max(0.0f, realDeltaTime);
+  Time::unscaledDeltaTime = real;
+  Time::unscaledTime += real;
+  Time::realtimeSinceStartup += real;
+  Time::deltaTime = std::min(real, Time::maximumDeltaTime) * std::max(0.0f, Time::timeScale);
+  Time::time += Time::deltaTime;
+  ++Time::frameCount;
+}
+
+void Engine::RunPhysicsSteps() {
+  if (Time::timeScale <= 0.0f) return;
+  physicsAccumulator_ += Time::deltaTime;
+  const float frameDelta = Time::deltaTime;
+  while (physicsAccumulator_ + kStepEpsilon >= Time::fixedDeltaTime) {
+    physicsAccumulator_ -= Time::fixedDeltaTime;
+    Time::deltaTime = Time::fixedDeltaTime;
+    Time::fixedTime += Time::fixedDeltaTime;
+    ForEachUpdatable([](Component* c) { c->FixedUpdate(); });
+    for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
+    if (physicsHook_) physicsHook_(Time::fixedDeltaTime);
+    ++Time::physicsStepCount;
+    routines_.ResumeAfterPhysicsStep();
+  }
+  physicsAccumulator_ = std::max(0.0, physicsAccumulator_);
+  Time::deltaTime = frameDelta;
+}
+
+template <class F>
+void Engine::ForEachUpdatable(F&& call) {
+  // Components added while iterating wait for the next frame (they have not started).
+  const auto& list = scene_->components();
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->shouldUpdate()) call(c);
+  }
+}
+
+void Engine::RequestLoad(std::string name, int framesToWait, std::shared_ptr<AsyncOperation> op) {
+  if (!SceneManager::IsRegistered(name)) {
+    Log::Error(fmt::format("scene not found: {}", name));
+    return;
+  }
+  pendingLoad_ = std::make_unique<PendingLoad>(PendingLoad{std::move(name), framesToWait, op});
+}
+
+void Engine::CompletePendingLoad() {
+  if (!pendingLoad_) return;
+  if (pendingLoad_->framesToWait > 0) {
+    --pendingLoad_->framesToWait;
+    if (pendingLoad_->op) pendingLoad_->op->progress = 0.9f;
+    return;
+  }
+  auto load = std::move(pendingLoad_);
+  LoadSceneNow(load->name);
+  if (load->op) {
+    load->op->progress = 1.0f;
+    load->op->isDone = true;
+  }
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  if (!SceneManager::IsRegistered(name)) {
+    Log::Error(fmt::format("scene not found: {}", name));
+    return false;
+  }
+  UnloadActiveScene();
+  BuildScene(name);
+  return true;
+}
+
+void Engine::UnloadActiveScene() {
+  for (auto& s : systems_) s->SceneUnloading();
+  scene_->DestroyAll();
+  destroyObjects_.clear();
+  destroyComponents_.clear();
+  delayedDestroys_.clear();
+  pendingStarts_.clear();
+  pendingAwake_.clear();
+  physicsAccumulator_ = 0.0;
+}
+
+void Engine::BuildScene(const std::string& name) {
+  scene_ = std::make_unique<Scene>(name);
+  const SceneManager::Builder* builder = SceneManager::Find(name);
+  BeginBuild();
+  (*builder)(*scene_);
+  EndBuild();
+}
+
+void Engine::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  // Awake (and OnEnable) for everything the builders made, in the order it was added.
+  std::vector<Component*> batch;
+  batch.swap(pendingAwake_);
+  for (Component* c : batch) c->MarkAwakePending(false);
+  for (Component* c : batch) {
+    if (c->destroyed() || !c->gameObject()->activeInHierarchy()) continue;
+    c->RunAwake();
+    c->SyncEnabledState(false);
+  }
+}
+
+void Engine::ComponentAdded(Component* component) {
+  component->gameObject()->scene()->RegisterComponent(component);
+  if (building()) {
+    component->MarkAwakePending(true);
+    pendingAwake_.push_back(component);
+    return;
+  }
+  if (!component->gameObject()->activeInHierarchy()) return;
+  component->RunAwake();
+  component->SyncEnabledState(false);
+}
+
+void Engine::QueueStart(Component* component) { pendingStarts_.emplace_back(component); }
+
+void Engine::RunPendingStarts() {
+  // Starts may create objects whose Start also belongs before the first Update.
+  while (!pendingStarts_.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingStarts_);
+    for (auto& ref : batch) {
+      Component* c = ref.get();
+      if (c && !c->destroyed()) c->RunStart();
+    }
+  }
+}
+
+void Engine::QueueDestroy(SceneObject* object, float delay) {
+  if (!object || object->destroyRequested()) return;
+  if (delay > 0.0f) {
+    delayedDestroys_.push_back({Ref<Object>(object), false, Time::time + delay});
+    return;
+  }
+  object->MarkDestroyRequested();
+  destroyObjects_.emplace_back(object);
+}
+
+void Engine::QueueDestroy(Component* component, float delay) {
+  if (!component || component->destroyRequested()) return;
+  if (delay > 0.0f) {
+    delayedDestroys_.push_back({Ref<Object>(component), true, Time::time + delay});
+    return;
+  }
+  component->MarkDestroyRequested();
+  destroyComponents_.emplace_back(component);
+}
+
+void Engine::RunDelayedDestroys() {
+  std::vector<DelayedDestroy> due;
+  std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
+    if (d.due > Time::time + 1e-9) return false;
+    due.push_back(d);
+    return true;
+  });
+  for (DelayedDestroy& d : due) {
+    Object* target = d.target.get();
+    if (!target) continue;
+    if (d.isComponent) {
+      QueueDestroy(static_cast<Component*>(target));
+    } else {
+      QueueDestroy(static_cast<SceneObject*>(target));
+    }
+  }
+}
+
+void Engine::ProcessDestroyQueue() {
+  // OnDestroy may destroy more; those go in the same pass.
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    std::vector<Ref<SceneObject>> objects;
+    std::vector<Ref<Component>> components;
+    objects.swap(destroyObjects_);
+    components.swap(destroyComponents_);
+    for (auto& ref : components) {
+      if (Component* c = ref.get()) c->gameObject()->scene()->DestroyNow(c);
+    }
+    for (auto& ref : objects) {
+      if (SceneObject* o = ref.get()) o->scene()->DestroyNow(o);
+    }
+  }
+  scene_->Compact();
+}
+
+}  // namespace eng

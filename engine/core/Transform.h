@@ -1,0 +1,80 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class SceneObject;
+
+// Placement of a scene object: local position, rotation and scale under an
+// optional parent. Axes: +X right, +Y up, +Z forward (a left-handed frame, as
+// the fight's data is written in); world values are computed from the parents.
+class Transform {
+ public:
+  explicit Transform(SceneObject* owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject* gameObject() const { return owner_; }
+
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+
+  glm::vec3 position() const;
+  void SetPosition(const glm::vec3& worldPosition);
+  glm::quat rotation() const;
+  void SetRotation(const glm::quat& worldRotation);
+  glm::vec3 lossyScale() const;
+  glm::vec3 eulerAngles() const;  // degrees
+  void SetEulerAngles(const glm::vec3& degrees);
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+  glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+
+  void Translate(const glm::vec3& delta, bool inWorldSpace = false);
+  void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
+  void LookAt(const glm::vec3& worldTarget, const glm::vec3& up = glm::vec3(0, 1, 0));
+
+  Transform* parent() const { return parent_; }
+  // worldPositionStays keeps the world placement; otherwise the local values stay.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  std::size_t childCount() const { return children_.size(); }
+  Transform* GetChild(std::size_t index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  Transform* Find(std::string_view path) const;  // "a/b" walks down by names
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  bool IsChildOf(const Transform* ancestor) const;
+  Transform* root();
+
+ private:
+  void DetachFromParent();
+
+  SceneObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace eng {
+
+class Engine;
+
+// Runs the engine without a window: fixed 1/60 s frames as fast as the
+// machine allows, until the time is up or the game quits.
+class HeadlessBackend {
+ public:
+  static constexpr float kFrameTime = 1.0f / 60.0f;
+
+  explicit HeadlessBackend(Engine& engine) : engine_(engine) {}
+
+  // Returns the number of frames run.
+  int Run(double seconds, const std::function<void()>& beforeFrame = nullptr);
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace eng
