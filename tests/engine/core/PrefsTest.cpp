@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/Prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::Prefs;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("turnbuckle-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    file = dir / "prefs.json";
+  }
+  void TearDown() override {
+    Prefs::Close();
+    fs::remove_all(dir);
+  }
+  void Write(const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<fs::path> SetAside() {
+    std::vector<fs::path> found;
+    for (auto& e : fs::directory_iterator(dir)) {
+      if (e.path().filename().string().find("prefs.json.unreadable-") == 0) found.push_back(e.path());
+    }
+    return found;
+  }
+
+  fs::path dir;
+  fs::path file;
+};
+
+TEST_F(PrefsTest, RoundTripOfIntsAndStrings) {
+  Prefs::Open(file);
+  Prefs::SetInt("cash", 1500);
+  Prefs::SetInt("negative", -3);
+  Prefs::SetString("steeringmode", "wheel");
+  Prefs::SetString("name", "Ñandú \"El Toro\" 東京");
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Close();
+
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetInt("cash"), 1500);
+  EXPECT_EQ(Prefs::GetInt("negative"), -3);
+  EXPECT_EQ(Prefs::GetString("steeringmode"), "wheel");
+  EXPECT_EQ(Prefs::GetString("name"), "Ñandú \"El Toro\" 東京");
+  EXPECT_TRUE(Prefs::HasKey("cash"));
+  EXPECT_NE(Read(file).find("\"cash\": 1500"), std::string::npos);  // integers stay integers
+}
+
+TEST_F(PrefsTest, AbsentKeysAndKeysOfTheOtherKindReadTheirDefaults) {
+  Prefs::Open(file);
+  Prefs::SetString("word", "x");
+  EXPECT_EQ(Prefs::GetInt("missing", 42), 42);
+  EXPECT_EQ(Prefs::GetString("missing", "def"), "def");
+  EXPECT_EQ(Prefs::GetInt("word", 7), 7);
+  EXPECT_FALSE(Prefs::HasKey("missing"));
+}
+
+TEST_F(PrefsTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
+  Prefs::Open(file);
+  Prefs::SetInt("cash", 100);
+  ASSERT_TRUE(Prefs::Save());
+  const std::string before = Read(file);
+
+  Prefs::SetInt("cash", 999);
+  Prefs::SetBeforeRenameHook([] { return false; });  // the "crash"
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_EQ(Read(file), before);
+  Prefs::Close();
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetInt("cash"), 100);
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsSetAsideLoggedAndDefaultsApply) {
+  struct Case {
+    const char* what;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"truncated", "{\"cash\": 15"},
+      {"not JSON", "cash=1500"},
+      {"not an object", "[1, 2]"},
+      {"a float", "{\"cash\": 1.5}"},
+      {"a boolean", "{\"cash\": true}"},
+      {"a nested object", "{\"cash\": {\"a\": 1}}"},
+      {"an integer too large", "{\"cash\": 99999999999}"},
+  };
+  for (const Case& c : cases) {
+    for (auto& p : SetAside()) fs::remove(p);
+    Write(c.content);
+    eng::LogCapture log;
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("cash", -1), -1) << c.what;
+    auto aside = SetAside();
+    ASSERT_EQ(aside.size(), 1u) << c.what;
+    EXPECT_EQ(Read(aside[0]), c.content) << c.what;  // the player's file is kept, not deleted
+    EXPECT_FALSE(fs::exists(file)) << c.what;
+    EXPECT_TRUE(log.Contains("is unreadable")) << c.what;
+    // Play goes on and the next save writes a good file.
+    Prefs::SetInt("cash", 5);
+    EXPECT_TRUE(Prefs::Save()) << c.what;
+    Prefs::Close();
+  }
+}
+
+TEST_F(PrefsTest, ASaveIntoAFolderThatCannotBeWrittenFailsWithALine) {
+  Prefs::Open(dir / "missing-parent-is-a-file" / "prefs.json");
+  Write("x");  // nothing to do with it
+  std::ofstream(dir / "missing-parent-is-a-file") << "a file, not a folder";
+  Prefs::SetInt("cash", 1);
+  eng::LogCapture log;
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(log.Contains("prefs: cannot write"));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Objects.h"
+#include "fixtures/EngineFixture.h"
+
+namespace {
+
+using eng::Component;
+using eng::Routine;
+
+struct Host : Component {
+  std::vector<std::string> log;
+  Routine Ticker(std::string tag) {
+    for (int i = 0;; ++i) {
+      log.push_back(tag + std::to_string(i));
+      co_await eng::NextFrame();
+    }
+  }
+  Routine Inner() {
+    log.push_back("inner start");
+    co_await eng::Seconds(0.1);
+    log.push_back("inner end");
+  }
+  Routine Outer() {
+    log.push_back("outer start");
+    co_await Inner();
+    log.push_back("outer end");
+  }
+  Routine StopsItself() {
+    log.push_back("before");
+    StopRoutine("self");
+    co_await eng::NextFrame();
+    log.push_back("never");
+  }
+};
+
+class RoutineTest : public testing_support::EngineFixture {
+ protected:
+  Host* MakeHost(const char* name = "host") { return eng::CreateObject(name)->AddComponent<Host>(); }
+  int Ticks(const Host* h, const std::string& tag) {
+    return static_cast<int>(std::count_if(h->log.begin(), h->log.end(), [&](const std::string& s) {
+      return s.rfind(tag, 0) == 0;
+    }));
+  }
+};
+
+TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
+  Host* h = MakeHost();
+  h->StartRoutine("t", h->Ticker("t"));
+  EXPECT_EQ(Ticks(h, "t"), 1);
+  Step(3);
+  EXPECT_EQ(Ticks(h, "t"), 4);
+}
+
+TEST_F(RoutineTest, StopByNameAndStopAll) {
+  Host* h = MakeHost();
+  h->StartRoutine("a", h->Ticker("a"));
+  h->StartRoutine("b", h->Ticker("b"));
+  h->StartRoutine("c", h->Ticker("c"));
+  h->StopRoutine("a");
+  EXPECT_FALSE(h->IsRoutineRunning("a"));
+  EXPECT_TRUE(h->IsRoutineRunning("b"));
+  Step(2);
+  EXPECT_EQ(Ticks(h, "a"), 1);
+  EXPECT_EQ(Ticks(h, "b"), 3);
+  h->StopAllRoutines();
+  Step(2);
+  EXPECT_EQ(Ticks(h, "b"), 3);
+  EXPECT_EQ(Ticks(h, "c"), 3);
+}
+
+TEST_F(RoutineTest, EndedBySwitchingTheObjectOffOrDestroyingIt) {
+  for (const char* how : {"deactivate", "deactivate parent", "destroy"}) {
+    eng::SceneObject* parent = eng::CreateObject("parent");
+    Host* h = eng::CreateObject("h", &parent->transform())->AddComponent<Host>();
+    h->StartRoutine("t", h->Ticker("t"));
+    Step();
+    std::string mode = how;
+    if (mode == "deactivate") h->gameObject()->SetActive(false);
+    if (mode == "deactivate parent") parent->SetActive(false);
+    if (mode == "destroy") eng::Destroy(parent);
+    Step();
+    if (mode != "destroy") {
+      EXPECT_FALSE(h->IsRoutineRunning("t")) << how;
+      EXPECT_EQ(Ticks(h, "t"), 2) << how;
+      // Switching back on does not revive it.
+      h->gameObject()->SetActive(true);
+      parent->SetActive(true);
+      Step(2);
+      EXPECT_EQ(Ticks(h, "t"), 2) << how;
+    }
+    EXPECT_EQ(engine->routines().count(), 0u) << how;
+    if (mode != "destroy") eng::Destroy(parent);
+    Step();
+  }
+}
+
+TEST_F(RoutineTest, DisablingOnlyTheComponentKeepsItsRoutines) {
+  Host* h = MakeHost();
+  h->StartRoutine("t", h->Ticker("t"));
+  h->SetEnabled(false);
+  Step(2);
+  EXPECT_EQ(Ticks(h, "t"), 3);
+}
+
+TEST_F(RoutineTest, ARoutineStartedOnAnotherHostBelongsToThatHost) {
+  Host* a = MakeHost("a");
+  Host* b = MakeHost("b");
+  a->StartRoutine("t", b->Ticker("t"));  // b's code, hosted by a
+  b->gameObject()->SetActive(false);
+  Step();
+  EXPECT_TRUE(a->IsRoutineRunning("t"));
+  EXPECT_EQ(Ticks(b, "t"), 2);
+  a->gameObject()->SetActive(false);
+  Step();
+  EXPECT_FALSE(a->IsRoutineRunning("t"));
+  EXPECT_EQ(Ticks(b, "t"), 2);
+}
+
+TEST_F(RoutineTest, ANestedRoutineIsAwaitedToItsEnd) {
+  Host* h = MakeHost();
+  h->StartRoutine("outer", h->Outer());
+  EXPECT_EQ(h->log, (std::vector<std::string>{"outer start", "inner start"}));
+  StepSeconds(0.2);
+  EXPECT_EQ(h->log,
+            (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
+  EXPECT_FALSE(h->IsRoutineRunning("outer"));
+}
+
+TEST_F(RoutineTest, StoppingANestedRoutineFromOutsideFreesBothFrames) {
+  Host* h = MakeHost();
+  h->StartRoutine("outer", h->Outer());
+  Step();
+  h->StopRoutine("outer");
+  StepSeconds(0.2);
+  EXPECT_EQ(h->log, (std::vector<std::string>{"outer start", "inner start"}));
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait) {
+  Host* h = MakeHost();
+  h->StartRoutine("self", h->StopsItself());
+  Step(2);
+  EXPECT_EQ(h->log, std::vector<std::string>{"before"});
+  EXPECT_EQ(engine->routines().count(), 0u);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedWithALine) {
+  Host* h = MakeHost("sleeper");
+  h->gameObject()->SetActive(false);
+  h->StartRoutine("t", h->Ticker("t"));
+  EXPECT_TRUE(h->log.empty());
+  EXPECT_TRUE(log.Contains("routine t not started: sleeper is inactive"));
+}
+
+}  // namespace
