@@ -1,0 +1,21 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+// The window's drawable size in pixels, set by the platform when the window
+// opens or changes size. Never below 1 x 1, so layouts can divide by it.
+class Screen {
+ public:
+  static int width() { return width_; }
+  static int height() { return height_; }
+  static glm::vec2 size() { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  static void SetSize(int width, int height);
+
+ private:
+  static inline int width_ = 1280;
+  static inline int height_ = 720;
+};
+
+}  // namespace eng
