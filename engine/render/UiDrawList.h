@@ -9,7 +9,8 @@
 namespace eng {
 
 // What the UI wants drawn this frame, in window pixels (origin top-left, y
-// down), back to front. A quad without a texture is a flat colour.
+// down), back to front. A quad without a texture is a flat colour; uv (0, 0)
+// is the texture's top-left texel.
 struct UiQuad {
   glm::vec2 min{0.0f};
   glm::vec2 max{0.0f};

@@ -1,0 +1,175 @@
+// A fight-sized frame under Mesa's software renderer: 200 lit meshes (a ring
+// and eighteen jointed figures) and 100 UI quads, most of them text, at
+// 1280x720 on an OpenGL 3.3 core context with a pbuffer (EGL, as SDL's
+// offscreen driver makes it; this program links the renderer only). Reports
+// the median frame time (the goal is 16 ms) and the draw calls per frame.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+// The render tests' pbuffer context (tests/ is on the bench include path).
+#include "engine/render/GlContext.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Shapes {
+  std::shared_ptr<eng::Mesh> capsule = eng::Mesh::Capsule();
+  std::shared_ptr<eng::Mesh> sphere = eng::Mesh::Sphere();
+  std::shared_ptr<eng::Mesh> box = eng::Mesh::Box();
+  std::shared_ptr<eng::Mesh> cylinder = eng::Mesh::Cylinder();
+  std::shared_ptr<eng::Mesh> plane = eng::Mesh::Plane();
+};
+
+eng::SceneObject* AddPart(eng::Scene& scene, eng::Transform* parent,
+                          const std::shared_ptr<eng::Mesh>& mesh, glm::vec3 position,
+                          glm::vec3 scale, glm::vec4 color) {
+  eng::SceneObject* object = scene.CreateObject("Part", parent);
+  object->transform().SetLocalPosition(position);
+  object->transform().SetLocalScale(scale);
+  auto* renderer = object->AddComponent<eng::MeshRenderer>();
+  renderer->mesh = mesh;
+  renderer->material.color = color;
+  return object;
+}
+
+// Ten parts: torso, head, arms and legs in two pieces each.
+void AddFigure(eng::Scene& scene, const Shapes& shapes, glm::vec3 at, glm::vec4 color) {
+  eng::SceneObject* root = scene.CreateObject("Figure");
+  root->transform().SetPosition(at);
+  root->transform().SetRotation(eng::Rotation::Euler(0.0f, at.x * 20.0f, 0.0f));
+  eng::Transform* body = &root->transform();
+  const glm::vec4 skin{0.85f, 0.65f, 0.5f, 1.0f};
+  AddPart(scene, body, shapes.capsule, {0, 1.3f, 0}, {0.5f, 0.4f, 0.35f}, color);
+  AddPart(scene, body, shapes.sphere, {0, 2.0f, 0}, glm::vec3(0.35f), skin);
+  for (float side : {-1.0f, 1.0f}) {
+    AddPart(scene, body, shapes.capsule, {side * 0.35f, 1.45f, 0}, {0.15f, 0.2f, 0.15f}, skin);
+    AddPart(scene, body, shapes.capsule, {side * 0.4f, 1.1f, 0.1f}, {0.13f, 0.18f, 0.13f}, skin);
+    AddPart(scene, body, shapes.capsule, {side * 0.15f, 0.75f, 0}, {0.18f, 0.22f, 0.18f}, color);
+    AddPart(scene, body, shapes.box, {side * 0.15f, 0.3f, 0}, {0.16f, 0.45f, 0.16f}, skin);
+  }
+}
+
+// Floor, apron, four posts, twelve ropes and two steps: twenty meshes.
+void AddRing(eng::Scene& scene, const Shapes& shapes) {
+  AddPart(scene, nullptr, shapes.plane, {0, 0, 0}, glm::vec3(1.2f), {0.75f, 0.75f, 0.8f, 1});
+  AddPart(scene, nullptr, shapes.box, {0, -0.65f, 0}, {12.5f, 1.2f, 12.5f}, {0.2f, 0.2f, 0.5f, 1});
+  for (float x : {-6.0f, 6.0f}) {
+    for (float z : {-6.0f, 6.0f}) {
+      AddPart(scene, nullptr, shapes.cylinder, {x, 1.0f, z}, {0.3f, 1.0f, 0.3f},
+              {0.8f, 0.1f, 0.1f, 1});
+    }
+  }
+  const glm::vec4 rope{0.95f, 0.95f, 0.95f, 1.0f};
+  for (float h : {0.6f, 1.1f, 1.6f}) {
+    for (float side : {-6.0f, 6.0f}) {
+      AddPart(scene, nullptr, shapes.box, {0, h, side}, {12.0f, 0.06f, 0.06f}, rope);
+      AddPart(scene, nullptr, shapes.box, {side, h, 0}, {0.06f, 0.06f, 12.0f}, rope);
+    }
+  }
+  AddPart(scene, nullptr, shapes.box, {-7.0f, -0.9f, -6.5f}, {1.0f, 0.6f, 1.0f},
+          {0.3f, 0.3f, 0.3f, 1});
+  AddPart(scene, nullptr, shapes.box, {7.0f, -0.9f, -6.5f}, {1.0f, 0.6f, 1.0f},
+          {0.3f, 0.3f, 0.3f, 1});
+}
+
+void BuildScene(eng::Scene& scene, const Shapes& shapes) {
+  AddRing(scene, shapes);
+  for (int i = 0; i < 18; ++i) {
+    glm::vec3 at(-5.0f + (i % 6) * 2.0f, 0.0f, -4.0f + (i / 6) * 3.5f);
+    AddFigure(scene, shapes, at, glm::vec4(0.2f + 0.04f * i, 0.3f, 0.9f - 0.04f * i, 1.0f));
+  }
+  eng::SceneObject* eye = scene.CreateObject("Main Camera");
+  eye->tag = "MainCamera";
+  eye->transform().SetPosition({0.0f, 7.0f, 14.0f});
+  eye->transform().LookAt({0.0f, 0.5f, 0.0f});
+  eye->AddComponent<eng::Camera>();
+  eng::RenderSettings::Active().fog = true;
+}
+
+eng::Texture NoiseTexture(int size, std::uint8_t seed) {
+  eng::Texture texture;
+  texture.width = texture.height = size;
+  texture.rgba.resize(static_cast<std::size_t>(size) * size * 4);
+  for (std::size_t i = 0; i < texture.rgba.size(); ++i) {
+    texture.rgba[i] = static_cast<std::uint8_t>((i * 37 + seed * 11 + (i >> 9)) & 0xff);
+  }
+  return texture;
+}
+
+// Sixteen buttons of a panel and a five-letter label, then four icons: 100 quads.
+void BuildUi(eng::UiDrawList& ui, const eng::Texture& atlas, const eng::Texture& iconA,
+             const eng::Texture& iconB) {
+  for (int b = 0; b < 16; ++b) {
+    glm::vec2 at(40.0f + (b % 4) * 300.0f, 40.0f + (b / 4) * 160.0f);
+    ui.Add({at, at + glm::vec2(260.0f, 90.0f), {0, 0}, {1, 1}, {0.1f, 0.1f, 0.1f, 0.6f}, nullptr});
+    for (int g = 0; g < 5; ++g) {
+      glm::vec2 glyph = at + glm::vec2(30.0f + g * 40.0f, 25.0f);
+      glm::vec2 uv(g * 0.06f, b * 0.06f);
+      ui.Add({glyph, glyph + glm::vec2(32.0f, 40.0f), uv, uv + glm::vec2(0.06f), glm::vec4(1),
+              &atlas});
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    glm::vec2 at(1100.0f, 60.0f + i * 150.0f);
+    ui.Add({at, at + glm::vec2(120.0f), {0, 0}, {1, 1}, glm::vec4(1), i % 2 ? &iconB : &iconA});
+  }
+}
+
+void BM_FightFrame(benchmark::State& state) {
+  std::string error;
+  auto gl = eng::test::GlContext::Create(eng::test::GlApi::Core33, kWidth, kHeight, error);
+  if (!gl) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  eng::Time::Reset();
+  auto engine = std::make_unique<eng::Engine>();
+  Shapes shapes;
+  BuildScene(engine->activeScene(), shapes);
+  eng::Renderer& renderer = engine->AddSystem<eng::Renderer>();
+  renderer.SetViewportSize(kWidth, kHeight);
+  eng::Texture atlas = NoiseTexture(512, 1), iconA = NoiseTexture(64, 2),
+               iconB = NoiseTexture(64, 3);
+  eng::UiDrawList ui;
+  BuildUi(ui, atlas, iconA, iconB);
+
+  std::vector<double> frames;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    renderer.Render(ui);
+    glFinish();  // llvmpipe draws behind the calls; count the whole frame
+    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    frames.push_back(took.count() * 1e3);
+  }
+  std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
+  const eng::RenderStats& stats = renderer.stats();
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["meshes"] = stats.meshesDrawn;
+  state.counters["ui_quads"] = stats.uiQuads;
+  state.counters["triangles"] = stats.triangles;
+  state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  engine.reset();
+}
+BENCHMARK(BM_FightFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+
+// Triangles in the object's local frame. Front faces wind clockwise seen from
+// outside (the left-handed frame's convention). Renderers upload a mesh on
+// first use and again whenever `version` changes; share one mesh between many
+// renderers rather than making a copy for each.
+class Mesh {
+ public:
+  Mesh();
+
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;  // one per position, unit length
+  std::vector<std::uint32_t> indices;
+  std::uint32_t version = 1;  // bump after editing, then RecalculateBounds
+
+  std::uint64_t id() const { return id_; }
+  glm::vec3 boundsMin() const { return boundsMin_; }
+  glm::vec3 boundsMax() const { return boundsMax_; }
+  void RecalculateBounds();
+  std::size_t triangleCount() const { return indices.size() / 3; }
+
+  // Centred on the origin, sizes as the usual unit primitives. The default
+  // tessellation is light: figures are small on a phone's screen, and vertex
+  // work is what a software renderer does on one thread.
+  static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
+  static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 12);
+  // Upright along Y; `height` includes both end caps.
+  static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 16,
+                                       int capRings = 4);
+  static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f,
+                                        int segments = 16);
+  // Lies in the XZ plane, facing +Y; seen from below it is not drawn.
+  static std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f);
+
+ private:
+  std::uint64_t id_;
+  glm::vec3 boundsMin_{0.0f};
+  glm::vec3 boundsMax_{0.0f};
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#include "engine/render/NullRenderer.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+
+namespace eng {
+
+void NullRenderer::Render(const UiDrawList& ui) {
+  BeginFrame();
+  for (Camera* camera : PrepareCameras()) {
+    RenderQueue::Collect(*camera, items_, stats_);
+    stats_.meshesDrawn += static_cast<int>(items_.size());
+    for (const RenderItem& item : items_) {
+      stats_.triangles += static_cast<int>(item.mesh->triangleCount());
+    }
+  }
+  UiBatches::Split(ui, batches_);
+  stats_.uiQuads = static_cast<int>(ui.quads.size());
+  stats_.uiBatches = static_cast<int>(batches_.size());
+  EndFrame();
+}
+
+void NullRenderer::RequestScreenshot(std::filesystem::path file) {
+  Log::Warning(
+      fmt::format("screenshot {} not saved: a headless run draws no picture", file.string()));
+}
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace eng {
+
+// What one frame drew (or, headless, would have drawn).
+struct RenderStats {
+  int cameras = 0;
+  int meshesDrawn = 0;
+  int meshesCulled = 0;  // enabled renderers outside a camera's view
+  int triangles = 0;
+  int uiQuads = 0;
+  int uiBatches = 0;
+  int drawCalls = 0;  // meshesDrawn + uiBatches
+};
+
+}  // namespace eng

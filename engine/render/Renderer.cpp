@@ -1,0 +1,102 @@
+#include "engine/render/Renderer.h"
+
+#include <cstring>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screenshot.h"
+
+namespace eng {
+
+Renderer::Renderer(RendererOptions options) {
+  gles_ = options.api == RendererOptions::Api::FromContext
+              ? ContextIsEs()
+              : options.api == RendererOptions::Api::GlEs;
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  if (viewport[2] > 0 && viewport[3] > 0) SetViewportSize(viewport[2], viewport[3]);
+  bool meshesBuilt = meshPass_.Init(gles_);
+  bool uiBuilt = ui_.Init(gles_);
+  ready_ = meshesBuilt && uiBuilt;
+  if (!ready_) Log::Error("Renderer: shaders did not build; nothing will be drawn");
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::ContextIsEs() {
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return version && std::strncmp(version, "OpenGL ES", 9) == 0;
+}
+
+void Renderer::Render(const UiDrawList& ui) {
+  BeginFrame();
+  glViewport(0, 0, viewport_.x, viewport_.y);
+  DrawCameras();
+  ui_.Draw(ui, viewport_, stats_);
+  EndFrame();
+  SaveRequestedScreenshots();
+  CheckErrors();
+}
+
+void Renderer::DrawCameras() {
+  const std::vector<Camera*>& cameras = PrepareCameras();
+  if (cameras.empty()) {
+    ClearFor(nullptr, true);
+    if (!reportedNoCamera_) Log::Info("Renderer: no camera is enabled; only the UI is drawn");
+    reportedNoCamera_ = true;
+    return;
+  }
+  for (std::size_t i = 0; i < cameras.size(); ++i) {
+    ClearFor(cameras[i], i == 0);
+    RenderQueue::Collect(*cameras[i], items_, stats_);
+    meshPass_.Draw(*cameras[i], items_, RenderSettings::Active(), meshes_, stats_);
+  }
+}
+
+void Renderer::ClearFor(const Camera* camera, bool first) {
+  bool solid = camera && camera->clearFlags == Camera::ClearFlags::SolidColor;
+  // The first camera always clears the colour, so no old frame shows through.
+  glm::vec4 color = solid ? camera->backgroundColor : glm::vec4(0, 0, 0, 1);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | (solid || first ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Renderer::RequestScreenshot(std::filesystem::path file) {
+  screenshots_.push_back(std::move(file));
+}
+
+void Renderer::SaveRequestedScreenshots() {
+  if (screenshots_.empty()) return;
+  Texture picture = ReadPixels();
+  for (const auto& file : screenshots_) {
+    if (Screenshot::SavePng(picture, file))
+      Log::Info(fmt::format("screenshot saved to {}", file.string()));
+  }
+  screenshots_.clear();
+}
+
+Texture Renderer::ReadPixels() const {
+  return Screenshot::ReadFramebuffer(viewport_.x, viewport_.y);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) const {
+  return Screenshot::SavePng(ReadPixels(), file);
+}
+
+void Renderer::SceneUnloading() {
+  meshes_.PruneExpired();
+  ui_.textures().Clear();
+}
+
+void Renderer::CheckErrors() {
+  GLenum error = glGetError();
+  if (error == GL_NO_ERROR || reportedGlError_) return;
+  Log::Error(fmt::format("Renderer: GL error 0x{:04x} during a frame", error));
+  reportedGlError_ = true;
+}
+
+}  // namespace eng

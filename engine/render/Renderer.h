@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/MeshCache.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/UiPass.h"
+
+namespace eng {
+
+struct RendererOptions {
+  // The shader dialect; by default the one of the current context.
+  enum class Api { FromContext, DesktopGl, GlEs } api = Api::FromContext;
+};
+
+// Draws the active scene and the UI with OpenGL 3.3 core or OpenGL ES 3.0,
+// into whatever framebuffer is bound. It makes no window or context: build
+// it, use it and destroy it while the platform's context is current. The
+// context needs a depth buffer.
+class Renderer final : public RenderSystem {
+ public:
+  explicit Renderer(RendererOptions options = {});
+  ~Renderer() override;
+
+  // False when the shaders did not build (the log says why); frames then draw nothing.
+  bool ready() const { return ready_; }
+  bool gles() const { return gles_; }
+
+  void Render(const UiDrawList& ui) override;
+  void RequestScreenshot(std::filesystem::path file) override;
+  void SceneUnloading() override;
+
+  // What the last frame left in the framebuffer, top row first.
+  Texture ReadPixels() const;
+  bool SaveScreenshot(const std::filesystem::path& file) const;
+
+  const MeshCache& meshCache() const { return meshes_; }
+  const TextureCache& textureCache() const { return ui_.textures(); }
+
+ private:
+  static bool ContextIsEs();
+  void ClearFor(const Camera* camera, bool first);
+  void DrawCameras();
+  void SaveRequestedScreenshots();
+  void CheckErrors();
+
+  bool gles_ = false;
+  bool ready_ = false;
+  bool reportedNoCamera_ = false;
+  bool reportedGlError_ = false;
+  MeshCache meshes_;
+  MeshPass meshPass_;
+  UiPass ui_;
+  std::vector<RenderItem> items_;
+  std::vector<std::filesystem::path> screenshots_;
+};
+
+}  // namespace eng

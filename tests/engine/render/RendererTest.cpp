@@ -1,0 +1,215 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "GlContextFixture.h"
+#include "PngLoad.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderSettings.h"
+
+namespace eng::test {
+namespace {
+
+class RendererTest : public GlContextFixture {};
+
+// A glyph-like pattern: opaque white strokes on transparent texels.
+Texture StripedTexture(int size) {
+  Texture texture;
+  texture.width = texture.height = size;
+  texture.rgba.assign(static_cast<std::size_t>(size) * size * 4, 0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      if ((x / 2) % 2 != 0) continue;
+      std::uint8_t* p = &texture.rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+      p[0] = p[1] = p[2] = p[3] = 255;
+    }
+  }
+  return texture;
+}
+
+TEST_P(RendererTest, ContextIsOfTheRequestedApi) {
+  bool es = gl_->version().rfind("OpenGL ES", 0) == 0;
+  EXPECT_EQ(es, GetParam() == GlApi::Es30) << gl_->version();
+  EXPECT_EQ(renderer_->gles(), es);
+}
+
+TEST_P(RendererTest, LitCapsuleCoversItsProjectedPosition) {
+  Camera* camera = AddCamera({0.0f, 1.0f, -6.0f});
+  AddMesh("Capsule", Mesh::Capsule(), {0.5f, 0.0f, 0.0f}, {0.9f, 0.3f, 0.2f, 1.0f});
+  Texture picture = DrawFrame();
+
+  glm::vec3 centre = camera->WorldToScreenPoint({0.5f, 0.0f, 0.0f});
+  EXPECT_NE(PixelAt(picture, centre), Byte(kClear));
+  EXPECT_EQ(PixelAt(picture, 2, 2), Byte(kClear));
+  EXPECT_EQ(renderer_->stats().meshesDrawn, 1);
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+}
+
+TEST_P(RendererTest, SideFacingTheLightIsBrighter) {
+  RenderSettings::Active() = RenderSettings{};
+  RenderSettings::Active().lightDirection = {1.0f, 0.0f, 0.0f};  // from world -X
+  Camera* camera = AddCamera({0.0f, 0.0f, -6.0f});
+  AddMesh("Sphere", Mesh::Sphere(1.0f), glm::vec3(0.0f));
+  Texture picture = DrawFrame();
+
+  glm::ivec4 westSide = PixelAt(picture, camera->WorldToScreenPoint({-0.7f, 0.0f, -0.6f}));
+  glm::ivec4 eastSide = PixelAt(picture, camera->WorldToScreenPoint({0.7f, 0.0f, -0.6f}));
+  EXPECT_GT(westSide.r, eastSide.r + 60);
+  RenderSettings::Active() = RenderSettings{};
+}
+
+TEST_P(RendererTest, PlaneIsSeenFromAboveOnly) {
+  Camera* camera = AddCamera(glm::vec3(0.0f));
+  AddMesh("Floor", Mesh::Plane(2.0f, 2.0f), glm::vec3(0.0f));
+  struct Case {
+    glm::vec3 eye;
+    bool visible;
+  };
+  for (Case c : {Case{{0.0f, 4.0f, -4.0f}, true}, Case{{0.0f, -4.0f, -4.0f}, false}}) {
+    camera->transform().SetPosition(c.eye);
+    camera->transform().LookAt(glm::vec3(0.0f));
+    Texture picture = DrawFrame();
+    EXPECT_EQ(PixelAt(picture, camera->WorldToScreenPoint(glm::vec3(0.0f))) != Byte(kClear),
+              c.visible)
+        << "eye y " << c.eye.y;
+  }
+}
+
+TEST_P(RendererTest, HiddenRendererDrawsNothing) {
+  AddCamera({0.0f, 1.0f, -6.0f});
+  MeshRenderer* capsule = AddMesh("Capsule", Mesh::Capsule(), glm::vec3(0.0f));
+  MeshRenderer* box = AddMesh("Box", Mesh::Box(), {1.5f, 0.0f, 0.0f});
+  capsule->SetEnabled(false);
+  box->gameObject()->SetActive(false);
+  Texture picture = DrawFrame();
+
+  EXPECT_EQ(CountDifferent(picture, {0, 0}, {kWidth, kHeight}, kClear), 0);
+  EXPECT_EQ(renderer_->stats().drawCalls, 0);
+
+  capsule->SetEnabled(true);
+  picture = DrawFrame();
+  EXPECT_GT(CountDifferent(picture, {0, 0}, {kWidth, kHeight}, kClear), 0);
+}
+
+TEST_P(RendererTest, FogFadesFarMeshesUnlessTheMaterialOptsOut) {
+  RenderSettings::Active() = RenderSettings{};
+  RenderSettings& settings = RenderSettings::Active();
+  settings.fog = true;
+  settings.fogColor = {1.0f, 1.0f, 0.0f};
+  settings.fogStart = 1.0f;
+  settings.fogEnd = 2.0f;
+  Camera* camera = AddCamera({0.0f, 0.0f, -10.0f});
+  MeshRenderer* fogged = AddMesh("Fogged", Mesh::Box(), {-1.0f, 0.0f, 0.0f}, {0, 0, 1, 1});
+  MeshRenderer* clear = AddMesh("Clear", Mesh::Box(), {1.0f, 0.0f, 0.0f}, {0, 0, 1, 1});
+  clear->material.fog = false;
+  Texture picture = DrawFrame();
+
+  glm::ivec4 foggedPixel =
+      PixelAt(picture, camera->WorldToScreenPoint(fogged->transform().position()));
+  glm::ivec4 clearPixel =
+      PixelAt(picture, camera->WorldToScreenPoint(clear->transform().position()));
+  EXPECT_EQ(foggedPixel, glm::ivec4(255, 255, 0, 255));
+  EXPECT_EQ(clearPixel.r, 0);
+  EXPECT_GT(clearPixel.b, 0);
+  RenderSettings::Active() = RenderSettings{};
+}
+
+TEST_P(RendererTest, TextQuadsPutGlyphPixelsInsideTheirBox) {
+  AddCamera({0.0f, 0.0f, -5.0f});
+  Texture atlas = StripedTexture(16);
+  const glm::vec4 ink{1.0f, 1.0f, 0.0f, 1.0f};
+  for (int i = 0; i < 4; ++i) {  // four "glyphs" of one line
+    glm::vec2 min(40.0f + i * 20.0f, 60.0f);
+    ui_.Add({min, min + glm::vec2(16.0f), glm::vec2(0.0f), glm::vec2(1.0f), ink, &atlas});
+  }
+  Texture picture = DrawFrame();
+
+  const glm::ivec2 boxMin(40, 60), boxMax(116, 76);
+  int area = (boxMax.x - boxMin.x) * (boxMax.y - boxMin.y);
+  int inked = CountDifferent(picture, boxMin, boxMax, kClear);
+  EXPECT_GT(inked, area / 5);
+  EXPECT_LT(inked, area * 4 / 5);  // strokes, not a filled box
+  EXPECT_EQ(PixelAt(picture, 41, 61), Byte(ink));
+  int outside = CountDifferent(picture, {0, 0}, {kWidth, kHeight}, kClear) - inked;
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(renderer_->stats().uiBatches, 1);
+}
+
+TEST_P(RendererTest, TexturesTopRowIsDrawnAtTheQuadsTop) {
+  AddCamera({0.0f, 0.0f, -5.0f});
+  Texture sprite;
+  sprite.width = 1;
+  sprite.height = 2;
+  sprite.rgba = {255, 0, 0, 255, 0, 255, 0, 255};  // red above green
+  ui_.Add(
+      {{10.0f, 10.0f}, {30.0f, 30.0f}, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f), &sprite});
+  Texture picture = DrawFrame();
+  EXPECT_EQ(PixelAt(picture, 20, 12), glm::ivec4(255, 0, 0, 255));
+  EXPECT_EQ(PixelAt(picture, 20, 27), glm::ivec4(0, 255, 0, 255));
+}
+
+TEST_P(RendererTest, EditedTextureIsUploadedAgain) {
+  Texture sprite;
+  sprite.width = sprite.height = 2;
+  sprite.rgba.assign(16, 255);  // white
+  ui_.Add(
+      {{10.0f, 10.0f}, {30.0f, 30.0f}, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f), &sprite});
+  EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(255, 255, 255, 255));
+
+  for (std::size_t i = 0; i < sprite.rgba.size(); i += 4) sprite.rgba[i + 1] = 0;  // magenta
+  EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(255, 255, 255, 255)) << "same version";
+  ++sprite.version;
+  EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(255, 0, 255, 255));
+}
+
+TEST_P(RendererTest, FrameCountsOneCallPerMeshAndPerTextureRun) {
+  AddCamera({0.0f, 1.0f, -8.0f});
+  auto box = Mesh::Box();
+  for (int i = 0; i < 3; ++i) AddMesh("Box", box, {i * 1.5f - 1.5f, 0.0f, 0.0f});
+  Texture atlas = StripedTexture(8), sprite = StripedTexture(8);
+  auto quad = [](float x, const Texture* texture) {
+    return UiQuad{{x, 0.0f},       {x + 10.0f, 10.0f}, glm::vec2(0.0f),
+                  glm::vec2(1.0f), glm::vec4(1.0f),    texture};
+  };
+  ui_.quads = {quad(0, nullptr), quad(10, &atlas), quad(20, nullptr), quad(30, &atlas),
+               quad(40, &sprite)};
+  DrawFrame();
+
+  const RenderStats& stats = renderer_->stats();
+  EXPECT_EQ(stats.meshesDrawn, 3);
+  EXPECT_EQ(stats.uiQuads, 5);
+  EXPECT_EQ(stats.uiBatches, 2);
+  EXPECT_EQ(stats.drawCalls, 5);
+  EXPECT_EQ(renderer_->meshCache().size(), 1u) << "one shared mesh, one upload";
+}
+
+TEST_P(RendererTest, ScreenshotIsWrittenTopRowFirst) {
+  AddCamera({0.0f, 0.0f, -5.0f});
+  ui_.Add({{0.0f, 0.0f}, {8.0f, 8.0f}, glm::vec2(0.0f), glm::vec2(1.0f), {1, 0, 0, 1}, nullptr});
+  auto file = std::filesystem::temp_directory_path() /
+              ("render_test_" + std::string(ApiName(GetParam())) + ".png");
+  renderer_->RequestScreenshot(file);
+  DrawFrame();
+
+  Texture png = LoadPng(file);
+  std::filesystem::remove(file);
+  ASSERT_EQ(png.width, kWidth);
+  ASSERT_EQ(png.height, kHeight);
+  EXPECT_EQ(PixelAt(png, 1, 1), glm::ivec4(255, 0, 0, 255));
+  EXPECT_EQ(PixelAt(png, 1, kHeight - 2), Byte(kClear));
+}
+
+TEST_P(RendererTest, NoCameraStillDrawsTheUi) {
+  ui_.Add({{0.0f, 0.0f}, {8.0f, 8.0f}, glm::vec2(0.0f), glm::vec2(1.0f), {0, 1, 0, 1}, nullptr});
+  Texture picture = DrawFrame();
+  EXPECT_EQ(PixelAt(picture, 2, 2), glm::ivec4(0, 255, 0, 255));
+  EXPECT_EQ(PixelAt(picture, 100, 100), glm::ivec4(0, 0, 0, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, ::testing::Values(GlApi::Core33, GlApi::Es30),
+                         [](const auto& info) { return std::string(ApiName(info.param)); });
+
+}  // namespace
+}  // namespace eng::test
