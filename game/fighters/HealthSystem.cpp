@@ -4,24 +4,35 @@
 
 namespace game {
 
+namespace {
+
+// In 64 bits so that no scene value can overflow on the way.
+int ClampHp(long long hp, int maxHp) {
+  return static_cast<int>(std::max(0LL, std::min<long long>(hp, maxHp)));
+}
+
+}  // namespace
+
 HealthSystem::HealthSystem() {
   Expose("SubstractHealth", &HealthSystem::SubstractHealth);
   Expose("AddHealth", &HealthSystem::AddHealth);
   Expose("SendUpdateEvent", &HealthSystem::SendUpdateEvent);
 }
 
-void HealthSystem::Start() { SendUpdateEvent(); }
+void HealthSystem::Start() {
+  SendUpdateEvent();
+}
 
 void HealthSystem::SubstractHealth(int damage) {
   if (!invulnerable) {
-    CurrentHp = std::clamp(CurrentHp - damage, 0, MaxHp);
+    CurrentHp = ClampHp(static_cast<long long>(CurrentHp) - damage, MaxHp);
     if (CurrentHp == 0) gameObject()->SendMessage("Death");
   }
   SendUpdateEvent();
 }
 
 void HealthSystem::AddHealth(int amount) {
-  CurrentHp = std::clamp(CurrentHp + amount, 0, MaxHp);
+  CurrentHp = ClampHp(static_cast<long long>(CurrentHp) + amount, MaxHp);
   SendUpdateEvent();
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 
-float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
 
 }  // namespace
 

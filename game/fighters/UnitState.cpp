@@ -2,6 +2,8 @@
 
 namespace game {
 
-void UnitState::SetState(UNITSTATE state) { currentState = state; }
+void UnitState::SetState(UNITSTATE state) {
+  currentState = state;
+}
 
 }  // namespace game

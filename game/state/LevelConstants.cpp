@@ -33,8 +33,10 @@ const std::array<std::string, 3> LevelConstants::bounsHint = {"Perfect Hit", "Aw
                                                               "Good Hit"};
 
 const std::array<std::string, 10> LevelConstants::LevelRank = {
-    "SpecialistII",   "Staff Sergant",   "Sergeant First", "Sergeant I",
-    "Sergeant Major", "First Sergeant",  "Master Sergeant", "Corpoal",
+    "SpecialistII",           "Staff Sergant",
+    "Sergeant First",         "Sergeant I",
+    "Sergeant Major",         "First Sergeant",
+    "Master Sergeant",        "Corpoal",
     "Command Sergeant Major", "Command Sergeant Major I",
 };
 

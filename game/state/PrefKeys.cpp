@@ -2,6 +2,8 @@
 
 namespace game {
 
-std::string PrefKeys::car(int fighterIndex) { return carPrefix + std::to_string(fighterIndex); }
+std::string PrefKeys::car(int fighterIndex) {
+  return carPrefix + std::to_string(fighterIndex);
+}
 
 }  // namespace game
