@@ -7,25 +7,62 @@
 
 namespace app {
 
-std::optional<int> CommandLine::Parse(int argc, char** argv, Options& options) {
-  CLI::App cli{"Turnbuckle: a 3D wrestling and brawling game", "turnbuckle"};
+namespace {
+
+CLI::Validator Seconds(bool zeroAllowed) {
+  return CLI::Validator(
+      [zeroAllowed](std::string& text) -> std::string {
+        try {
+          std::size_t used = 0;
+          double v = std::stod(text, &used);
+          if (used == text.size() && (v > 0 || (zeroAllowed && v == 0))) return {};
+        } catch (const std::exception&) {
+        }
+        return std::string("expects a number of seconds ") + (zeroAllowed ? "from 0" : "above 0") +
+               ", not '" + text + "'";
+      },
+      "SECONDS");
+}
+
+CLI::Validator Assignment() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        const std::size_t eq = text.find('=');
+        if (eq != std::string::npos && eq > 0) return {};
+        return "expects FIELD=VALUE, not '" + text + "'";
+      },
+      "FIELD=VALUE");
+}
+
+void AddOptions(CLI::App& cli, Options& options) {
   cli.add_flag("--headless", options.headless, "run without a window or sound device");
-  cli.add_option("--seconds", options.seconds, "game seconds to run, then quit")
-      ->check(CLI::Validator(
-          [](std::string& text) -> std::string {
-            try {
-              std::size_t used = 0;
-              double v = std::stod(text, &used);
-              if (used == text.size() && v > 0) return {};
-            } catch (const std::exception&) {
-            }
-            return "expects a number of seconds above 0, not '" + text + "'";
-          },
-          "SECONDS"));
+  cli.add_option("--seconds", options.seconds, "seconds to run, then quit")->check(Seconds(false));
   cli.add_option("--seed", options.seed, "seed of the random source");
   cli.add_option("--log", options.logFile, "also write the game log to this file");
   cli.add_flag("--log-times", options.logTimes, "prefix log lines with the game time");
-  cli.add_option("--prefs", options.prefsFile, "saved progress file (default: the user data folder)");
+  cli.add_option("--prefs", options.prefsFile,
+                 "saved progress file (default: the user data folder)");
+  cli.add_option("--script", options.scriptFile, "run a script ('-': follow standard input)");
+  cli.add_option("--audio-trace", options.audioTraceFile,
+                 "write what played to this file (headless)");
+  cli.add_option("--scene", options.scene, "start at this scene");
+  cli.add_option("--set", options.sets, "preset a game field before the first scene (repeatable)")
+      ->check(Assignment())
+      ->allow_extra_args(false);
+  auto* shot = cli.add_option("--screenshot", options.screenshotFile,
+                              "draw, save this PNG at --at seconds and quit");
+  auto* at = cli.add_option("--at", options.screenshotAt, "when to take the --screenshot")
+                 ->check(Seconds(true));
+  shot->needs(at);
+  at->needs(shot);
+  shot->excludes("--headless");
+}
+
+}  // namespace
+
+std::optional<int> CommandLine::Parse(int argc, char** argv, Options& options) {
+  CLI::App cli{"Turnbuckle: a 3D wrestling and brawling game", "turnbuckle"};
+  AddOptions(cli, options);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

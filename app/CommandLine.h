@@ -3,17 +3,24 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
 // What the player or a test asked for on the command line.
 struct Options {
   bool headless = false;
-  std::optional<double> seconds;  // headless: how long to run
+  std::optional<double> seconds;  // how long to run, then quit
   std::uint64_t seed = 1;
   std::string logFile;
   std::string prefsFile;
   bool logTimes = false;
+  std::string scriptFile;  // "-": standard input, in lockstep
+  std::string audioTraceFile;
+  std::string scene;              // start here instead of the first scene
+  std::vector<std::string> sets;  // FIELD=VALUE, checked once the game has registered its fields
+  std::string screenshotFile;
+  std::optional<double> screenshotAt;
 };
 
 class CommandLine {

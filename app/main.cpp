@@ -4,13 +4,13 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/platform/HeadlessBackend.h"
-#include "game/content/DemoScene.h"
+#include "engine/platform/GameHost.h"
+#include "engine/platform/SettableFields.h"
+#include "game/content/Content.h"
 
 namespace {
 
@@ -20,6 +20,29 @@ std::filesystem::path DefaultPrefsFile() {
   std::filesystem::path file = std::filesystem::path(base) / "prefs.json";
   SDL_free(base);
   return file;
+}
+
+// The game's fields preset from --set; false (after a one-line message) on the first bad one.
+bool ApplySets(const app::Options& options) {
+  for (const std::string& assignment : options.sets) {
+    if (std::string why = eng::SettableFields::Apply(assignment); !why.empty()) {
+      std::cerr << "turnbuckle: " << why << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+eng::HostOptions HostOptionsFrom(const app::Options& options) {
+  eng::HostOptions host;
+  host.headless = options.headless;
+  host.seconds = options.seconds;
+  host.firstScene = options.scene.empty() ? game::Content::FirstScene() : options.scene;
+  host.scriptFile = options.scriptFile;
+  host.audioTraceFile = options.audioTraceFile;
+  host.screenshotFile = options.screenshotFile;
+  host.screenshotAt = options.screenshotAt.value_or(0.0);
+  return host;
 }
 
 }  // namespace
@@ -35,14 +58,11 @@ int main(int argc, char** argv) {
   eng::Prefs::Open(options.prefsFile.empty() ? DefaultPrefsFile()
                                              : std::filesystem::path(options.prefsFile));
 
-  game::DemoScene::Register();
-  eng::Engine engine;
-  engine.LoadSceneNow(game::DemoScene::kName);
+  game::Content::RegisterAll();
+  if (!ApplySets(options)) return 2;
 
-  eng::HeadlessBackend backend(engine);
-  backend.Run(options.seconds.value_or(5.0));
-
-  if (eng::Prefs::dirty()) eng::Prefs::Save();
+  eng::GameHost host(HostOptionsFrom(options));
+  const int exitCode = host.Run();
   eng::Log::Flush();
-  return 0;
+  return exitCode;
 }

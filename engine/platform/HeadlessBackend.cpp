@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 
@@ -12,6 +13,17 @@ int HeadlessBackend::Run(double seconds, const std::function<void()>& beforeFram
   int ran = 0;
   while (ran < frames && !Application::quitRequested()) {
     if (beforeFrame) beforeFrame();
+    engine_.Frame(kFrameTime);
+    ++ran;
+  }
+  return ran;
+}
+
+int HeadlessBackend::RunWhile(const std::function<bool()>& beforeFrame) {
+  int ran = 0;
+  while (!Application::quitRequested()) {
+    Input::BeginFrame();
+    if (!beforeFrame()) break;
     engine_.Frame(kFrameTime);
     ++ran;
   }

@@ -16,6 +16,9 @@ class HeadlessBackend {
 
   // Returns the number of frames run.
   int Run(double seconds, const std::function<void()>& beforeFrame = nullptr);
+  // Frames until the game quits or `beforeFrame` (called after Input's frame
+  // boundary, to feed the frame's input) says stop. Returns the frames run.
+  int RunWhile(const std::function<bool()>& beforeFrame);
 
  private:
   Engine& engine_;

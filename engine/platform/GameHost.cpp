@@ -1,0 +1,242 @@
+#include "engine/platform/GameHost.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/platform/SdlWindow.h"
+#include "engine/platform/StateDump.h"
+#include "engine/platform/TouchEmulation.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-6;
+constexpr double kDefaultHeadlessSeconds = 5.0;
+}  // namespace
+
+GameHost::GameHost(HostOptions options) : options_(std::move(options)) {}
+
+GameHost::~GameHost() {
+  engine_.reset();
+  if (!options_.headless) Application::SetUrlOpener(nullptr);
+}
+
+std::optional<int> GameHost::Start() {
+  if (!LoadScript()) return 2;
+  if (!SceneManager::IsRegistered(options_.firstScene)) {
+    Log::Error(fmt::format("no scene named '{}'", options_.firstScene));
+    return 2;
+  }
+  if (!options_.headless && !OpenWindow()) return 1;
+  if (options_.headless && !options_.seconds && !script_ && options_.screenshotFile.empty()) {
+    options_.seconds = kDefaultHeadlessSeconds;
+  }
+  Time::Reset();
+  Application::ResetQuit();
+  if (options_.headless) Screen::SetSize(1280, 720);
+  engine_ = std::make_unique<Engine>();
+  AddSystems();
+  StartTouchEmulation();
+  engine_->LoadSceneNow(options_.firstScene);
+  started_ = true;
+  return std::nullopt;
+}
+
+bool GameHost::LoadScript() {
+  std::istream* follow = options_.scriptStream;
+  std::optional<std::string> text = options_.scriptText;
+  if (options_.scriptFile == "-") {
+    follow = &std::cin;
+  } else if (!options_.scriptFile.empty()) {
+    std::ifstream in(options_.scriptFile);
+    if (!in) {
+      Log::Error(fmt::format("script: cannot read {}", options_.scriptFile));
+      return false;
+    }
+    text = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  if (!text && !follow) return true;
+  std::ostream& out = options_.out ? *options_.out : std::cout;
+  script_ = std::make_unique<ScriptRunner>(*this, out);
+  if (follow) script_->Follow(*follow);
+  if (!text) return true;
+  ScriptParser::Result parsed = ScriptParser().Parse(*text);
+  for (const std::string& error : parsed.errors) Log::Error(error);
+  script_->Load(std::move(parsed.commands));
+  return parsed.ok();
+}
+
+bool GameHost::OpenWindow() {
+  window_ = std::make_unique<SdlWindow>();
+  if (!window_->Open(SdlWindow::Settings{})) return false;
+  const glm::ivec2 size = window_->drawableSize();
+  Screen::SetSize(size.x, size.y);
+  Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  return true;
+}
+
+void GameHost::AddSystems() {
+  engine_->AddSystem<PhysicsWorld>();
+  ui_.AddSystem(*engine_);
+  engine_->AddSystem<AnimationSystem>();
+  AddRenderer();
+  AddAudio();
+}
+
+void GameHost::AddRenderer() {
+  if (options_.headless) {
+    renderer_ = &engine_->AddSystem<NullRenderer>();
+  } else {
+    renderer_ = &engine_->AddSystem<Renderer>();
+  }
+  renderer_->SetViewportSize(Screen::width(), Screen::height());
+  ui_.ConnectRenderer(*renderer_);
+}
+
+void GameHost::AddAudio() {
+  std::unique_ptr<AudioDevice> device;
+  if (options_.headless) {
+    device = std::make_unique<NullAudioDevice>();
+  } else {
+    device = SdlAudioDevice::OpenOrFallBack();
+  }
+  audio_ = &engine_->AddSystem<AudioSystem>(std::move(device));
+}
+
+void GameHost::StartTouchEmulation() {
+  std::filesystem::path file = options_.touchBindingsFile;
+  if (file.empty()) file = Resources::dataDirectory() / "touch-bindings.json";
+  emulation_ = std::make_unique<TouchEmulation>(TouchBindings::Load(file), ui_);
+}
+
+int GameHost::Run() {
+  if (!started_) {
+    if (std::optional<int> code = Start()) return *code;
+  }
+  auto beforeFrame = [this] { return BeforeFrame(); };
+  if (options_.headless) {
+    HeadlessBackend(*engine_).RunWhile(beforeFrame);
+  } else {
+    SdlBackend backend(*engine_, *window_);
+    backend.SetTouchEmulation(emulation_.get());
+    backend.SetResizeHandler([this](int w, int h) { renderer_->SetViewportSize(w, h); });
+    backend.Run(beforeFrame, !options_.screenshotFile.empty());
+  }
+  return Finish();
+}
+
+// Between two frames: the script's due commands, then the reasons to stop,
+// then the emulated touches of the coming frame.
+bool GameHost::BeforeFrame() {
+  if (script_ && !script_->finished()) {
+    const bool more = script_->Advance();
+    if (script_->exitCode() != 0) {
+      exitCode_ = script_->exitCode();
+      return false;
+    }
+    if (!more && !options_.seconds && options_.screenshotFile.empty()) return false;
+  }
+  if (Application::quitRequested() || ScreenshotDone()) return false;
+  if (options_.seconds && Now() + kTimeEpsilon >= *options_.seconds) return false;
+  emulation_->Update();
+  return true;
+}
+
+// The screenshot is asked for once its time has come and saved by the next
+// frame; the run ends after that frame.
+bool GameHost::ScreenshotDone() {
+  if (options_.screenshotFile.empty()) return false;
+  if (screenshotRequested_) return true;
+  if (Now() + kTimeEpsilon >= options_.screenshotAt) {
+    screenshotRequested_ = true;
+    Screenshot(options_.screenshotFile);
+  }
+  return false;
+}
+
+int GameHost::Finish() {
+  if (!options_.audioTraceFile.empty()) {
+    AudioTrace* trace = audio_ ? audio_->trace() : nullptr;
+    if (trace) {
+      trace->WriteFile(options_.audioTraceFile);
+    } else {
+      Log::Warning("audio trace: only the null audio device keeps one (run with --headless)");
+    }
+  }
+  if (Prefs::dirty()) Prefs::Save();
+  Log::Flush();
+  return exitCode_;
+}
+
+double GameHost::Now() const {
+  return Time::unscaledTime;
+}
+
+bool GameHost::PressWidget(const std::string& name, int pointerId) {
+  return ui_.PressWidget(name, pointerId);
+}
+
+void GameHost::ReleasePointer(int pointerId) {
+  ui_.ReleasePointer(pointerId);
+}
+
+void GameHost::Key(const std::string& key, bool down) {
+  std::optional<KeyCode> code = KeyFromName(key);
+  if (!code) {
+    Log::Error(fmt::format("key: no key named '{}'", key));
+    return;
+  }
+  Input::SetKey(*code, down);
+  if (down) {
+    emulation_->KeyDown(KeyName(*code));
+  } else {
+    emulation_->KeyUp(KeyName(*code));
+  }
+}
+
+void GameHost::Pointer(PointerPhase phase, float x, float y, int pointerId) {
+  ui_.Pointer(phase, {x, y}, pointerId);
+}
+
+std::string GameHost::DumpState() {
+  return StateDump::Line([this] { return StateDump::Json(ui_.VisibleButtons()); });
+}
+
+bool GameHost::Screenshot(const std::string& file) {
+  if (options_.headless) {
+    Log::Error(fmt::format("screenshot {}: a headless run draws nothing", file));
+    return false;
+  }
+  renderer_->RequestScreenshot(file);
+  return true;
+}
+
+void GameHost::Quit() {
+  Application::Quit();
+}
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// What a run of the game is asked to do (the command line, or a test).
+struct HostOptions {
+  bool headless = false;
+  std::optional<double> seconds;  // run seconds, then stop; none: until quit or the script ends
+  std::string firstScene;         // the scene to start at
+  std::string scriptFile;         // "-": follow standard input in lockstep
+  std::optional<std::string> scriptText;  // a script given directly (tests)
+  std::istream* scriptStream = nullptr;   // a stream followed in lockstep (tests)
+  std::string audioTraceFile;
+  std::string screenshotFile;  // with screenshotAt: draw, save, exit
+  double screenshotAt = 0.0;
+  std::filesystem::path touchBindingsFile;  // default: <data>/touch-bindings.json
+  std::ostream* out = nullptr;              // dump-state lines; default stdout
+};
+
+}  // namespace eng

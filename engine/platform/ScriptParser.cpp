@@ -1,0 +1,131 @@
+#include "engine/platform/ScriptParser.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/input/KeyCode.h"
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string> Words(std::string_view text) {
+  text = text.substr(0, text.find('#'));
+  std::vector<std::string> words;
+  std::istringstream in{std::string(text)};
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool IsInteger(std::string_view word) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size();
+}
+
+std::string CheckPointer(const std::vector<std::string>& args) {
+  const char* usage = "pointer expects down|drag|up X Y [ID]";
+  if (args.size() < 3 || args.size() > 4) return usage;
+  if (args[0] != "down" && args[0] != "drag" && args[0] != "up") {
+    return fmt::format("{}, not '{}'", usage, args[0]);
+  }
+  for (int i = 1; i <= 2; ++i) {
+    if (!ScriptParser::ParseNumber(args[i])) return fmt::format("bad coordinate '{}'", args[i]);
+  }
+  if (args.size() == 4 && !IsInteger(args[3])) return fmt::format("bad pointer id '{}'", args[3]);
+  return {};
+}
+
+std::string CheckCount(const std::string& verb, const std::vector<std::string>& args,
+                       std::size_t count, const char* what) {
+  if (args.size() == count) return {};
+  if (count == 0) return fmt::format("{} takes nothing after it", verb);
+  return fmt::format("{} needs {}", verb, what);
+}
+
+}  // namespace
+
+std::optional<double> ScriptParser::ParseNumber(std::string_view word) {
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+bool ScriptParser::IsEngineVerb(std::string_view verb) {
+  return verb == "tap" || verb == "key" || verb == "pointer" || verb == "dump-state" ||
+         verb == "screenshot" || verb == "quit";
+}
+
+std::string ScriptParser::CheckArgs(const std::string& verb,
+                                    const std::vector<std::string>& args) const {
+  if (verb == "tap") return CheckCount(verb, args, 1, "one object name");
+  if (verb == "key") {
+    if (std::string why = CheckCount(verb, args, 1, "one key name"); !why.empty()) return why;
+    return KeyFromName(args[0]) ? std::string() : fmt::format("no key named '{}'", args[0]);
+  }
+  if (verb == "pointer") return CheckPointer(args);
+  if (verb == "dump-state" || verb == "quit") return CheckCount(verb, args, 0, "");
+  if (verb == "screenshot") return CheckCount(verb, args, 1, "one file name");
+  if (const ScriptCommandTable::Entry* entry = gameCommands_.Find(verb)) {
+    return entry->check ? entry->check(args) : std::string();
+  }
+  return fmt::format("unknown command '{}'", verb);
+}
+
+ScriptParser::LineResult ScriptParser::ParseLine(std::string_view text, int lineNumber) const {
+  LineResult result;
+  std::vector<std::string> words = Words(text);
+  if (words.empty()) return result;
+  auto fail = [&](const std::string& why) {
+    result.error = fmt::format("script line {}: {}", lineNumber, why);
+    return result;
+  };
+  if (words[0] != "at" || words.size() < 2) return fail("expected 'at TIME COMMAND ...'");
+  ScriptCommand command;
+  command.line = lineNumber;
+  std::string_view time = words[1];
+  command.relative = time.starts_with('+');
+  if (command.relative) time.remove_prefix(1);
+  std::optional<double> seconds = ParseNumber(time);
+  if (!seconds || *seconds < 0.0 || time.starts_with('+') || time.starts_with('-')) {
+    return fail(fmt::format("bad time '{}'", words[1]));
+  }
+  command.time = *seconds;
+  if (words.size() < 3) return fail("no command after the time");
+  command.verb = words[2];
+  command.args.assign(words.begin() + 3, words.end());
+  if (std::string why = CheckArgs(command.verb, command.args); !why.empty()) return fail(why);
+  result.command = std::move(command);
+  return result;
+}
+
+ScriptParser::Result ScriptParser::Parse(std::string_view text) const {
+  Result result;
+  double previous = 0.0;
+  int lineNumber = 0;
+  std::istringstream in{std::string(text)};
+  for (std::string line; std::getline(in, line);) {
+    LineResult parsed = ParseLine(line, ++lineNumber);
+    if (!parsed.error.empty()) result.errors.push_back(parsed.error);
+    if (!parsed.command) continue;
+    ScriptCommand& command = *parsed.command;
+    if (command.relative) command.time += previous;
+    command.relative = false;
+    if (command.time + 1e-9 < previous) {
+      result.errors.push_back(fmt::format("script line {}: time {} is before the line above ({})",
+                                          lineNumber, command.time, previous));
+      continue;
+    }
+    previous = command.time;
+    result.commands.push_back(std::move(command));
+  }
+  return result;
+}
+
+}  // namespace eng

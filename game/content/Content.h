@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+// Everything the game brings to a run: its scenes, templates, script
+// commands, dump-state keys and settable fields, registered at start-up.
+class Content {
+ public:
+  static void RegisterAll();
+  // The scene a run starts at, unless told otherwise.
+  static const char* FirstScene();
+};
+
+}  // namespace game

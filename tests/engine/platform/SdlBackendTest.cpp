@@ -1,0 +1,98 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/ScriptCommandTable.h"
+#include "tests/engine/platform/HostFixture.h"
+
+namespace hosttest {
+namespace {
+
+// Events pushed into SDL's queue by a script command, as the devices would.
+class SdlBackendTest : public HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    eng::ScriptCommandTable::Game().Register(
+        "push",
+        [](const std::vector<std::string>& args) {
+          return args.size() == 1 ? std::string() : std::string("push needs an event name");
+        },
+        [this](const eng::ScriptCommand& c, eng::ScriptRunner&) { pushes.at(c.args[0])(); });
+  }
+  void TearDown() override {
+    eng::ScriptCommandTable::Game().Unregister("push");
+    HostFixture::TearDown();
+  }
+
+  static void Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.button.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void Finger(Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.tfinger.type = type;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  }
+  static void Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.key.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+
+  std::map<std::string, std::function<void()>> pushes = {
+      {"click-play",
+       [] {
+         Mouse(SDL_MOUSEBUTTONDOWN, 640, 360);
+         Mouse(SDL_MOUSEBUTTONUP, 640, 360);
+       }},
+      // The punch button's centre, (1090, 560), as a fraction of the window.
+      {"finger-punch",
+       [] {
+         Finger(SDL_FINGERDOWN, 1090 / 1280.0f, 560 / 720.0f);
+         Finger(SDL_FINGERUP, 0.85f, 0.78f);
+       }},
+      {"key-j-down", [] { Key(SDL_KEYDOWN, SDLK_j); }},
+      {"key-j-up", [] { Key(SDL_KEYUP, SDLK_j); }},
+      {"back",
+       [] {
+         Key(SDL_KEYDOWN, SDLK_AC_BACK);
+         Key(SDL_KEYUP, SDLK_AC_BACK);
+       }},
+      {"close", [] {
+         SDL_Event e{};
+         e.type = SDL_QUIT;
+         SDL_PushEvent(&e);
+       }}};
+};
+
+TEST_F(SdlBackendTest, MouseFingersAndKeysReachTheUiAndTheWindowCloses) {
+  eng::HostOptions options = Headless(
+      "at 0.05 push click-play\n"
+      "at 0.1 push finger-punch\n"
+      "at 0.15 push key-j-down\n"
+      "at 0.2 push key-j-up\n"
+      "at 0.25 push back\n"
+      "at 0.3 push close\n"
+      "at 5 dump-state\n");
+  options.headless = false;
+  EXPECT_EQ(Run(options), 0);
+  EXPECT_EQ(log.Count("clicked PlayButton"), 1);
+  EXPECT_EQ(log.Count("clicked PunchButton"), 2);  // the finger, then the J key
+  EXPECT_EQ(log.Count("probe: back"), 1);
+  EXPECT_TRUE(out.str().empty());  // closed before the dump
+}
+
+}  // namespace
+}  // namespace hosttest
