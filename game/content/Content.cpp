@@ -1,10 +1,15 @@
 #include "game/content/Content.h"
 
+#include "engine/audio/AudioClips.h"
+#include "engine/core/Resources.h"
 #include "game/content/DemoScene.h"
+#include "game/state/GameSettings.h"
 
 namespace game {
 
 void Content::RegisterAll() {
+  GameSettings::RegisterResource();
+  eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   DemoScene::Register();
 }
 
