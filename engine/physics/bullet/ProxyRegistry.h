@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/bullet/Proxy.h"
+
+namespace eng::physics_internal {
+
+// The enabled colliders and bodies by object, and the Bullet objects made of
+// them. Changes only mark an object; its proxies are rebuilt at the next Sync,
+// so a builder may add a collider and then the body in any order.
+class ProxyRegistry {
+ public:
+  explicit ProxyRegistry(btDiscreteDynamicsWorld& world);
+  ~ProxyRegistry();
+  ProxyRegistry(const ProxyRegistry&) = delete;
+  ProxyRegistry& operator=(const ProxyRegistry&) = delete;
+
+  void Add(Collider* collider);
+  void Remove(Collider* collider);
+  void Changed(Collider* collider);
+  void Add(Rigidbody* rigidbody);
+  void Remove(Rigidbody* rigidbody);
+  void Changed(Rigidbody* rigidbody);
+
+  // Builds what changed, then moves proxies whose transforms game code moved.
+  void Sync();
+  // Applies drag and notes each body's velocity going into the step.
+  void PrepareStep(float dt);
+  void WriteBodiesToTransforms();
+
+  // In the order they went into the Bullet world.
+  const std::vector<Proxy*>& proxies() const { return proxies_; }
+
+ private:
+  struct Entry {
+    Ref<SceneObject> object;
+    Rigidbody* rigidbody = nullptr;
+    std::vector<Collider*> colliders;
+    std::vector<std::unique_ptr<Proxy>> proxies;
+    bool dirty = false;
+  };
+
+  Entry& EntryFor(SceneObject* object);
+  void Invalidate(Entry& entry);
+  void InvalidateSubtree(SceneObject* object);
+  void InvalidateAttachedTo(const Rigidbody* rigidbody);
+  void EraseIfEmpty(SceneObject* object);
+  void Dismantle(Entry& entry);
+  void Build(Entry& entry);
+  void RebuildDirty();
+  void RefreshPairsIfMatrixChanged();
+  // False when the object's scale or parent changed: the proxy must be rebuilt.
+  bool FollowTransform(Proxy& proxy);
+  Rigidbody* BodyAbove(const SceneObject* object) const;
+  void AddToWorld(Proxy& proxy);
+  void RemoveFromWorld(Proxy& proxy);
+
+  btDiscreteDynamicsWorld& world_;
+  std::unordered_map<SceneObject*, Entry> entries_;  // lookups only; never iterated for order
+  std::vector<SceneObject*> dirty_;
+  std::vector<Proxy*> proxies_;
+  int matrixVersion_;
+};
+
+}  // namespace eng::physics_internal
