@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/render/Frustum.h"
+#include "engine/core/Frustum.h"
 #include "engine/render/Ray.h"
 
 namespace eng {
@@ -43,7 +43,9 @@ class Camera : public Component {
   glm::mat4 viewMatrix() const;
   glm::mat4 projectionMatrix() const;
   glm::mat4 viewProjection() const { return projectionMatrix() * viewMatrix(); }
-  Frustum frustum() const { return Frustum(viewProjection()); }
+  Frustum::Planes frustumPlanes() const {
+    return Frustum::CalculateFrustumPlanes(viewProjection());
+  }
 
   // x, y in screen pixels; z the distance in front of the camera along its
   // forward (negative behind it).

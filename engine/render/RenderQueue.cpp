@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -18,12 +19,12 @@ glm::vec3 WorldCenter(const Mesh& mesh, const glm::mat4& model) {
   return glm::vec3(model * glm::vec4(center, 1.0f));
 }
 
-bool InView(const Frustum& frustum, const Mesh& mesh, const glm::mat4& model) {
+bool InView(const Frustum::Planes& frustum, const Mesh& mesh, const glm::mat4& model) {
   glm::vec3 extents = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
   glm::mat3 axes(model);
   glm::vec3 worldExtents =
       glm::abs(axes[0]) * extents.x + glm::abs(axes[1]) * extents.y + glm::abs(axes[2]) * extents.z;
-  return frustum.IntersectsBox(WorldCenter(mesh, model), worldExtents);
+  return Frustum::TestPlanesAABB(frustum, Bounds(WorldCenter(mesh, model), worldExtents * 2.0f));
 }
 
 const Mesh* MeshOf(MeshRenderer& renderer) {
@@ -39,7 +40,7 @@ const Mesh* MeshOf(MeshRenderer& renderer) {
 
 void RenderQueue::Collect(const Camera& camera, std::vector<RenderItem>& out, RenderStats& stats) {
   out.clear();
-  const Frustum frustum = camera.frustum();
+  const Frustum::Planes frustum = camera.frustumPlanes();
   const glm::vec3 eye = camera.transform().position();
   const glm::vec3 forward = camera.transform().forward();
   for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Bounds.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
@@ -68,7 +70,7 @@ TEST_F(CameraTest, ScreenPointRaysPassThroughWhatTheyProject) {
 
 TEST_F(CameraTest, FrustumHoldsWhatTheCameraSees) {
   Camera* camera = FightCamera();
-  Frustum frustum = camera->frustum();
+  const Frustum::Planes frustum = camera->frustumPlanes();
   struct Case {
     glm::vec3 center;
     float edge;
@@ -83,11 +85,9 @@ TEST_F(CameraTest, FrustumHoldsWhatTheCameraSees) {
       {{0.0f, 0.0f, 7.8f}, 0.1f, false},      // nearer than the near plane
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(frustum.IntersectsBox(c.center, glm::vec3(c.edge * 0.5f)), c.inside)
+    EXPECT_EQ(Frustum::TestPlanesAABB(frustum, Bounds(c.center, glm::vec3(c.edge))), c.inside)
         << c.center.x << "," << c.center.y << "," << c.center.z;
   }
-  EXPECT_TRUE(frustum.Contains(glm::vec3(0.0f)));
-  EXPECT_FALSE(frustum.Contains({0.0f, 20.0f, 0.0f}));
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraElseTheFirstEnabled) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/Bounds.h"
+#include "engine/core/Bounds.h"
 
 namespace eng {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/physics/Frustum.h"
+#include "engine/core/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,4 +1,4 @@
-#include "engine/physics/Plane.h"
+#include "engine/core/Plane.h"
 
 namespace eng {
 

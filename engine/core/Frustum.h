@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/physics/Bounds.h"
-#include "engine/physics/Plane.h"
+#include "engine/core/Bounds.h"
+#include "engine/core/Plane.h"
 
 namespace eng {
 

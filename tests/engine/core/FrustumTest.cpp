@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Rotation.h"
-#include "engine/physics/Frustum.h"
+#include "engine/core/Frustum.h"
 
 namespace eng {
 namespace {
