@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Resources.h"
 #include "game/content/DemoScene.h"
+#include "game/content/RunStateHooks.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void Content::RegisterAll() {
   GameSettings::RegisterResource();
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
+  RunStateHooks::Register();
   DemoScene::Register();
 }
 
