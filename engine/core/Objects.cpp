@@ -9,8 +9,15 @@ SceneObject* CreateObject(std::string name, Transform* parent) {
   return SceneManager::GetActiveScene().CreateObject(std::move(name), parent);
 }
 
-SceneObject* Instantiate(const SceneTemplate* templ, const glm::vec3& position,
-                         const glm::quat& rotation, Transform* parent) {
+namespace {
+
+struct Placement {
+  glm::vec3 position;
+  glm::quat rotation;
+};
+
+// Builds the copy inside one build, so its Awakes run once it is complete.
+SceneObject* Copy(const SceneTemplate* templ, const Placement* placement, Transform* parent) {
   if (!templ || !templ->build) {
     Log::Error("Instantiate: the template is missing");
     return nullptr;
@@ -19,25 +26,25 @@ SceneObject* Instantiate(const SceneTemplate* templ, const glm::vec3& position,
   engine.BeginBuild();
   SceneObject* root = SceneManager::GetActiveScene().CreateObject(templ->name);
   templ->build(*root);
-  root->transform().SetPosition(position);
-  root->transform().SetRotation(rotation);
-  if (parent) root->transform().SetParent(parent, true);
+  if (placement) {
+    root->transform().SetPosition(placement->position);
+    root->transform().SetRotation(placement->rotation);
+  }
+  if (parent) root->transform().SetParent(parent, placement != nullptr);
   engine.EndBuild();
   return root;
 }
 
+}  // namespace
+
+SceneObject* Instantiate(const SceneTemplate* templ, const glm::vec3& position,
+                         const glm::quat& rotation, Transform* parent) {
+  const Placement placement{position, rotation};
+  return Copy(templ, &placement, parent);
+}
+
 SceneObject* Instantiate(const SceneTemplate* templ, Transform* parent) {
-  if (!templ || !templ->build) {
-    Log::Error("Instantiate: the template is missing");
-    return nullptr;
-  }
-  Engine& engine = Engine::Current();
-  engine.BeginBuild();
-  SceneObject* root = SceneManager::GetActiveScene().CreateObject(templ->name);
-  templ->build(*root);
-  if (parent) root->transform().SetParent(parent, false);
-  engine.EndBuild();
-  return root;
+  return Copy(templ, nullptr, parent);
 }
 
 void Destroy(SceneObject* object, float delay) { Engine::Current().QueueDestroy(object, delay); }
