@@ -53,8 +53,8 @@ GLuint TextureCache::Get(const Texture* texture) {
     return white_;
   }
   Entry& entry = entries_[texture];
-  if (!entry.id || entry.version != texture->version || entry.width != texture->width ||
-      entry.height != texture->height) {
+  if (!entry.id || entry.uid != texture->uid || entry.version != texture->version ||
+      entry.width != texture->width || entry.height != texture->height) {
     Upload(*texture, entry);
   }
   return entry.id;
@@ -64,6 +64,7 @@ void TextureCache::Upload(const Texture& texture, Entry& entry) {
   if (!entry.id) entry.id = NewTexture();
   glBindTexture(GL_TEXTURE_2D, entry.id);
   Fill(texture.width, texture.height, texture.rgba.data());
+  entry.uid = texture.uid;
   entry.version = texture.version;
   entry.width = texture.width;
   entry.height = texture.height;

@@ -9,8 +9,9 @@
 namespace eng {
 
 // GL copies of CPU textures, uploaded on first use and again when a texture's
-// version or size changes. Textures are known by address only: the cache is
-// emptied when a scene unloads, since that is when sprites and atlases go.
+// version or size changes, or when another texture now lives at its address
+// (told apart by uid). The cache is emptied when a scene unloads, since that
+// is when sprites and atlases go.
 class TextureCache {
  public:
   TextureCache() = default;
@@ -29,6 +30,7 @@ class TextureCache {
  private:
   struct Entry {
     GLuint id = 0;
+    std::uint64_t uid = 0;
     std::uint32_t version = 0;
     int width = 0;
     int height = 0;

@@ -164,6 +164,22 @@ TEST_P(RendererTest, EditedTextureIsUploadedAgain) {
   EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(255, 0, 255, 255));
 }
 
+TEST_P(RendererTest, ANewTextureAtAnOldTexturesAddressIsUploaded) {
+  // Sprites are swapped in place; a new one in the same storage must not show the old pixels.
+  Texture sprite;
+  sprite.width = sprite.height = 2;
+  sprite.rgba.assign(16, 255);  // white
+  ui_.Add(
+      {{10.0f, 10.0f}, {30.0f, 30.0f}, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f), &sprite});
+  EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(255, 255, 255, 255));
+
+  Texture green;
+  green.width = green.height = 2;
+  for (int i = 0; i < 4; ++i) green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+  sprite = green;  // same address, same size, same version
+  EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(0, 255, 0, 255));
+}
+
 TEST_P(RendererTest, FrameCountsOneCallPerMeshAndPerTextureRun) {
   AddCamera({0.0f, 1.0f, -8.0f});
   auto box = Mesh::Box();
