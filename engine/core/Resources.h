@@ -19,7 +19,7 @@ class Resources {
  public:
   template <class T>
   static void Add(const std::string& name, std::shared_ptr<T> asset);
-  // Made on first load, then kept.
+  // Made on first load, then kept; a loader that gives nothing is not asked again.
   template <class T>
   static void AddLoader(const std::string& name, std::function<std::shared_ptr<T>()> loader);
   template <class T>
@@ -42,6 +42,7 @@ class Resources {
     std::type_index type = typeid(void);
     std::shared_ptr<void> asset;
     std::function<std::shared_ptr<void>()> loader;
+    bool loaded = false;
   };
   static std::map<std::string, Entry, std::less<>>& Assets();
   static std::map<std::string, SceneTemplate, std::less<>>& Templates();
@@ -64,7 +65,8 @@ std::shared_ptr<T> Resources::Load(std::string_view name) {
   auto it = Assets().find(name);
   if (it == Assets().end() || it->second.type != std::type_index(typeid(T))) return nullptr;
   Entry& e = it->second;
-  if (!e.asset && e.loader) e.asset = e.loader();
+  if (!e.loaded && e.loader) e.asset = e.loader();
+  e.loaded = true;
   return std::static_pointer_cast<T>(e.asset);
 }
 

@@ -114,6 +114,14 @@ TEST(ResourcesTest, MissingNamesAndWrongTypesLoadAsEmpty) {
   eng::Resources::Load<Settings>("Lazy");
   eng::Resources::Load<Settings>("Lazy");
   EXPECT_EQ(made, 1);
+  int failed = 0;
+  eng::Resources::AddLoader<Settings>("Broken", [&]() -> std::shared_ptr<Settings> {
+    ++failed;  // a missing file: reported once by the loader, not on every load
+    return nullptr;
+  });
+  EXPECT_EQ(eng::Resources::Load<Settings>("Broken"), nullptr);
+  EXPECT_EQ(eng::Resources::Load<Settings>("Broken"), nullptr);
+  EXPECT_EQ(failed, 1);
   eng::Resources::Clear();
 }
 
