@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/TempPath.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,7 +26,7 @@ TEST_F(AudioTraceFileTest, TheNullDeviceTraceIsWrittenOneLineAnEvent) {
   Run(0.5f);
   source->PlayOneShot(Tone("tick", 0.1f), 0.5f);
 
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "turnbuckle_trace.txt";
+  std::filesystem::path file = testing_support::TempPath("trace.txt");
   ASSERT_TRUE(audio_->trace()->WriteFile(file));
   std::ifstream in(file);
   std::stringstream text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/TempPath.h"
+
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -140,7 +142,7 @@ TEST(WavFileTest, ShortOrForeignBytesAreRefused) {
 class SoundDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "turnbuckle_sounds_test";
+    dir_ = testing_support::TempPath("sounds");
     std::filesystem::create_directories(dir_);
     eng::AudioClips::Clear();
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/TempPath.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -38,7 +40,7 @@ TEST(RandomTest, RangesAndReplayWithTheSameSeed) {
 }
 
 TEST(LogTest, LinesReachTheFileWithTheGameTimePrefix) {
-  auto file = std::filesystem::temp_directory_path() / "turnbuckle-log-test.txt";
+  auto file = testing_support::TempPath("log-test.txt");
   eng::LogCapture capture;
   ASSERT_TRUE(eng::Log::ToFile(file));
   eng::Log::ToStderr(false);

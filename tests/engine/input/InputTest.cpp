@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fixtures/TempPath.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -192,7 +194,7 @@ TEST_F(InputTest, BadSettingsEntriesAreLeftOutWithALine) {
 }
 
 TEST_F(InputTest, SettingsLoadFromAFileOrFallBackToTheDefaults) {
-  const auto file = std::filesystem::temp_directory_path() / "turnbuckle-input-settings.json";
+  const auto file = testing_support::TempPath("input-settings.json");
   {
     std::ofstream out(file);
     out << R"({"axes": [{"name": "Joypad Left-Right", "type": "joystick", "deadZone": 0.3}]})";
