@@ -36,12 +36,12 @@ void Skeleton::Awake() {
 void Skeleton::Build() {
   if (built()) return;
   const float scale = height / 1.8f;
-  for (const JointSpec& spec : HumanoidLayout()) {
+  for (const JointSpec& layout : HumanoidLayout()) {
     Transform* parent =
-        spec.parent < 0 ? &transform() : joint(static_cast<std::size_t>(spec.parent));
-    SceneObject* object = gameObject()->scene()->CreateObject(std::string(spec.name), parent);
+        layout.parent < 0 ? &transform() : joint(static_cast<std::size_t>(layout.parent));
+    SceneObject* object = gameObject()->scene()->CreateObject(std::string(layout.name), parent);
     object->layer = gameObject()->layer;
-    glm::vec3 offset = spec.offset * scale;
+    glm::vec3 offset = layout.offset * scale;
     offset.x *= breadth;
     object->transform().SetLocalPosition(offset);
     joints_.emplace_back(object);

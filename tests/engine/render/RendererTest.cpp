@@ -12,7 +12,22 @@
 namespace eng::test {
 namespace {
 
-class RendererTest : public GlContextFixture {};
+class RendererTest : public GlContextFixture {
+ protected:
+  // A 2x2 sprite of one colour, drawn over (10, 10)-(30, 30).
+  void AddSolidSprite(Texture& sprite, glm::u8vec4 colour) {
+    sprite.width = sprite.height = 2;
+    sprite.rgba.clear();
+    for (int i = 0; i < 4; ++i)
+      sprite.rgba.insert(sprite.rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+    ui_.Add({{10.0f, 10.0f},
+             {30.0f, 30.0f},
+             glm::vec2(0.0f),
+             glm::vec2(1.0f),
+             glm::vec4(1.0f),
+             &sprite});
+  }
+};
 
 // A glyph-like pattern: opaque white strokes on transparent texels.
 Texture StripedTexture(int size) {
@@ -152,10 +167,7 @@ TEST_P(RendererTest, TexturesTopRowIsDrawnAtTheQuadsTop) {
 
 TEST_P(RendererTest, EditedTextureIsUploadedAgain) {
   Texture sprite;
-  sprite.width = sprite.height = 2;
-  sprite.rgba.assign(16, 255);  // white
-  ui_.Add(
-      {{10.0f, 10.0f}, {30.0f, 30.0f}, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f), &sprite});
+  AddSolidSprite(sprite, {255, 255, 255, 255});
   EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(255, 255, 255, 255));
 
   for (std::size_t i = 0; i < sprite.rgba.size(); i += 4) sprite.rgba[i + 1] = 0;  // magenta
@@ -167,15 +179,11 @@ TEST_P(RendererTest, EditedTextureIsUploadedAgain) {
 TEST_P(RendererTest, ANewTextureAtAnOldTexturesAddressIsUploaded) {
   // Sprites are swapped in place; a new one in the same storage must not show the old pixels.
   Texture sprite;
-  sprite.width = sprite.height = 2;
-  sprite.rgba.assign(16, 255);  // white
-  ui_.Add(
-      {{10.0f, 10.0f}, {30.0f, 30.0f}, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec4(1.0f), &sprite});
+  AddSolidSprite(sprite, {255, 255, 255, 255});
   EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(255, 255, 255, 255));
 
-  Texture green;
-  green.width = green.height = 2;
-  for (int i = 0; i < 4; ++i) green.rgba.insert(green.rgba.end(), {0, 255, 0, 255});
+  Texture green = sprite;
+  for (std::size_t i = 0; i < green.rgba.size(); i += 4) green.rgba[i] = green.rgba[i + 2] = 0;
   sprite = green;  // same address, same size, same version
   EXPECT_EQ(PixelAt(DrawFrame(), 20, 20), glm::ivec4(0, 255, 0, 255));
 }
