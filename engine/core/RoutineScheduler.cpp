@@ -25,10 +25,12 @@ void SortByDue(std::vector<Ready>& ready) {
 }
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopEverything();
+}
 
-RoutineTask* RoutineScheduler::Start(Component* host, std::string name, Routine routine) {
-  if (!routine.valid()) return nullptr;
+void RoutineScheduler::Start(Component* host, std::string name, Routine routine) {
+  if (!routine.valid()) return;
   auto task = std::make_unique<RoutineTask>();
   task->host = host;
   task->name = std::move(name);
@@ -39,7 +41,6 @@ RoutineTask* RoutineScheduler::Start(Component* host, std::string name, Routine 
   RoutineTask* raw = task.get();
   tasks_.push_back(std::move(task));
   Resume(*raw);
-  return raw->stopped ? nullptr : raw;
 }
 
 void RoutineScheduler::Stop(Component* host, std::string_view name) {
@@ -85,7 +86,9 @@ void RoutineScheduler::ResumeFrameAndTimedWaits() {
         ready.push_back({task.get(), -std::numeric_limits<double>::infinity()});
         break;
       case RoutineWait::Seconds:
-        if (Time::time + kTimeEpsilon >= task->wakeTime) ready.push_back({task.get(), task->wakeTime});
+        if (Time::time + kTimeEpsilon >= task->wakeTime) {
+          ready.push_back({task.get(), task->wakeTime});
+        }
         break;
       case RoutineWait::RealSeconds:
         if (Time::realtimeSinceStartup + kTimeEpsilon >= task->wakeTime) {
@@ -111,8 +114,8 @@ bool RoutineScheduler::IsRunning(const Component* host, std::string_view name) c
 }
 
 std::size_t RoutineScheduler::count() const {
-  return static_cast<std::size_t>(std::count_if(
-      tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->stopped; }));
+  return static_cast<std::size_t>(
+      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->stopped; }));
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {

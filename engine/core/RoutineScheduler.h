@@ -17,7 +17,7 @@ class RoutineScheduler {
   ~RoutineScheduler();
 
   // Runs the routine at once up to its first wait, like a plain call would.
-  RoutineTask* Start(Component* host, std::string name, Routine routine);
+  void Start(Component* host, std::string name, Routine routine);
   void Stop(Component* host, std::string_view name);
   void StopAll(Component* host);
   void StopEverything();
