@@ -463,7 +463,10 @@ eng::Routine PlayerCombat::ReStartLevel() {
   co_await eng::Seconds(kGameOverDelay);
   eng::Ref<UIManager> ui = eng::FindObjectOfType<UIManager>();
   if (!ui) co_return;
-  if (ui->UI_fader) ui->UI_fader->Fade(UIFader::FADE::FadeOut, kGameOverFade, 0.0f);
+  if (ui->UI_fader) {
+    ui->UI_fader->gameObject()->SetActive(true);  // the fader rests switched off
+    ui->UI_fader->Fade(UIFader::FADE::FadeOut, kGameOverFade, 0.0f);
+  }
   co_await eng::Seconds(kGameOverFade);
   if (ui) ui->ShowMenu("GameOver", true);
 }
