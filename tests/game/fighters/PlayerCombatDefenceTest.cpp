@@ -36,6 +36,7 @@ class PlayerCombatDefenceTest : public game_testing::FighterFixture {
     f.movement->SetDirection(facing);
     f.combat->currentDirection = facing;
     f.combat->TurnToDir(facing);
+    Frames(10);  // settled on the floor
     RunTo(1.0);
     return f;
   }
@@ -115,6 +116,50 @@ TEST_F(PlayerCombatDefenceTest, DefendingFollowsTheHeldButtonOnTheGround) {
   EXPECT_EQ(f.combat->currentDirection, DIRECTION::Left) << "taken from the body's yaw";
   HoldDefend(f, false);
   EXPECT_FALSE(f.animator->GetBool("Defend"));
+}
+
+TEST_F(PlayerCombatDefenceTest, AHitReactionStaggersAwayFromTheAttackerAndRecovers) {
+  for (float attackerX : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(attackerX);
+    Fighter f = Player(DIRECTION::Right);
+    const double t0 = eng::Time::time;
+    f.combat->Hit(*Blow(attackerX));
+    EXPECT_EQ(f.currentState(), UNITSTATE::HIT);
+    Frames();
+    EXPECT_TRUE(f.animState() == "Hit1" || f.animState() == "Hit2") << f.animState();
+    for (int i = 0; i < 3 && f.rb->velocity().x == 0.0f; ++i) Frames();
+    EXPECT_NEAR(f.rb->velocity().x, attackerX < 0.0f ? 1.5f : -1.5f, 1e-3f);
+    RunTo(t0 + 0.38);
+    EXPECT_EQ(f.currentState(), UNITSTATE::HIT);
+    RunTo(t0 + 0.42);
+    EXPECT_EQ(f.currentState(), UNITSTATE::IDLE);
+    eng::Destroy(f.root);
+    Frames();
+  }
+}
+
+TEST_F(PlayerCombatDefenceTest, DefendingFacesTheWayTheBodyLooksUnlessItMayTurn) {
+  struct Case {
+    float yaw;
+    bool mayTurn;
+    DIRECTION facing;
+  };
+  const Case cases[] = {{0.0f, false, DIRECTION::Right},   {179.6f, false, DIRECTION::Left},
+                        {180.0f, false, DIRECTION::Left},  {256.4f, false, DIRECTION::Left},
+                        {257.0f, false, DIRECTION::Right}, {90.0f, false, DIRECTION::Right},
+                        {0.0f, true, DIRECTION::Left}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.yaw << (c.mayTurn ? " may turn" : ""));
+    Fighter f = Player(DIRECTION::Left);
+    f.combat->canTurnWhileDefending = c.mayTurn;
+    f.root->transform().SetEulerAngles(glm::vec3(0.0f, c.yaw, 0.0f));
+    f.combat->Defend(true);
+    EXPECT_EQ(f.combat->currentDirection, c.facing);
+    EXPECT_EQ(f.currentState(), UNITSTATE::DEFEND);
+    EXPECT_NEAR(f.root->transform().forward().z, -static_cast<float>(c.facing), 1e-4f);
+    eng::Destroy(f.root);
+    Frames();
+  }
 }
 
 TEST_F(PlayerCombatDefenceTest, ABlockFacingTheAttackerPushesBackWithoutDamage) {
