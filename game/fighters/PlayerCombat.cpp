@@ -134,7 +134,7 @@ void PlayerCombat::CombatInputEvent(INPUTACTION action) {
 }
 
 bool PlayerCombat::ItemTakesPunch() {
-  // Pickups in range and held weapons come with the item side.
+  // No pickup or held weapon takes a punch yet.
   return false;
 }
 
@@ -259,6 +259,11 @@ void PlayerCombat::CheckForHit() {
     }
   }
   if (found.empty()) targetHit = false;
+  if (lastAttackInput == INPUTACTION::WEAPONATTACK && targetHit) WeaponLanded();
+}
+
+void PlayerCombat::WeaponLanded() {
+  // Held weapons do not wear out yet.
 }
 
 eng::Routine PlayerCombat::JumpKickRoutine() {
