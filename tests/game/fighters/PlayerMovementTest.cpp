@@ -161,7 +161,9 @@ TEST_F(PlayerMovementTest, AirControlRoundsTheStickAndAcceleratesToTheLimit) {
       EXPECT_NEAR(vx, expected, 1e-4f) << "step " << i;
       previous = vx;
     }
-    if (c.changePerStep != 0.0f) EXPECT_NEAR(std::abs(previous), 3.0f, 1e-4f);
+    if (c.changePerStep != 0.0f) {
+      EXPECT_NEAR(std::abs(previous), 3.0f, 1e-4f);
+    }
     EXPECT_EQ(f.movement->currentDirection, c.facing);
     eng::Destroy(f.root);
     Frames();
