@@ -134,7 +134,7 @@ void PlayerCombat::CombatInputEvent(INPUTACTION action) {
 }
 
 bool PlayerCombat::ItemTakesPunch() {
-  // Pickups in range and held weapons come with the item side.
+  // No pickup or held weapon takes a punch yet.
   return false;
 }
 
@@ -259,6 +259,11 @@ void PlayerCombat::CheckForHit() {
     }
   }
   if (found.empty()) targetHit = false;
+  if (lastAttackInput == INPUTACTION::WEAPONATTACK && targetHit) WeaponLanded();
+}
+
+void PlayerCombat::WeaponLanded() {
+  // Held weapons do not wear out yet.
 }
 
 eng::Routine PlayerCombat::JumpKickRoutine() {
@@ -463,7 +468,10 @@ eng::Routine PlayerCombat::ReStartLevel() {
   co_await eng::Seconds(kGameOverDelay);
   eng::Ref<UIManager> ui = eng::FindObjectOfType<UIManager>();
   if (!ui) co_return;
-  if (ui->UI_fader) ui->UI_fader->Fade(UIFader::FADE::FadeOut, kGameOverFade, 0.0f);
+  if (ui->UI_fader) {
+    ui->UI_fader->gameObject()->SetActive(true);  // the fader rests switched off
+    ui->UI_fader->Fade(UIFader::FADE::FadeOut, kGameOverFade, 0.0f);
+  }
   co_await eng::Seconds(kGameOverFade);
   if (ui) ui->ShowMenu("GameOver", true);
 }

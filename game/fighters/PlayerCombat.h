@@ -127,7 +127,9 @@ class PlayerCombat : public eng::Component, public IDamagable<DamageObject> {
   eng::Routine ReStartLevel();
 
  private:
+  // The item side: a punch may pick up or swing a weapon, a landed swing wears it.
   bool ItemTakesPunch();
+  void WeaponLanded();
   void PunchInput();
   void KickInput();
   void AdvanceChain(const std::vector<Record>& combo, bool queued);

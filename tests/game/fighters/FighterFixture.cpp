@@ -75,7 +75,8 @@ std::shared_ptr<eng::AnimatorController> FighterFixture::Controller() {
   for (const char* t : kAttackTriggers) {
     c->AddTrigger(t);
     auto clip = std::make_shared<eng::AnimationClip>(t, 0.4f);
-    clip->Event(kHitFrame, "Check4Hit");
+    // The jump kick finds its targets itself, every frame.
+    if (std::string(t) != "JumpKick") clip->Event(kHitFrame, "Check4Hit");
     c->AddState(t, clip);
     c->AddAnyStateTransition(t).If(t);
   }

@@ -84,7 +84,7 @@ class FighterFixture : public GameFixture {
   DamageCounter* Target(glm::vec3 position, const std::vector<glm::vec3>& colliderCentres = {{}});
 
   // Triggers of the fighter's controller; each leads to a state of the same name,
-  // the attack states holding a hit-frame event ("Check4Hit") at kHitFrame.
+  // the attack states but the jump kick holding a hit-frame event ("Check4Hit") at kHitFrame.
   static constexpr float kHitFrame = 0.1f;
   static std::shared_ptr<eng::AnimatorController> Controller();
   Fighter MakePlayer(glm::vec3 feet = glm::vec3(0.0f));

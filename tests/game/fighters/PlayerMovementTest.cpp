@@ -132,6 +132,12 @@ TEST_F(PlayerMovementTest, OutOfTheCameraViewThePlayerStops) {
   Frames();
   EXPECT_EQ(f.currentState(), UNITSTATE::IDLE);
   EXPECT_FLOAT_EQ(f.movement->fixedVelocity.x, 0.0f);
+  // Depth input out of view moves along the camera-to-player line times the input.
+  f.stick->dir = glm::vec2(0.0f, 0.5f);
+  Frames();
+  glm::vec3 d = (f.root->transform().position() - cam->transform().position()) * 0.5f;
+  EXPECT_NEAR(f.movement->fixedVelocity.x, d.x, 0.05f);
+  EXPECT_NEAR(f.movement->fixedVelocity.z, d.z, 0.05f);
 }
 
 struct AirCase {
@@ -161,7 +167,9 @@ TEST_F(PlayerMovementTest, AirControlRoundsTheStickAndAcceleratesToTheLimit) {
       EXPECT_NEAR(vx, expected, 1e-4f) << "step " << i;
       previous = vx;
     }
-    if (c.changePerStep != 0.0f) EXPECT_NEAR(std::abs(previous), 3.0f, 1e-4f);
+    if (c.changePerStep != 0.0f) {
+      EXPECT_NEAR(std::abs(previous), 3.0f, 1e-4f);
+    }
     EXPECT_EQ(f.movement->currentDirection, c.facing);
     eng::Destroy(f.root);
     Frames();

@@ -7,11 +7,13 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/fighters/FighterFixture.h"
 #include "game/fighters/Projectile.h"
 #include "game/fighters/ProjectileSpawnPos.h"
 #include "game/fighters/Weapon.h"
+#include "game/presentation/CamShake.h"
 
 namespace {
 
@@ -239,6 +241,18 @@ TEST_F(UnitAnimatorTest, HitFrameWithoutTheOwnersCombatIsLogged) {
     eng::Destroy(unit);
     Frames();
   }
+}
+
+TEST_F(UnitAnimatorTest, CamShakeEventShakesTheMainCameraWhenItCan) {
+  Fighter f = MakePlayer();
+  f.bridge->CamShake(0.5f);  // no camera: nothing
+  eng::SceneObject* cam = Create("Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<eng::Camera>();
+  f.bridge->CamShake(0.5f);  // a camera without a shake: nothing
+  auto* shake = cam->AddComponent<game::CamShake>();
+  f.bridge->CamShake(0.5f);
+  EXPECT_TRUE(shake->IsRoutineRunning("DoShake"));
 }
 
 TEST_F(UnitAnimatorTest, CreationFindsTheAnimatorAndTellsPlayerFromEnemy) {
