@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,6 +179,7 @@ TEST_F(EnemyActionsTest, APlainHitReactsFacingTheAttackerAndRecovers) {
   o.ai->Hit(*Blow(4));
   EXPECT_EQ(o.state(), UNITSTATE::HIT);
   EXPECT_EQ(o.ai->currentDirection, DIRECTION::Right) << "the attacker stands at lower X";
+  EXPECT_NEAR(o.root->transform().forward().z, -1.0f, 1e-4f) << "turned at once, not gradually";
   EXPECT_FLOAT_EQ(o.ai->lastAttackTime, static_cast<float>(start));
   Frames();
   EXPECT_TRUE(o.animState() == "Hit1" || o.animState() == "Hit2") << o.animState();
@@ -283,6 +285,12 @@ TEST_F(EnemyActionsTest, KeepsItsDistanceRetreatingAlongXOnlyAndStandsInTheMargi
                              0.0f,
                              {1.0f, 0.0f, 0.0f},
                              back},
+                            {"too close straight off in depth: nowhere to back off",
+                             {0.0f, 0.0f, 1.5f},
+                             ENEMYTACTIC::KEEPMEDIUMDISTANCE,
+                             0.0f,
+                             {0.0f, 0.0f, 0.0f},
+                             0.0f},
                             {"in the margin: stands",
                              {2.5f, 0.0f, 0.0f},
                              ENEMYTACTIC::KEEPMEDIUMDISTANCE,
@@ -319,6 +327,7 @@ TEST_F(EnemyActionsTest, KeepsItsDistanceRetreatingAlongXOnlyAndStandsInTheMargi
     o.ai->WalkTo(proximity, c.tactic == ENEMYTACTIC::ENGAGE ? 0.0f : o.ai->RangeMarging);
     EXPECT_EQ(o.state(), UNITSTATE::WALK);
     glm::vec3 v = o.ai->fixedVelocity;
+    ASSERT_FALSE(std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z));
     EXPECT_NEAR(v.x, c.direction.x * c.speed, 1e-4f);
     EXPECT_NEAR(v.z, c.direction.z * c.speed, 1e-4f);
     Frames(3);
@@ -435,6 +444,18 @@ TEST_F(EnemyActionsTest, AMissingHitEffectIsReportedAndTheHitStillLands) {
   EXPECT_EQ(o.health->CurrentHp, 98);
   EXPECT_EQ(o.state(), UNITSTATE::HIT);
   EXPECT_EQ(log.Count("no resource found with name: HitEffect"), 1);
+}
+
+TEST_F(EnemyActionsTest, TheModelsFinishedAnimationsAndHitFramesReachTheOpponent) {
+  Opponent o = Standing();
+  o.ai->enemyState = UNITSTATE::DEFEND;
+  o.bridge->Ready();
+  EXPECT_EQ(o.state(), UNITSTATE::IDLE);
+  o.ai->lastAttack = o.ai->AttackList[1];
+  o.ai->currentDirection = DIRECTION::Right;
+  o.bridge->Check4Hit();
+  EXPECT_EQ(playerHits->hits, 1);
+  EXPECT_EQ(playerHits->last, o.ai->AttackList[1].get());
 }
 
 TEST_F(EnemyActionsTest, HitsAreIgnoredOutsideTheHitableStates) {
