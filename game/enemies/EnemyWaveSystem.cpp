@@ -71,7 +71,11 @@ void EnemyWaveSystem::FindSceneServices() {
   soundManager = sound ? sound->GetComponent<SoundManagerScript>() : nullptr;
   if (eng::SceneObject* text = eng::SceneObject::Find("PlayerReamingTExt")) {
     playerRemaingText = text->GetComponent<eng::Text>();
+  } else {
+    eng::Log::Warning("no HUD text found with name: PlayerReamingTExt");
   }
+  if (!TimerText) TimerText = eng::SceneObject::Find("TimerText");
+  if (!TimerText) eng::Log::Warning("no HUD text found with name: TimerText");
 }
 
 void EnemyWaveSystem::Update() {

@@ -36,7 +36,7 @@ class EnemyWaveSystem : public eng::Component {
   eng::Ref<eng::Text> playerRemaingText;
   int PlayerReamingNumber = 0;  // first-wave opponents not yet brought in
   eng::Ref<SoundManagerScript> soundManager;
-  eng::Ref<eng::SceneObject> TimerText;
+  eng::Ref<eng::SceneObject> TimerText;  // when not set, the object of that name
 
   EnemyWaveSystem();
 

@@ -191,17 +191,31 @@ TEST_F(EnemyWaveSystemTest, ArrivalsStopOnceTheirIndexLiesBeyondAShrunkList) {
 
 TEST_F(EnemyWaveSystemTest, MissingServicesAreReportedAndTheArrivalsGoOn) {
   struct Case {
-    bool gameplay, timer;
+    const char* name;
+    Services services;
+    std::vector<const char*> reports;
   };
-  for (const Case c : {Case{false, true}, Case{true, false}, Case{false, false}}) {
-    SCOPED_TRACE(testing::Message() << c.gameplay << c.timer);
-    MakeServices({c.gameplay, c.timer, false});
+  const Case cases[] = {
+      {"no controller", {false, true, false}, {"I have not founded the gameobject"}},
+      {"no countdown", {true, false, false}, {"I have not founded the Timer"}},
+      {"no HUD texts",
+       {true, true, false, false},
+       {"no HUD text found with name: PlayerReamingTExt",
+        "no HUD text found with name: TimerText"}},
+      {"no sound manager", {true, true, false, true, false}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeServices(c.services);
     Objects first = MakeOpponents(2);
     MakeSequencer({Wave(first)});
     RunTo(10.1);
-    EXPECT_EQ(log.Count("I have not founded the gameobject"), c.gameplay ? 0 : 1);
-    EXPECT_EQ(log.Count("I have not founded the Timer"), c.timer ? 0 : 1);
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.level == eng::LogLevel::Warning;
+    EXPECT_EQ(warnings, static_cast<int>(c.reports.size()));
+    for (const char* report : c.reports) EXPECT_EQ(log.Count(report), 1) << report;
     EXPECT_EQ(Active(first), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Bells(), c.services.sound ? 2 : 0);
     Kill(first[0]);
     Kill(first[1]);
     RunTo(eng::Time::time + 5.0);
@@ -209,6 +223,20 @@ TEST_F(EnemyWaveSystemTest, MissingServicesAreReportedAndTheArrivalsGoOn) {
     EXPECT_FALSE(eng::SceneObject::Find("Player"));
     Restart();
   }
+}
+
+TEST_F(EnemyWaveSystemTest, ASequencerCreatedSwitchedOffLeavesTheOpponentsAlone) {
+  MakeServices();
+  Objects first = MakeOpponents(2);
+  engine->BeginBuild();
+  auto* off = Create("EnemyWaveSystem")->AddComponent<EnemyWaveSystem>();
+  off->EnemyWaves = {Wave(first)};
+  off->SetEnabled(false);
+  engine->EndBuild();
+  RunTo(1.0);
+  EXPECT_EQ(Active(first), (std::vector<bool>{true, true}));
+  Kill(first[0]);
+  EXPECT_EQ(off->EnemyWaves[0].EnemyList.size(), 2u);
 }
 
 // How the level ends after the last death, in game seconds: the controller

@@ -32,15 +32,18 @@ void WaveFixture::MakeServices(Services s) {
   engine->BeginBuild();
   if (s.gameplay) gameplay = Create("GamePlayScript")->AddComponent<game::Gameplayscript>();
   if (s.timer) countdown = Create("Timer")->AddComponent<CountdownProbe>();
-  timerText = Create("TimerText");
-  remainingText = Create("PlayerReamingTExt")->AddComponent<eng::Text>();
-
-  eng::SceneObject* sound = Create("Sound Manger");
-  sound->AddComponent<eng::AudioSource>();
-  auto* manager = sound->AddComponent<game::SoundManagerScript>();
-  auto* bell = Create("RingBell", sound)->AddComponent<eng::AudioSource>();
-  bell->clip = std::make_shared<eng::AudioClip>(kBell, 1, std::vector<float>(4410, 0.1f));
-  manager->ringBell = bell;
+  if (s.hud) {
+    timerText = Create("TimerText");
+    remainingText = Create("PlayerReamingTExt")->AddComponent<eng::Text>();
+  }
+  if (s.sound) {
+    eng::SceneObject* sound = Create("Sound Manger");
+    sound->AddComponent<eng::AudioSource>();
+    auto* manager = sound->AddComponent<game::SoundManagerScript>();
+    auto* bell = Create("RingBell", sound)->AddComponent<eng::AudioSource>();
+    bell->clip = std::make_shared<eng::AudioClip>(kBell, 1, std::vector<float>(4410, 0.1f));
+    manager->ringBell = bell;
+  }
 
   follow = Create("CameraRig")->AddComponent<game::CameraFollow>();
 
@@ -93,7 +96,6 @@ game::EnemyWaveSystem* WaveFixture::MakeSequencer(std::vector<game::EnemyWave> l
   object->tag = "EnemyWaveSystem";
   waves = object->AddComponent<game::EnemyWaveSystem>();
   waves->EnemyWaves = std::move(list);
-  waves->TimerText = timerText;
   for (game::EnemyWave& w : waves->EnemyWaves) {
     if (!w.AreaCollider) continue;
     auto* trigger = w.AreaCollider->gameObject()->AddComponent<game::AreaColliderTrigger>();

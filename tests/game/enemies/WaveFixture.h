@@ -39,6 +39,8 @@ class WaveFixture : public EnemyFixture {
     bool gameplay = true;
     bool timer = true;
     bool ui = true;
+    bool hud = true;    // "PlayerReamingTExt" and "TimerText"
+    bool sound = true;  // "Sound Manger" with its ring bell
   };
   static constexpr const char* kBell = "ringBell";
 
