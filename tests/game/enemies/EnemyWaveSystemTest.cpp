@@ -156,7 +156,10 @@ TEST_F(EnemyWaveSystemTest, EveryOpponentIsOffUntilItsTurnAndEmptyEntriesAreDrop
   EXPECT_EQ(waves->EnemyWaves[0].EnemyList.size(), 2u);
   EXPECT_EQ(Active(first), (std::vector<bool>{false, false}));
   EXPECT_FALSE(second[0]->activeSelf());
+  // Switched on between creation and the first frame, it is off again on it.
+  second[0]->SetActive(true);
   Frames();
+  EXPECT_FALSE(second[0]->activeSelf());
   EXPECT_EQ(log.Count("Enemy names : Opponent0"), 2);
   EXPECT_EQ(remainingText->text, "1");
 }
