@@ -87,8 +87,7 @@ void EnemyWaveSystem::Update() {
   if (TimerText) TimerText->SetActive(false);
 }
 
-eng::Routine EnemyWaveSystem::timeDElay(float delay, int playernumber) {
-  (void)playernumber;  // carried along, as the scene's callers pass it
+eng::Routine EnemyWaveSystem::timeDElay(float delay, [[maybe_unused]] int playernumber) {
   for (;;) {
     if (enemy >= 0 && !ArrivalIndexInList()) {
       // The first wave's area let everyone in at once and deaths shrank the
