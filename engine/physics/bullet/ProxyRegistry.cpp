@@ -72,6 +72,13 @@ void ProxyRegistry::Changed(Rigidbody* rigidbody) {
 }
 
 void ProxyRegistry::Sync() {
+  const bool unchanged = dirty_.empty() && matrixVersion_ == LayerMask::matrixVersion() &&
+                         seenTransformChanges_ == Transform::changeCount();
+  if (!unchanged) SyncForStep();
+}
+
+void ProxyRegistry::SyncForStep() {
+  seenTransformChanges_ = Transform::changeCount();
   RefreshPairsIfMatrixChanged();
   RebuildDirty();
   std::vector<SceneObject*> reshaped;
@@ -208,19 +215,17 @@ void ProxyRegistry::RefreshPairsIfMatrixChanged() {
 
 bool ProxyRegistry::FollowTransform(Proxy& proxy) {
   const Transform& t = proxy.object->transform();
+  if (t.worldVersion() == proxy.syncedVersion && proxy.object->layer == proxy.syncedLayer) {
+    return true;
+  }
   if (t.parent() != proxy.syncedParent) return false;
-  // A root's world placement is its local one; reading that directly keeps this loop cheap.
-  const bool root = t.parent() == nullptr;
-  if ((root ? t.localScale() : t.lossyScale()) != proxy.syncedScale) return false;
+  if (t.lossyScale() != proxy.syncedScale) return false;
   if (proxy.object->layer != proxy.syncedLayer) {
     proxy.syncedLayer = proxy.object->layer;
     if (proxy.kind != ProxyKind::Trigger) world_.refreshBroadphaseProxy(proxy.bt.get());
   }
-  bool moved =
-      root
-          ? (t.localPosition() != proxy.syncedPosition || t.localRotation() != proxy.syncedRotation)
-          : (t.position() != proxy.syncedPosition || t.rotation() != proxy.syncedRotation);
-  if (!moved) return true;
+  proxy.syncedVersion = t.worldVersion();
+  if (t.position() == proxy.syncedPosition && t.rotation() == proxy.syncedRotation) return true;
   // A kinematic body keeps its last placement so Bullet can tell its speed.
   ProxyFactory::PlaceAtTransform(proxy, !proxy.kinematic);
   world_.updateSingleAabb(proxy.bt.get());

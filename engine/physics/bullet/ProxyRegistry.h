@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +29,12 @@ class ProxyRegistry {
   void Remove(Rigidbody* rigidbody);
   void Changed(Rigidbody* rigidbody);
 
-  // Builds what changed, then moves proxies whose transforms game code moved.
+  // Builds what changed, then moves proxies whose transforms game code moved;
+  // returns at once when nothing was changed or moved since the last time.
   void Sync();
+  // The same, always looking at every proxy: layers changed by game code
+  // reach the pairs of the next step.
+  void SyncForStep();
   // Applies drag and notes each body's velocity going into the step.
   void PrepareStep(float dt);
   void WriteBodiesToTransforms();
@@ -66,6 +71,7 @@ class ProxyRegistry {
   std::vector<SceneObject*> dirty_;
   std::vector<Proxy*> proxies_;
   int matrixVersion_;
+  std::uint64_t seenTransformChanges_ = 0;
 };
 
 }  // namespace eng::physics_internal
