@@ -6,6 +6,7 @@
 // the draw calls per frame.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,7 @@ void BM_FightFrame(benchmark::State& state) {
   BuildUi(ui, atlas, iconA, iconB);
 
   std::vector<double> frames;
+  const std::clock_t cpuStart = std::clock();  // all threads: llvmpipe rasterises on its own
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     renderer.Render(ui);
@@ -168,6 +170,9 @@ void BM_FightFrame(benchmark::State& state) {
   std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
   const eng::RenderStats& stats = renderer.stats();
   state.counters["median_ms"] = frames[frames.size() / 2];
+  // Busy machines stretch the wall time; the work done per frame stays.
+  state.counters["cpu_ms_all_threads"] = 1e3 * static_cast<double>(std::clock() - cpuStart) /
+                                         CLOCKS_PER_SEC / static_cast<double>(frames.size());
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["meshes"] = stats.meshesDrawn;
   state.counters["ui_quads"] = stats.uiQuads;
@@ -177,6 +182,7 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)
     ->ArgName("figures")
+    ->Arg(0)
     ->Arg(18)
     ->Arg(200)
     ->UseManualTime()
