@@ -1,5 +1,5 @@
 // A fight-sized frame under Mesa's software renderer: a ring of twenty meshes,
-// jointed figures of ten parts each (18, or a crowd of 200) and 100 UI quads,
+// jointed figures of ten parts each (none, 18, or a crowd of 200) and 100 UI quads,
 // most of them text, at 1280x720 on an OpenGL 3.3 core context with a pbuffer
 // (EGL, as SDL's offscreen driver makes it; this program links the renderer
 // only). Reports the median frame time (the goal is 16 ms on two cores) and
