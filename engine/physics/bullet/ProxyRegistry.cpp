@@ -74,16 +74,24 @@ void ProxyRegistry::Changed(Rigidbody* rigidbody) {
 void ProxyRegistry::Sync() {
   const bool unchanged = dirty_.empty() && matrixVersion_ == LayerMask::matrixVersion() &&
                          seenTransformChanges_ == Transform::changeCount();
-  if (!unchanged) SyncForStep();
+  if (!unchanged) Follow(false);
 }
 
 void ProxyRegistry::SyncForStep() {
+  Follow(true);
+}
+
+void ProxyRegistry::Follow(bool everyProxy) {
   seenTransformChanges_ = Transform::changeCount();
   RefreshPairsIfMatrixChanged();
   RebuildDirty();
+  if (watchesStale_) RebuildWatches();
   std::vector<SceneObject*> reshaped;
-  for (Proxy* proxy : proxies_) {
-    if (!FollowTransform(*proxy)) reshaped.push_back(proxy->object);
+  for (Watch& watch : watches_) {
+    const std::uint32_t version = watch.transform->worldVersion();
+    if (version == watch.version && !everyProxy) continue;
+    watch.version = version;
+    if (!FollowTransform(*watch.proxy)) reshaped.push_back(watch.proxy->object);
   }
   if (reshaped.empty()) return;
   for (SceneObject* object : reshaped) InvalidateSubtree(object);
@@ -108,6 +116,14 @@ void ProxyRegistry::WriteBodiesToTransforms() {
   for (Proxy* proxy : proxies_) {
     if (proxy->isDynamic()) ProxyFactory::WriteToTransform(*proxy);
   }
+}
+
+void ProxyRegistry::RebuildWatches() {
+  watches_.clear();
+  for (Proxy* proxy : proxies_) {
+    watches_.push_back({&proxy->object->transform(), proxy->syncedVersion, proxy});
+  }
+  watchesStale_ = false;
 }
 
 ProxyRegistry::Entry& ProxyRegistry::EntryFor(SceneObject* object) {
@@ -160,6 +176,7 @@ void ProxyRegistry::Dismantle(Entry& entry) {
     for (Part& part : proxy->parts) part.collider->Link(nullptr);
     RemoveFromWorld(*proxy);
     std::erase(proxies_, proxy.get());
+    watchesStale_ = true;
   }
   entry.proxies.clear();
 }
@@ -188,6 +205,7 @@ void ProxyRegistry::Build(Entry& entry) {
     for (Part& part : proxy->parts) part.collider->Link(proxy.get());
     AddToWorld(*proxy);
     proxies_.push_back(proxy.get());
+    watchesStale_ = true;
   }
 }
 

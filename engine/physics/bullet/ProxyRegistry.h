@@ -51,6 +51,17 @@ class ProxyRegistry {
     bool dirty = false;
   };
 
+  // A proxy's transform and the world version it had when last looked at,
+  // kept side by side so that finding what moved reads little memory.
+  struct Watch {
+    const Transform* transform;
+    std::uint32_t version;
+    Proxy* proxy;
+  };
+
+  // Looks at every proxy whose transform moved (with everyProxy, at all).
+  void Follow(bool everyProxy);
+  void RebuildWatches();
   Entry& EntryFor(SceneObject* object);
   void Invalidate(Entry& entry);
   void InvalidateSubtree(SceneObject* object);
@@ -70,6 +81,8 @@ class ProxyRegistry {
   std::unordered_map<SceneObject*, Entry> entries_;  // lookups only; never iterated for order
   std::vector<SceneObject*> dirty_;
   std::vector<Proxy*> proxies_;
+  std::vector<Watch> watches_;  // of proxies_, made again after it changes
+  bool watchesStale_ = true;
   int matrixVersion_;
   std::uint64_t seenTransformChanges_ = 0;
 };

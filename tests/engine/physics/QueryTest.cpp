@@ -296,6 +296,7 @@ TEST_F(Queries, QueriesSeeTransformsMovedSinceTheLastQuery) {
   };
   const int fistMask = LayerMask::GetMask("Player");
   const glm::vec3 fistBefore(0.5f, 1.5f, 0.0f);
+  Step();  // the ring is in the world before the fighters join it
   for (const MoveCase& c : cases) {
     SceneObject* body = Fighter("Body", glm::vec3(0.0f), kEnemy, 0.3f, 1.0f);
     Body(body)->SetUseGravity(false);
