@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -17,7 +19,15 @@ constexpr double kStepEpsilon = 1e-7;
 }
 
 Engine::Engine() : scene_(std::make_unique<Scene>("")) {
-  assert(current_ == nullptr && "only one Engine may exist at a time");
+  // Everything reaches the engine through Current(): a second one would take
+  // over the first one's objects. Checked in every build, not only with asserts.
+  if (current_ != nullptr) {
+    std::fputs(
+        "eng::Engine: a second eng::Engine was made while one exists; destroy the first "
+        "(or reset the unique_ptr holding it) before making another\n",
+        stderr);
+    std::abort();
+  }
   current_ = this;
 }
 
@@ -166,7 +176,9 @@ void Engine::ComponentAdded(Component* component) {
   component->SyncEnabledState(false);
 }
 
-void Engine::QueueStart(Component* component) { pendingStarts_.emplace_back(component); }
+void Engine::QueueStart(Component* component) {
+  pendingStarts_.emplace_back(component);
+}
 
 void Engine::RunPendingStarts() {
   // Starts may create objects whose Start also belongs before the first Update.
