@@ -80,7 +80,7 @@ void BM_UnloadSceneOf2000ObjectsWith10RoutinesEach(benchmark::State& state) {
   eng::SceneManager::Register("Busy", [](eng::Scene& s) {
     for (int i = 0; i < 2000; ++i) {
       auto* host = s.CreateObject("object " + std::to_string(i))->AddComponent<Waiter>();
-      host->AddComponent<Receiver>();
+      host->gameObject()->AddComponent<Receiver>();
     }
   });
   eng::SceneManager::Register("Empty", [](eng::Scene&) {});
