@@ -97,15 +97,18 @@ TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
 }
 
-TEST(EventTest, UnsubscribingAnOwnerRemovesItsLatestSubscriptionOnly) {
+TEST(EventTest, UnsubscribingAnOwnerRemovesEveryOneOfItsSubscriptions) {
   eng::Event<> event;
   int owner = 0;
-  int calls = 0;
-  event.Subscribe([&] { ++calls; }, &owner);
-  event.Subscribe([&] { ++calls; }, &owner);
+  int other = 0;
+  std::vector<std::string> calls;
+  event.Subscribe([&] { calls.push_back("owner 1"); }, &owner);
+  event.Subscribe([&] { calls.push_back("other"); }, &other);
+  event.Subscribe([&] { calls.push_back("owner 2"); }, &owner);
   event.Unsubscribe(static_cast<const void*>(&owner));
   event.Raise();
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, std::vector<std::string>{"other"});
+  EXPECT_EQ(event.listenerCount(), 1u);
 }
 
 }  // namespace
