@@ -9,6 +9,11 @@
 
 namespace eng {
 
+Transform::~Transform() {
+  DetachFromParent();
+  for (Transform* child : children_) child->parent_ = nullptr;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
                     glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
