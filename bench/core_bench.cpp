@@ -73,7 +73,8 @@ void BM_BuildAndLoadSceneOf1000Objects(benchmark::State& state) {
 BENCHMARK(BM_BuildAndLoadSceneOf1000Objects)->Unit(benchmark::kMillisecond);
 
 // A fighter-sized scene: each object hosts ten waiting routines and one
-// pending delayed call; the figure is the unload alone.
+// pending delayed call. Timed: the unload as the game asks for it, a load
+// request completed by the next frame.
 void BM_UnloadSceneOf2000ObjectsWith10RoutinesEach(benchmark::State& state) {
   eng::Time::Reset();
   eng::Engine engine;
@@ -92,10 +93,21 @@ void BM_UnloadSceneOf2000ObjectsWith10RoutinesEach(benchmark::State& state) {
       w->GetComponent<Receiver>()->Invoke("Ready", 1000.0f);
     }
     state.ResumeTiming();
-    engine.LoadSceneNow("Empty");
+    eng::SceneManager::LoadScene("Empty");
+    engine.Frame(1.0f / 60.0f);
   }
 }
 BENCHMARK(BM_UnloadSceneOf2000ObjectsWith10RoutinesEach)->Unit(benchmark::kMillisecond);
+
+void BM_2000ListenersSubscribe(benchmark::State& state) {
+  std::vector<int> owners(2000);
+  for (auto _ : state) {
+    eng::Event<float> event;
+    for (int& owner : owners) event.Subscribe([](float) {}, &owner);
+    benchmark::DoNotOptimize(event.listenerCount());
+  }
+}
+BENCHMARK(BM_2000ListenersSubscribe)->Unit(benchmark::kMillisecond);
 
 void BM_2000ListenersSubscribeAndUnsubscribe(benchmark::State& state) {
   std::vector<int> owners(2000);
