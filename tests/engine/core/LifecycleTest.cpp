@@ -290,4 +290,19 @@ TEST_F(LifecycleTest, AChildMovedAwayFromADestroyedParentSurvivesAndCanBeDestroy
   EXPECT_FALSE(childRef);
 }
 
+TEST_F(LifecycleTest, ARefStaysEmptyWhenANewObjectTakesOverItsTargetsPlace) {
+  SceneObject* first = eng::CreateObject("first");
+  eng::Ref<SceneObject> toFirst(first);
+  eng::Ref<Component> toRecorder(first->AddComponent<Recorder>());
+  eng::Destroy(first);
+  Step();
+  // Enough new objects to reuse whatever the destroyed ones held.
+  for (int i = 0; i < 8; ++i) eng::CreateObject("next")->AddComponent<Recorder>();
+  EXPECT_FALSE(toFirst);
+  EXPECT_FALSE(toRecorder);
+  EXPECT_EQ(toFirst.get(), nullptr);
+  eng::Ref<SceneObject> copy = toFirst;
+  EXPECT_FALSE(copy);
+}
+
 }  // namespace

@@ -70,6 +70,28 @@ TEST_F(MessageTest, NeedsNoReceiverAndRejectsAWrongArgumentKind) {
   EXPECT_TRUE(log.Contains("operation Count called with an argument of the wrong kind"));
 }
 
+// A receiver that adds more receivers to its object, as a pickup may.
+struct Spawner : Component {
+  Spawner() { Expose("Death", &Spawner::Death); }
+  void Death() {
+    for (int i = 0; i < 8; ++i) gameObject()->AddComponent<Receiver>();
+  }
+};
+
+TEST_F(MessageTest, ComponentsAddedByAReceiverHearTheNextMessageOnly) {
+  SceneObject* unit = eng::CreateObject("unit");
+  unit->AddComponent<Spawner>();
+  Receiver* before = unit->AddComponent<Receiver>();
+  unit->SendMessage("Death");
+  EXPECT_EQ(before->got, std::vector<std::string>{"Death"});
+  std::vector<Receiver*> all = unit->GetComponents<Receiver>();
+  ASSERT_EQ(all.size(), 9u);
+  for (Receiver* r : all) {
+    if (r == before) continue;
+    EXPECT_TRUE(r->got.empty());
+  }
+}
+
 TEST(EventTest, ListenerAddedTwiceIsCalledTwice) {
   eng::Event<int> event;
   int sum = 0;
