@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,19 @@ TEST_F(LifecycleTest, ARefStaysEmptyWhenANewObjectTakesOverItsTargetsPlace) {
   EXPECT_EQ(toFirst.get(), nullptr);
   eng::Ref<SceneObject> copy = toFirst;
   EXPECT_FALSE(copy);
+}
+
+// Objects freed in any order (a scene going away) leave no pointer behind.
+TEST_F(LifecycleTest, AFreedTransformLeavesNoParentOrChildPointingAtIt) {
+  auto parent = std::make_unique<SceneObject>(&scene(), "parent");
+  auto child = std::make_unique<SceneObject>(&scene(), "child");
+  auto grandchild = std::make_unique<SceneObject>(&scene(), "grandchild");
+  child->transform().SetParent(&parent->transform());
+  grandchild->transform().SetParent(&child->transform());
+  child.reset();
+  EXPECT_EQ(parent->transform().childCount(), 0u);
+  EXPECT_EQ(grandchild->transform().parent(), nullptr);
+  EXPECT_EQ(grandchild->transform().position(), glm::vec3(0.0f));
 }
 
 }  // namespace
