@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -19,18 +21,27 @@ class Event {
 
   Token Subscribe(Listener listener, const void* owner = nullptr) {
     Token token = ++lastToken_;
+    if (owner) byOwner_[owner].push_back(entries_.size());
     entries_.push_back({token, owner, std::move(listener), kStillSubscribed});
     ++live_;
     return token;
   }
 
   void Unsubscribe(Token token) {
-    End([token](const Entry& e) { return e.token == token; });
+    // Entries stay in token order: appended in it, and sweeping keeps it.
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), token,
+                               [](const Entry& e, Token t) { return e.token < t; });
+    if (it != entries_.end() && it->token == token) End(*it);
+    Sweep();
   }
 
   // Removes every subscription of that owner.
   void Unsubscribe(const void* owner) {
-    if (owner) End([owner](const Entry& e) { return e.owner == owner; });
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    for (std::size_t index : it->second) End(entries_[index]);
+    byOwner_.erase(it);
+    Sweep();
   }
 
   void Raise(Args... args) const {
@@ -49,7 +60,9 @@ class Event {
 
   void Clear() {
     entries_.clear();
+    byOwner_.clear();
     live_ = 0;
+    ended_ = 0;
   }
   std::size_t listenerCount() const { return live_; }
 
@@ -64,15 +77,11 @@ class Event {
     std::uint64_t endedAfterRaise;
   };
 
-  template <class Pred>
-  void End(Pred pred) {
-    for (Entry& e : entries_) {
-      if (e.endedAfterRaise != kStillSubscribed || !pred(e)) continue;
-      e.endedAfterRaise = raises_;
-      --live_;
-      ++ended_;
-    }
-    Sweep();
+  void End(Entry& e) {
+    if (e.endedAfterRaise != kStillSubscribed) return;
+    e.endedAfterRaise = raises_;
+    --live_;
+    ++ended_;
   }
 
   // Ended entries go once no raise is walking them, and only when they are
@@ -81,9 +90,15 @@ class Event {
     if (depth_ > 0 || ended_ == 0 || ended_ * 2 < entries_.size()) return;
     std::erase_if(entries_, [](const Entry& e) { return e.endedAfterRaise != kStillSubscribed; });
     ended_ = 0;
+    byOwner_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (entries_[i].owner) byOwner_[entries_[i].owner].push_back(i);
+    }
   }
 
   mutable std::deque<Entry> entries_;
+  // Where each owner's live entries are, rebuilt by each sweep.
+  mutable std::unordered_map<const void*, std::vector<std::size_t>> byOwner_;
   mutable std::uint64_t raises_ = 0;
   mutable std::size_t ended_ = 0;
   mutable int depth_ = 0;

@@ -133,4 +133,25 @@ TEST(EventTest, UnsubscribingAnOwnerRemovesEveryOneOfItsSubscriptions) {
   EXPECT_EQ(event.listenerCount(), 1u);
 }
 
+TEST(EventTest, ManyRemovalsKeepTheOrderAndEveryLaterRemovalExact) {
+  eng::Event<> event;
+  std::vector<int> owners(10);
+  std::vector<eng::Event<>::Token> tokens;
+  std::vector<int> calls;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 10; ++i) {
+      tokens.push_back(event.Subscribe([&calls, i] { calls.push_back(i); }, &owners[i]));
+    }
+  }
+  // Most of the list goes, which compacts it; the removals after must still
+  // find exactly their own entries.
+  for (int i = 0; i < 6; ++i) event.Unsubscribe(static_cast<const void*>(&owners[i]));
+  event.Unsubscribe(tokens[7]);
+  event.Unsubscribe(static_cast<const void*>(&owners[8]));
+  event.Unsubscribe(tokens[13]);  // already gone with its owner
+  event.Raise();
+  EXPECT_EQ(calls, (std::vector<int>{6, 9, 6, 7, 9}));
+  EXPECT_EQ(event.listenerCount(), 5u);
+}
+
 }  // namespace
