@@ -105,7 +105,7 @@ class Component : public Object {
   // Calls the operation if this component exposes it; false otherwise.
   bool CallOperation(std::string_view name, const MessageArg& arg = {});
 
-  void SendMessage(std::string_view operation, const MessageArg& arg = {}) const;
+  void SendMessage(std::string_view name, const MessageArg& arg = {}) const;
 
   // Where the component is in its life, for engine modules and tests.
   bool started() const { return stage_ == Stage::Started; }

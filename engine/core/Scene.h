@@ -23,6 +23,8 @@ class Scene {
   SceneObject* CreateObject(std::string name, Transform* parent = nullptr);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
   std::vector<SceneObject*> rootObjects() const;
+  const std::vector<Component*>& components() const { return components_; }
+
   SceneObject* Find(std::string_view name) const;
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
@@ -30,8 +32,6 @@ class Scene {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-
-  const std::vector<Component*>& components() const { return components_; }
 
  private:
   friend class Engine;
