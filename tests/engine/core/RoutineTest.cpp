@@ -207,6 +207,16 @@ TEST_F(RoutineTest, ARoutineFrameDestroyedByStopAllMayStopAndStartRoutines) {
   }
 }
 
+TEST_F(RoutineTest, ARoutineStartedFromAFrameEndedByItsHostsDestroyIsRefused) {
+  Host* h = MakeHost("doomed");
+  h->StartRoutine("guarded", h->Guarded([h] { h->StartRoutine("late", h->Ticker("late")); }));
+  Step();
+  eng::Destroy(h->gameObject());
+  Step();
+  EXPECT_EQ(engine->routines().count(), 0u);
+  EXPECT_TRUE(log.Contains("routine late not started: doomed is being destroyed"));
+}
+
 TEST_F(RoutineTest, AnExceptionInAnAwaitedRoutineEndsTheWholeChainWithOneLine) {
   Host* h = MakeHost();
   h->StartRoutine("chain", h->AwaitsAThrower());
