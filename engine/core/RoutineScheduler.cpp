@@ -36,12 +36,13 @@ void RoutineScheduler::Start(Component* host, std::string name, Routine routine)
 void RoutineScheduler::Stop(Component* host, std::string_view name) {
   auto it = byHost_.find(host);
   if (it == byHost_.end()) return;
-  // By index, looked up again each time: an ending frame's destructors may
-  // start routines on this host.
+  // By index: an ending frame's destructors may start routines on this host.
+  // The list itself stays put (map entries keep their place, and none is
+  // erased while depth_ is up).
+  std::vector<RoutineTask*>& hosted = it->second;
   ++depth_;
-  for (std::size_t i = 0; i < byHost_[host].size(); ++i) {
-    RoutineTask* task = byHost_[host][i];
-    if (!task->stopped && task->name == name) End(*task);
+  for (std::size_t i = 0; i < hosted.size(); ++i) {
+    if (!hosted[i]->stopped && hosted[i]->name == name) End(*hosted[i]);
   }
   --depth_;
 }
@@ -49,10 +50,10 @@ void RoutineScheduler::Stop(Component* host, std::string_view name) {
 void RoutineScheduler::StopAll(Component* host) {
   auto it = byHost_.find(host);
   if (it == byHost_.end()) return;
+  std::vector<RoutineTask*>& hosted = it->second;
   ++depth_;
-  for (std::size_t i = 0; i < byHost_[host].size(); ++i) {
-    RoutineTask* task = byHost_[host][i];
-    if (!task->stopped) End(*task);
+  for (std::size_t i = 0; i < hosted.size(); ++i) {
+    if (!hosted[i]->stopped) End(*hosted[i]);
   }
   --depth_;
 }
