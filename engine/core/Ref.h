@@ -11,7 +11,7 @@ namespace eng {
 // A weak reference to a scene object or a component: reads as empty once the
 // target has been destroyed (at the end of the frame Destroy was called in).
 // A slot and a generation of the object table, plus the pointer it reads as:
-// copying one costs three words, no allocation and no count.
+// copying one copies 16 bytes, with no allocation and no count to keep.
 template <class T>
 class Ref {
  public:
