@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/ScriptCommandTable.h"
+#include "engine/platform/ScriptRunner.h"
 #include "tests/engine/platform/HostFixture.h"
 
 namespace hosttest {
@@ -123,12 +124,15 @@ TEST_F(SdlBackendTest, GoingToTheBackgroundOrLosingFocusSavesTheProgress) {
         [](const eng::ScriptCommand&, eng::ScriptRunner&) { eng::Prefs::SetInt("cash", 1500); });
     eng::ScriptCommandTable::Game().Register(
         "look", [](const std::vector<std::string>&) { return std::string(); },
-        [&](const eng::ScriptCommand&, eng::ScriptRunner&) {
-          std::ifstream in(prefs);
-          seen.assign(std::istreambuf_iterator<char>(in), {});
+        // Read once the next frame has taken the pushed event, however slow the frames.
+        [&](const eng::ScriptCommand&, eng::ScriptRunner& runner) {
+          runner.NextFrame([&] {
+            std::ifstream in(prefs);
+            seen.assign(std::istreambuf_iterator<char>(in), {});
+          });
         });
     eng::HostOptions options = Headless(
-        fmt::format("at 0.05 earn\nat 0.1 push {}\nat 0.2 look\nat 0.3 push close\n", event));
+        fmt::format("at 0.05 earn\nat 0.1 push {}\nat 0.1 look\nat 0.3 push close\n", event));
     options.headless = false;
     EXPECT_EQ(Run(options), 0) << event;
     eng::ScriptCommandTable::Game().Unregister("earn");
