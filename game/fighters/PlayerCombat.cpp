@@ -575,8 +575,9 @@ void PlayerCombat::useCurrentWeapon() {
   // An on-hit weapon counts only landed hits, but its last swing takes it whether it lands or not.
   if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
     w->useWeapon();
-    if (w->timesToUse == 0)
+    if (w->timesToUse == 0) {
       StartRoutine("destroyCurrentWeapon", destroyCurrentWeapon(lastAttack->duration));
+    }
   } else if (w->timesToUse == 1) {
     StartRoutine("destroyCurrentWeapon", destroyCurrentWeapon(lastAttack->duration));
   }
@@ -587,8 +588,9 @@ eng::Routine PlayerCombat::destroyCurrentWeapon(float delay) {
   std::shared_ptr<Weapon> w = currentWeapon;
   if (!w) co_return;
   // An on-hit weapon's last hit already sounded as the break.
-  if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE)
+  if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
     GlobalAudioPlayer::PlaySFX(w->breakSound);
+  }
   if (w->playerHand) eng::Destroy(w->playerHand.get());
   w->BreakWeapon();
   currentWeapon = nullptr;

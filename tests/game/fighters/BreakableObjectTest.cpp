@@ -63,17 +63,19 @@ TEST_F(BreakableObjectTest, SpawnChanceIsAPercentOfTheHits) {
     float chance;
     int least, most;
   };
-  for (Case c : {Case{100.0f, 60, 60}, Case{0.0f, 0, 0}, Case{50.0f, 15, 45}}) {
+  // Enough draws that the lowest one (0) comes up for the 0 % case.
+  for (Case c : {Case{100.0f, 400, 400}, Case{0.0f, 0, 0}, Case{50.0f, 150, 250}}) {
     SCOPED_TRACE(c.chance);
     game::BreakableObject* prop = Prop(glm::vec3(0.0f));
+    prop->destroyedGO = nullptr;
     prop->spawnChance = c.chance;
     game::DamageObject blow = BlowFrom(1.0f);
-    for (int i = 0; i < 60; ++i) prop->Hit(blow);
+    for (int i = 0; i < 400; ++i) prop->Hit(blow);
     int spawned = CountOf("Crate");
     EXPECT_GE(spawned, c.least);
     EXPECT_LE(spawned, c.most);
     for (const auto& o : scene().objects()) {
-      if (o->isAlive() && (o->name == "Crate" || o->name == "Remains")) eng::Destroy(o.get());
+      if (o->isAlive() && o->name == "Crate") eng::Destroy(o.get());
     }
     eng::Destroy(prop->gameObject());
     Frames();
