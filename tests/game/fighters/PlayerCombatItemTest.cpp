@@ -182,6 +182,18 @@ TEST_F(PlayerCombatItemTest, TheLastSwingOfAnOnHitWeaponThatLandsLeavesNoUses) {
   EXPECT_EQ(f.combat->GetCurrentWeapon(), nullptr);
 }
 
+TEST_F(PlayerCombatItemTest, APunchWithAWeaponInHandSwingsItEvenMidCombo) {
+  Fighter f = Player();
+  Punch();
+  ASSERT_EQ(f.currentState(), UNITSTATE::PUNCH);
+  auto w = MakeWeapon(DEGENERATETYPE::DEGENERATEONUSE, 2);
+  f.combat->equipWeapon(w);
+  Punch();
+  EXPECT_EQ(f.currentState(), UNITSTATE::USEWEAPON);
+  EXPECT_FALSE(f.combat->continuePunchCombo) << "no combo step with a weapon in hand";
+  EXPECT_EQ(w->timesToUse, 1);
+}
+
 TEST_F(PlayerCombatItemTest, ADestroyedPickupInRangeCountsAsNone) {
   Fighter f = Player();
   game::WeaponPickup* pickup =
