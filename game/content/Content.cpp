@@ -4,6 +4,8 @@
 #include "engine/core/Resources.h"
 #include "game/content/DemoScene.h"
 #include "game/content/RunStateHooks.h"
+#include "game/content/TrainingArenaScene.h"
+#include "game/content/UnitsDump.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -12,11 +14,13 @@ void Content::RegisterAll() {
   GameSettings::RegisterResource();
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();
+  UnitsDump::Register();
   DemoScene::Register();
+  TrainingArenaScene::Register();
 }
 
 const char* Content::FirstScene() {
-  return DemoScene::kName;
+  return TrainingArenaScene::kName;
 }
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/AnimatorController.h"
+#include "game/content/PlayerAttackData.h"
+
+namespace game {
+
+// The fighter's animation state machine: every parameter movement and combat
+// write, one state per clip, and the attack states named by their records'
+// triggers. Attack, hit, block and pickup states tell the unit "Ready" when left.
+class PlayerAnimatorController {
+ public:
+  static constexpr float kStandUpTime = 0.8f;  // PlayerCombat's KnockdownStandUpTime
+
+  static std::shared_ptr<eng::AnimatorController> Build(const PlayerAttackData& attacks);
+};
+
+}  // namespace game

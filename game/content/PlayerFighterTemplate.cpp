@@ -1,0 +1,50 @@
+#include "game/content/PlayerFighterTemplate.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Rotation.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/content/FighterFigure.h"
+#include "game/fighters/HealthSystem.h"
+#include "game/fighters/UnitState.h"
+
+namespace game {
+
+FighterLook PlayerFighterTemplate::Look() {
+  return {{0.86f, 0.62f, 0.47f, 1}, {0.8f, 0.08f, 0.08f, 1}, {1.0f, 0.8f, 0.1f, 1}, 1.8f, 1.15f};
+}
+
+eng::SceneObject* PlayerFighterTemplate::AddModel(
+    eng::Scene& scene, eng::SceneObject& root, const FighterLook& look,
+    std::shared_ptr<const eng::AnimatorController> controller) {
+  eng::SceneObject* model = scene.CreateObject("Model", &root.transform());
+  model->layer = root.layer;
+  model->transform().SetLocalRotation(eng::Rotation::Euler(0, -90, 0));
+  FighterFigure::Build(*model, look);
+  model->AddComponent<eng::Animator>()->controller = std::move(controller);
+  return model;
+}
+
+eng::SceneObject* PlayerFighterTemplate::Spawn(
+    eng::Scene& scene, const PlayerAttackData& attacks,
+    std::shared_ptr<const eng::AnimatorController> controller, glm::vec3 position) {
+  eng::SceneObject* root = scene.CreateObject("Player");
+  root->tag = "Player";
+  root->layer = eng::LayerMask::NameToLayer("Player");
+  root->transform().SetPosition(position);
+  auto* body = root->AddComponent<eng::Rigidbody>();
+  body->SetFreezeRotation(true);
+  auto* capsule = root->AddComponent<eng::CapsuleCollider>();
+  capsule->SetRadius(kCapsuleRadius);
+  capsule->SetHeight(kCapsuleHeight);
+  capsule->SetCenter({0, kCapsuleHeight / 2, 0});
+  root->AddComponent<UnitState>();
+  auto* health = root->AddComponent<HealthSystem>();
+  health->MaxHp = health->CurrentHp = kHealth;
+  AddModel(scene, *root, Look(), std::move(controller));
+  (void)attacks;  // PlayerCombat takes its records from here
+  return root;
+}
+
+}  // namespace game
