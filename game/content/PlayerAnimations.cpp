@@ -119,9 +119,9 @@ Pose JabWindUp() {
 }
 
 Pose Cross() {
-  Pose p = Trunk(Guard().At(0.87f, 0.12f), {14, -32, 0}, {5, -15, 0}, {-12, 30, 0});
+  Pose p = Trunk(Guard().At(0.87f, 0.12f), {14, -12, 0}, {5, -6, 0}, {-12, 14, 0});
   p.Set(Skeleton::kPelvis, {0, -15, 0});
-  p = ArmR(p, {-96, 0, -4}, -4);
+  p = ArmR(p, {-98, 0, 6}, -2);
   return Legs(p, -32, 30, 26, 6);
 }
 Pose CrossWindUp() {
@@ -328,8 +328,8 @@ Clip PlayerAnimations::JumpKick(float hitTime) {
 
 Clip PlayerAnimations::Defend() {
   Pose block = Trunk(Guard().At(0.84f), {15, 0, 0}, {5, 0, 0}, {18, 0, 0});
-  block = ArmL(block, {-85, 0, 35}, -125);
-  block = ArmR(block, {-85, 0, -35}, -125);
+  block = ArmL(block, {-105, 0, 30}, -95);
+  block = ArmR(block, {-100, 0, -30}, -100);
   block = Legs(block, -35, 45, 15, 30);
   return Make("Defend", 0.25f, false, {{0.0f, Guard()}, {0.08f, block}, {0.25f, block}});
 }

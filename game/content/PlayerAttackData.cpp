@@ -133,7 +133,7 @@ PlayerAttackData PlayerAttackData::Load(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
     eng::Log::Error(
-        fmt::format("player attacks: cannot read {}; attacks do no damage", file.string()));
+        fmt::format("player attacks: {}: cannot be read; attacks do no damage", file.string()));
     return Fallback();
   }
   json doc = json::parse(in, nullptr, false);
