@@ -26,8 +26,10 @@
 #include "game/content/PlayerFighterTemplate.h"
 #include "game/content/SparringDummy.h"
 #include "game/content/SparringDummyData.h"
+#include "game/content/TouchControlsScreen.h"
 #include "game/fighters/HealthBar.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/input/InputManager.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/presentation/CameraFollow.h"
@@ -75,9 +77,9 @@ eng::AnimationCurve Wobble(float amplitude) {
 void AddCamera(eng::Scene& scene) {
   eng::SceneObject* rig = scene.CreateObject("CameraRig");
   auto* follow = rig->AddComponent<CameraFollow>();
-  follow->distanceToTarget = 8.0f;
-  follow->heightOffset = -2.5f;
-  follow->viewAngle = -16.0f;  // about 10 degrees down
+  follow->distanceToTarget = 8.5f;
+  follow->heightOffset = -3.2f;
+  follow->viewAngle = -30.0f;  // about 19 degrees down: the fighters clear the buttons
   follow->MinLeft = 1.5f;
   follow->MaxRight = -1.5f;
   eng::SceneObject* camera = scene.CreateObject("Main Camera", &rig->transform());
@@ -175,6 +177,9 @@ void AddUi(eng::Scene& scene) {
   auto* manager = canvas->AddComponent<UIManager>();
   manager->UI_fader = fader;
   manager->UIMenus.push_back({"GameOver", gameOver});
+  TouchControlsScreen::Build(*canvas, *manager);
+  // The fader is drawn last, over the controls too.
+  fader->gameObject()->transform().SetAsLastSibling();
 }
 
 FighterLook DummyLook() {
@@ -218,6 +223,7 @@ void AddDummy(eng::Scene& scene, const PlayerAttackData& attacks,
 }
 
 void Build(eng::Scene& scene) {
+  scene.CreateObject("InputManager")->AddComponent<InputManager>();
   ArenaBuilder::Build(scene);
   ArenaBuilder::BuildColliders(scene);
   AddSoundBank(scene);

@@ -8,8 +8,8 @@ namespace game {
 class TrainingArenaScene {
  public:
   static constexpr const char* kName = "Game";
-  static constexpr float kPlayerStartX = 1.5f;
-  static constexpr float kDummyStartX = -1.5f;
+  static constexpr float kPlayerStartX = 1.2f;
+  static constexpr float kDummyStartX = -1.2f;
 
   static void Register();
 };

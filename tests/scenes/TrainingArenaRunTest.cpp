@@ -22,8 +22,8 @@ TEST_F(SceneRun, ArenaOpensWithThePlayerAndTheDummyFacingEachOtherOnTheMat) {
     float x;
     const char* facing;
   };
-  for (const Expected& e : {Expected{"Player", "Player", 1.5f, "Right"},
-                            Expected{"SparringDummy", "Enemy", -1.5f, "Left"}}) {
+  for (const Expected& e : {Expected{"Player", "Player", 1.2f, "Right"},
+                            Expected{"SparringDummy", "Enemy", -1.2f, "Left"}}) {
     json unit = Unit(dumps[0], e.name);
     ASSERT_TRUE(unit.is_object()) << e.name;
     EXPECT_EQ(unit["tag"], e.tag);
