@@ -87,7 +87,8 @@ TEST_F(SparringDummyTest, ReactsToBlowsAndGoesDownForHeavyOnes) {
   EXPECT_EQ(health->CurrentHp, 16) << "no blow lands while it flies";
   StepSeconds(0.6);
   EXPECT_EQ(dummy->state, UNITSTATE::KNOCKDOWNGROUNDED);
-  EXPECT_NEAR(dummy->transform().position().x, -2.0f, 1e-3f) << "thrown a metre away from the player";
+  EXPECT_NEAR(dummy->transform().position().x, -2.0f, 1e-3f)
+      << "thrown a metre away from the player";
 }
 
 TEST_F(SparringDummyTest, SpentDummyGetsUpFresh) {
