@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Resources.h"
+#include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
 #include "game/content/RunStateHooks.h"
 #include "game/content/TrainingArenaScene.h"
@@ -15,6 +16,7 @@ void Content::RegisterAll() {
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();
   UnitsDump::Register();
+  ControlScriptCommands::Register();
   DemoScene::Register();
   TrainingArenaScene::Register();
 }
