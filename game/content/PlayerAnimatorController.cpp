@@ -37,9 +37,14 @@ eng::AnimatorState& OnTrigger(AnimatorController& c, const std::string& state,
   return s;
 }
 
-// Ends by itself: back to the guard, telling the unit it is free again.
+// Leaving a state that notifies sends "Ready" whichever way it is left: into
+// the next step of a chain, a hit reaction or a knock-down too, and that Ready
+// would set the player IDLE in the middle of the new action. So the states
+// whose end the combat already times (a blow's duration, the hit recovery,
+// the released block) carry the hook switched off; only the pickup, which
+// nothing else ends and nothing interrupts, tells the unit it is free.
 void EndsInIdle(AnimatorController& c, eng::AnimatorState& s, bool notify) {
-  if (notify) s.AddBehaviour<StateMachineFunctions>(true);
+  s.AddBehaviour<StateMachineFunctions>(notify);
   c.AddTransition(s.name, "Idle").ExitTime(1.0f).Duration(kBlend);
 }
 
@@ -53,7 +58,7 @@ void AddGround(AnimatorController& c) {
   c.AddTransition("Walk", "Idle").Less("MovementSpeed", kWalking).Duration(kBlend);
   // Not from any state: a block held through an attack must not cut the blow short.
   eng::AnimatorState& defend = c.AddState("Defend", PlayerAnimations::Defend());
-  defend.AddBehaviour<StateMachineFunctions>(true);
+  defend.AddBehaviour<StateMachineFunctions>(false);
   c.AddTransition("Idle", "Defend").If("Defend").Duration(kSnap);
   c.AddTransition("Walk", "Defend").If("Defend").Duration(kSnap);
   c.AddTransition("Defend", "Idle").IfNot("Defend").Duration(kBlend);
@@ -79,7 +84,7 @@ void AddAttack(AnimatorController& c, const PlayerAttackData::Attack& a, Move mo
   const std::string& trigger = a.record->animTrigger;
   c.AddTrigger(trigger);
   auto clip = PlayerAnimations::Attack(move, a.hitTime, a.record->duration);
-  EndsInIdle(c, OnTrigger(c, trigger, clip, trigger), true);
+  EndsInIdle(c, OnTrigger(c, trigger, clip, trigger), false);
 }
 
 // Chains longer than the three authored moves reuse the last one.
@@ -91,8 +96,8 @@ void AddChain(AnimatorController& c, const std::vector<PlayerAttackData::Attack>
 }
 
 void AddReactions(AnimatorController& c) {
-  EndsInIdle(c, OnTrigger(c, "Hit1", PlayerAnimations::Hit1(), "Hit1"), true);
-  EndsInIdle(c, OnTrigger(c, "Hit2", PlayerAnimations::Hit2(), "Hit2"), true);
+  EndsInIdle(c, OnTrigger(c, "Hit1", PlayerAnimations::Hit1(), "Hit1"), false);
+  EndsInIdle(c, OnTrigger(c, "Hit2", PlayerAnimations::Hit2(), "Hit2"), false);
   // The knock-down holds each pose until the combat's sequence moves it on.
   OnTrigger(c, "KnockDownUp", PlayerAnimations::KnockDownUp(), "KnockDown_Up");
   OnTrigger(c, "KnockDownDown", PlayerAnimations::KnockDownDown(), "KnockDown_Down");

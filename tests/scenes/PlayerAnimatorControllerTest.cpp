@@ -81,28 +81,33 @@ TEST(PlayerAnimatorController, AttackClipsHitAtTheRecordsHitTime) {
   for (const auto& e : c->state("JumpKick")->clip->events()) EXPECT_NE(e.function, "Check4Hit");
 }
 
-TEST(PlayerAnimatorController, StatesThatFreeTheUnitSayReadyWhenLeft) {
+// Every blow, reaction and block carries the hook, switched off: a "Ready" on
+// leaving them would free the player in the middle of the next chain step, a
+// reaction or a knock-down. Only the pickup, which nothing interrupts, says it.
+TEST(PlayerAnimatorController, OnlyThePickupSaysReadyWhenLeft) {
   PlayerAttackData attacks = Shipped();
   auto c = game::PlayerAnimatorController::Build(attacks);
-  auto notifies = [&](const std::string& state) {
+  enum class Hook { None, Off, On };
+  auto hook = [&](const std::string& state) {
     eng::AnimatorState* s = c->state(state);
-    if (!s) return false;
+    if (!s) return Hook::None;
     for (const auto& make : s->behaviours) {
       auto b = make();
-      auto* f = dynamic_cast<game::StateMachineFunctions*>(b.get());
-      if (f && f->NotifyAnimatorOnFinish) return true;
+      if (auto* f = dynamic_cast<game::StateMachineFunctions*>(b.get())) {
+        return f->NotifyAnimatorOnFinish ? Hook::On : Hook::Off;
+      }
     }
-    return false;
+    return Hook::None;
   };
   for (const char* s : {"Punch1", "Punch2", "Punch3", "Kick1", "Kick2", "Kick3", "GroundPunch",
-                        "GroundKick", "Hit1", "Hit2", "Defend", "Pickup"}) {
-    EXPECT_TRUE(notifies(s)) << s;
+                        "GroundKick", "Hit1", "Hit2", "Defend"}) {
+    EXPECT_EQ(hook(s), Hook::Off) << s;
   }
-  // These end through their own sequences, not through "Ready".
+  EXPECT_EQ(hook("Pickup"), Hook::On);
   for (const char* s : {"Idle", "Walk", "JumpUp", "Fall", "Land", "JumpKick", "KnockDownUp",
-                        "KnockDownDown", "KnockDownEnd", "StandUp", "Death", "Victory"}) {
+                        "KnockDownDown", "KnockDownEnd", "Death", "Victory"}) {
     ASSERT_NE(c->state(s), nullptr) << s;
-    EXPECT_FALSE(notifies(s)) << s;
+    EXPECT_NE(hook(s), Hook::On) << s;
   }
 }
 
