@@ -5,11 +5,45 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/content/FighterEffects.h"
 #include "game/content/FighterFigure.h"
+#include "game/content/PlayerAnimatorController.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/fighters/PlayerCombat.h"
+#include "game/fighters/PlayerMovement.h"
+#include "game/fighters/UnitAnimator.h"
 #include "game/fighters/UnitState.h"
 
 namespace game {
+
+namespace {
+
+void AddMovement(eng::SceneObject& root) {
+  auto* movement = root.AddComponent<PlayerMovement>();
+  movement->CollisionLayer = eng::LayerMask::GetMask("Environment");
+}
+
+void AddCombat(eng::SceneObject& root, const PlayerAttackData& attacks) {
+  auto* combat = root.AddComponent<PlayerCombat>();
+  combat->PunchCombo = PlayerAttackData::Records(attacks.PunchCombo);
+  combat->KickCombo = PlayerAttackData::Records(attacks.KickCombo);
+  combat->JumpKickData = attacks.JumpKickData.record;
+  combat->GroundPunchData = attacks.GroundPunchData.record;
+  combat->GroundKickData = attacks.GroundKickData.record;
+  combat->KnockdownStandUpTime = PlayerAnimatorController::kStandUpTime;
+  combat->defenceHitSFX = "DefendHit";
+}
+
+// Flashes and dust at the model; each removes itself.
+void AddBridge(eng::SceneObject& model) {
+  auto* bridge = model.AddComponent<UnitAnimator>();
+  bridge->DustEffectLand = FighterEffects::Dust();
+  bridge->DustEffectJump = FighterEffects::Dust();
+  bridge->HitEffect = FighterEffects::HitFlash();
+  bridge->DefendEffect = FighterEffects::DefendFlash();
+}
+
+}  // namespace
 
 FighterLook PlayerFighterTemplate::Look() {
   return {{0.86f, 0.62f, 0.47f, 1}, {0.8f, 0.08f, 0.08f, 1}, {1.0f, 0.8f, 0.1f, 1}, 1.8f, 1.15f};
@@ -42,8 +76,10 @@ eng::SceneObject* PlayerFighterTemplate::Spawn(
   root->AddComponent<UnitState>();
   auto* health = root->AddComponent<HealthSystem>();
   health->MaxHp = health->CurrentHp = kHealth;
-  AddModel(scene, *root, Look(), std::move(controller));
-  (void)attacks;  // PlayerCombat takes its records from here
+  AddMovement(*root);
+  AddCombat(*root, attacks);
+  eng::SceneObject* model = AddModel(scene, *root, Look(), std::move(controller));
+  AddBridge(*model);
   return root;
 }
 
