@@ -30,6 +30,7 @@
 #include "game/fighters/HealthBar.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/input/InputManager.h"
+#include "game/match/Gameplayscript.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/presentation/CameraFollow.h"
@@ -224,6 +225,7 @@ void AddDummy(eng::Scene& scene, const PlayerAttackData& attacks,
 
 void Build(eng::Scene& scene) {
   scene.CreateObject("InputManager")->AddComponent<InputManager>();
+  scene.CreateObject("GamePlayScript")->AddComponent<Gameplayscript>();
   ArenaBuilder::Build(scene);
   ArenaBuilder::BuildColliders(scene);
   AddSoundBank(scene);
