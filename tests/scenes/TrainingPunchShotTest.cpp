@@ -3,35 +3,18 @@
 
 #include "PngRead.h"
 #include "SceneRun.h"
-#include "engine/animation/Animator.h"
-#include "engine/core/SceneObject.h"
-#include "engine/platform/ScriptCommandTable.h"
 
 namespace scenetest {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Until the fighter's combat answers the button, the test fires the jab's
-// trigger itself in the frame the button is tapped.
-void RegisterJabVerb() {
-  eng::ScriptCommandTable::Game().Register(
-      "jab", [](const std::vector<std::string>&) { return std::string(); },
-      [](const eng::ScriptCommand&, eng::ScriptRunner&) {
-        if (auto* player = eng::SceneObject::FindWithTag("Player")) {
-          if (auto* a = player->GetComponentInChildren<eng::Animator>()) a->SetTrigger("Punch1");
-        }
-      });
-}
-
 TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
-  RegisterJabVerb();
   const fs::path shot = fs::temp_directory_path() / (std::to_string(::getpid()) + "-punch.png");
-  eng::HostOptions o = Headless("at 1.5 tap PunchButton\nat 1.5 jab\nat 1.61 screenshot " +
+  eng::HostOptions o = Headless("at 1.5 press PUNCH\nat 1.61 screenshot " +
                                 shot.string() + "\nat 1.7 quit\n");
   o.headless = false;
   ASSERT_EQ(Run(o), 0);
-  eng::ScriptCommandTable::Game().Unregister("jab");
   Picture p = Picture::Load(shot);
   ASSERT_EQ(p.width, 1280);
   ASSERT_EQ(p.height, 720);
