@@ -11,9 +11,11 @@ namespace fs = std::filesystem;
 
 TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
   const fs::path shot = fs::temp_directory_path() / (std::to_string(::getpid()) + "-punch.png");
-  eng::HostOptions o = Headless("at 1.5 press PUNCH\nat 1.61 screenshot " +
-                                shot.string() + "\nat 1.7 quit\n");
+  // A shot at a set time steps fixed frames, so the pose is the same on every machine.
+  eng::HostOptions o = Headless("at 1.5 press PUNCH\n");
   o.headless = false;
+  o.screenshotFile = shot.string();
+  o.screenshotAt = 1.61;
   ASSERT_EQ(Run(o), 0);
   Picture p = Picture::Load(shot);
   ASSERT_EQ(p.width, 1280);
