@@ -1,6 +1,6 @@
-// Figures for the game: one headless frame of the training arena, with both
-// fighters on the mat and the dummy throwing its blows (target: at most
-// 0.2 ms median).
+// Figures for the game: one headless frame of the training arena, with the
+// fighter, the dummy, the touch controls and the camera rig all running
+// (target: at most 0.2 ms median).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"

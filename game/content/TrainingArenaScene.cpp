@@ -81,8 +81,8 @@ void AddCamera(eng::Scene& scene) {
   follow->distanceToTarget = 8.5f;
   follow->heightOffset = -3.2f;
   follow->viewAngle = -30.0f;  // about 19 degrees down: the fighters clear the buttons
-  follow->MinLeft = 1.5f;
-  follow->MaxRight = -1.5f;
+  follow->MinLeft = 2.5f;      // a fighter thrown against the ropes stays in the picture
+  follow->MaxRight = -2.5f;
   eng::SceneObject* camera = scene.CreateObject("Main Camera", &rig->transform());
   camera->tag = "MainCamera";
   auto* cam = camera->AddComponent<eng::Camera>();
