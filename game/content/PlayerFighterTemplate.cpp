@@ -18,13 +18,27 @@ namespace game {
 
 namespace {
 
-void AddMovement(eng::SceneObject& root) {
+void AddMovement(eng::SceneObject& root, const PlayerFighterData& build) {
   auto* movement = root.AddComponent<PlayerMovement>();
   movement->CollisionLayer = eng::LayerMask::GetMask("Environment");
+  movement->walkSpeed = build.walkSpeed;
+  movement->ZSpeed = build.ZSpeed;
+  movement->JumpForce = build.JumpForce;
+  movement->AirAcceleration = build.AirAcceleration;
+  movement->AirMaxSpeed = build.AirMaxSpeed;
+  movement->landRecoveryTime = build.landRecoveryTime;
 }
 
-void AddCombat(eng::SceneObject& root, const PlayerAttackData& attacks) {
+void AddCombat(eng::SceneObject& root, const PlayerFighterData& build,
+               const PlayerAttackData& attacks) {
   auto* combat = root.AddComponent<PlayerCombat>();
+  combat->hitRecoveryTime = build.hitRecoveryTime;
+  combat->hitThreshold = build.hitThreshold;
+  combat->hitKnockBackForce = build.hitKnockBackForce;
+  combat->knockdownHitCount = build.knockdownHitCount;
+  combat->KnockdownTimeout = build.KnockdownTimeout;
+  combat->KnockdownUpForce = build.KnockdownUpForce;
+  combat->KnockbackForce = build.KnockbackForce;
   combat->PunchCombo = PlayerAttackData::Records(attacks.PunchCombo);
   combat->KickCombo = PlayerAttackData::Records(attacks.KickCombo);
   combat->JumpKickData = attacks.JumpKickData.record;
@@ -61,7 +75,7 @@ eng::SceneObject* PlayerFighterTemplate::AddModel(
 }
 
 eng::SceneObject* PlayerFighterTemplate::Spawn(
-    eng::Scene& scene, const PlayerAttackData& attacks,
+    eng::Scene& scene, const PlayerFighterData& build, const PlayerAttackData& attacks,
     std::shared_ptr<const eng::AnimatorController> controller, glm::vec3 position) {
   eng::SceneObject* root = scene.CreateObject("Player");
   root->tag = "Player";
@@ -75,9 +89,9 @@ eng::SceneObject* PlayerFighterTemplate::Spawn(
   capsule->SetCenter({0, kCapsuleHeight / 2, 0});
   root->AddComponent<UnitState>();
   auto* health = root->AddComponent<HealthSystem>();
-  health->MaxHp = health->CurrentHp = kHealth;
-  AddMovement(*root);
-  AddCombat(*root, attacks);
+  health->MaxHp = health->CurrentHp = build.maxHp;
+  AddMovement(*root, build);
+  AddCombat(*root, build, attacks);
   eng::SceneObject* model = AddModel(scene, *root, Look(), std::move(controller));
   AddBridge(*model);
   return root;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/content/FighterLook.h"
 #include "game/content/PlayerAttackData.h"
+#include "game/content/PlayerFighterData.h"
 
 namespace game {
 
@@ -20,10 +21,10 @@ class PlayerFighterTemplate {
  public:
   static constexpr float kCapsuleRadius = 0.3f;
   static constexpr float kCapsuleHeight = 1.8f;
-  static constexpr int kHealth = 100;
 
   static FighterLook Look();
-  static eng::SceneObject* Spawn(eng::Scene& scene, const PlayerAttackData& attacks,
+  static eng::SceneObject* Spawn(eng::Scene& scene, const PlayerFighterData& build,
+                                 const PlayerAttackData& attacks,
                                  std::shared_ptr<const eng::AnimatorController> controller,
                                  glm::vec3 position);
   // The model child: the figure turned so that its body's facings show it

@@ -23,6 +23,7 @@
 #include "game/content/FighterEffects.h"
 #include "game/content/PlayerAnimatorController.h"
 #include "game/content/PlayerAttackData.h"
+#include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
 #include "game/content/SparringDummy.h"
 #include "game/content/SparringDummyData.h"
@@ -234,7 +235,7 @@ void Build(eng::Scene& scene) {
   PlayerAttackData attacks = PlayerAttackData::Load();
   std::shared_ptr<const eng::AnimatorController> controller =
       PlayerAnimatorController::Build(attacks);
-  PlayerFighterTemplate::Spawn(scene, attacks, controller,
+  PlayerFighterTemplate::Spawn(scene, PlayerFighterData::Load(), attacks, controller,
                                {TrainingArenaScene::kPlayerStartX, 0.02f, 0});
   AddDummy(scene, attacks, controller);
 }
