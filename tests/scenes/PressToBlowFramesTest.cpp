@@ -31,6 +31,11 @@ class FrameProbe : public eng::Component {
   }
 };
 
+// The game adds no frame: the press is delivered before Update, the combat
+// sets the trigger there, and the animators run later in the same frame. The
+// window adds what lies outside the game: SDL's events are polled once at the
+// start of a frame, so a touch waits up to one frame in SDL's queue, and the
+// frame that shows the blow reaches the screen at the next buffer swap.
 TEST_F(SceneRun, ABlowStartsInTheFrameItsButtonIsPressed) {
   FrameProbe::pressFrame = FrameProbe::blowFrame = -1;
   eng::ScriptCommandTable::Game().Register(
