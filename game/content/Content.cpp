@@ -5,6 +5,7 @@
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
 #include "game/content/RunStateHooks.h"
+#include "game/content/ScreensDump.h"
 #include "game/content/TrainingArenaScene.h"
 #include "game/content/UnitsDump.h"
 #include "game/state/GameSettings.h"
@@ -16,6 +17,7 @@ void Content::RegisterAll() {
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();
   UnitsDump::Register();
+  ScreensDump::Register();
   ControlScriptCommands::Register();
   DemoScene::Register();
   TrainingArenaScene::Register();
