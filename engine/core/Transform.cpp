@@ -28,6 +28,15 @@ void Transform::ComputeWorld() const {
   worldStale_ = false;
 }
 
+Transform::~Transform() {
+  DetachFromParent();
+  // Orphaned children keep their local placement, now relative to the world.
+  for (Transform* child : children_) {
+    child->parent_ = nullptr;
+    child->WorldChanged();
+  }
+}
+
 void Transform::WorldChanged() {
   ++changeCount_;
   if (worldStale_) return;

@@ -20,6 +20,8 @@ class SceneObject;
 class Transform {
  public:
   explicit Transform(SceneObject* owner) : owner_(owner) {}
+  // Unlinks both ways: no child or parent is left pointing at it.
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
