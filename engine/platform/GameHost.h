@@ -11,6 +11,7 @@
 namespace eng {
 
 class AudioSystem;
+class QuitSignals;
 class Engine;
 class RenderSystem;
 class ScriptRunner;
@@ -67,6 +68,7 @@ class GameHost : public ScriptHost {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<ScriptRunner> script_;
   std::unique_ptr<TouchEmulation> emulation_;
+  std::unique_ptr<QuitSignals> signals_;
   UiBridge ui_;
   RenderSystem* renderer_ = nullptr;
   AudioSystem* audio_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/HeadlessBackend.h"
@@ -57,6 +58,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       HandleWindow(event.window);
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      SaveProgress();
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       HandleKey(event.key);
@@ -93,7 +98,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
 
 void SdlBackend::HandleWindow(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) SizeChanged();
-  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost();
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    FocusLost();
+    SaveProgress();
+  }
   if (event.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
 }
 
@@ -219,6 +227,10 @@ void SdlBackend::FocusLost() {
   for (const auto& [finger, id] : fingers_) Input::pointers().Up(id);
   fingers_.clear();
   sticks_[0] = sticks_[1] = glm::vec2(0.0f);
+}
+
+void SdlBackend::SaveProgress() {
+  if (Prefs::dirty()) Prefs::Save();
 }
 
 glm::vec2 SdlBackend::WindowToPixels(int x, int y) const {

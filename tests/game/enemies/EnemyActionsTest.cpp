@@ -458,6 +458,68 @@ TEST_F(EnemyActionsTest, TheModelsFinishedAnimationsAndHitFramesReachTheOpponent
   EXPECT_EQ(playerHits->last, o.ai->AttackList[1].get());
 }
 
+TEST_F(EnemyActionsTest, RootMotionOfTheModelMovesTheWholeUnitAlongItsFacing) {
+  struct Case {
+    DIRECTION facing;
+    float movedX;
+  };
+  const Case cases[] = {{DIRECTION::Right, -0.25f}, {DIRECTION::Left, 0.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.facing));
+    Opponent o = Standing();
+    o.rb->SetIsKinematic(true);
+    o.animator->applyRootMotion = true;
+    o.ai->currentDirection = c.facing;
+    glm::vec3 before = o.position();
+    o.model->transform().SetLocalPosition(glm::vec3(0.25f, 0.0f, 0.0f));
+    o.ai->OnLateUpdate();
+    EXPECT_NEAR(o.position().x - before.x, c.movedX, 1e-5f);
+    EXPECT_EQ(o.model->transform().localPosition(), glm::vec3(0.0f));
+    o.ai->OnLateUpdate();
+    EXPECT_NEAR(o.position().x - before.x, c.movedX, 1e-5f) << "no offset, no move";
+    Remove(o);
+  }
+  EXPECT_EQ(log.Count("OffSet : (0.25, 0.00, 0.00)"), 2);
+}
+
+TEST_F(EnemyActionsTest, StartRandomizesTheTunedValuesWithinTheirRanges) {
+  struct Field {
+    const char* name;
+    float game::EnemyActions::*field;
+    float low, high;
+  };
+  const Field fields[] = {{"walkSpeed", &game::EnemyActions::walkSpeed, 0.8f, 1.2f},
+                          {"walkBackwardSpeed", &game::EnemyActions::walkBackwardSpeed, 0.8f, 1.2f},
+                          {"attackInterval", &game::EnemyActions::attackInterval, 0.7f, 1.5f},
+                          {"KnockdownTimeout", &game::EnemyActions::KnockdownTimeout, 0.7f, 1.5f},
+                          {"KnockdownUpForce", &game::EnemyActions::KnockdownUpForce, 0.8f, 1.2f},
+                          {"KnockbackForce", &game::EnemyActions::KnockbackForce, 0.7f, 1.5f}};
+  constexpr int kOpponents = 40;  // enough draws to reach near both ends of each range
+  std::vector<Opponent> opponents;
+  for (int i = 0; i <= kOpponents; ++i) {
+    opponents.push_back(MakeEnemy(glm::vec3(1.0f + i, 0.0f, 0.0f)));
+    opponents.back().ai->KnockdownTimeout = 1.0f;
+    opponents.back().ai->randomizeValues = i < kOpponents;  // the last keeps its values
+  }
+  game::EnemyAI defaults;
+  defaults.KnockdownTimeout = 1.0f;
+  Frames();
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    float lowest = 10.0f, highest = 0.0f;
+    for (int i = 0; i < kOpponents; ++i) {
+      float ratio = opponents[i].ai->*f.field / defaults.*f.field;
+      lowest = std::min(lowest, ratio);
+      highest = std::max(highest, ratio);
+    }
+    EXPECT_GE(lowest, f.low);
+    EXPECT_LE(highest, f.high);
+    EXPECT_LT(highest - lowest, f.high - f.low);
+    EXPECT_GT(highest - lowest, (f.high - f.low) * 0.5f) << "drawn anew for each opponent";
+    EXPECT_EQ(opponents[kOpponents].ai->*f.field, defaults.*f.field);
+  }
+}
+
 TEST_F(EnemyActionsTest, HitsAreIgnoredOutsideTheHitableStates) {
   const UNITSTATE states[] = {UNITSTATE::KNOCKDOWN, UNITSTATE::GROUNDHIT, UNITSTATE::DEATH};
   Opponent o = Standing();
