@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/MatchResources.h"
 #include "game/content/RunStateHooks.h"
 #include "game/state/GameSettings.h"
 
@@ -15,6 +16,7 @@ void Content::RegisterAll() {
   RunStateHooks::Register();
   ControlScriptCommands::Register();
   DemoScene::Register();
+  MatchResources::Register();
 }
 
 const char* Content::FirstScene() {
