@@ -5,6 +5,7 @@
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
 #include "game/content/MatchResources.h"
+#include "game/content/PracticeBag.h"
 #include "game/content/RunStateHooks.h"
 #include "game/state/GameSettings.h"
 
@@ -17,6 +18,7 @@ void Content::RegisterAll() {
   ControlScriptCommands::Register();
   DemoScene::Register();
   MatchResources::Register();
+  PracticeBag::Register();
 }
 
 const char* Content::FirstScene() {

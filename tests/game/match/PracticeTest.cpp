@@ -12,7 +12,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Image.h"
 #include "game/content/MatchResources.h"
+#include "game/content/PracticeBag.h"
+#include "game/fighters/DamageObject.h"
 #include "game/match/MatchSceneFixture.h"
+#include "game/match/PunchingBagHits.h"
 #include "game/match/PunchingBagScript.h"
 #include "game/match/RectRotationScript.h"
 
@@ -130,6 +133,71 @@ TEST_F(PunchingBagTest, WithoutTheDustResourceTheBagSaysSoOnce) {
   for (const auto& l : log.lines())
     lines += l.text.find(MatchResources::kDust) != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+struct BlowCase {
+  const char* label;
+  float attackerX;
+  bool knockDown;
+  float sign;
+};
+
+class PracticeBagBlowTest : public game_testing::MatchSceneFixture,
+                            public testing::WithParamInterface<BlowCase> {
+ protected:
+  void SetUp() override {
+    MatchSceneFixture::SetUp();
+    engine->AddSystem<eng::PhysicsWorld>();
+    game::PracticeBag::Register();
+    Load([](eng::Scene&) {});
+  }
+  // How far the bag's middle swings along X within two seconds of the blow.
+  float Swing(float attackerX, bool knockDown, eng::SceneObject** bagOut = nullptr) {
+    eng::SceneObject* bag = eng::Instantiate(eng::Resources::LoadTemplate(game::PracticeBag::kName),
+                                             glm::vec3(0.0f, game::PracticeBag::kHangHeight, 0.0f),
+                                             glm::quat(1, 0, 0, 0));
+    eng::SceneObject* attacker = scene().CreateObject("Attacker");
+    attacker->transform().SetPosition({attackerX, 0.0f, 0.0f});
+    Step(1, kStep);
+    game::DamageObject blow(5, attacker);
+    blow.knockDown = knockDown;
+    bag->GetComponent<game::PunchingBagHits>()->Hit(blow);
+    float widest = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+      Step(1, kStep);
+      float x = bag->transform().position().x;
+      if (std::abs(x) > std::abs(widest)) widest = x;
+    }
+    if (bagOut) {
+      *bagOut = bag;
+    } else {
+      eng::Destroy(bag);
+      Step(1, kStep);
+    }
+    return widest;
+  }
+};
+
+TEST_P(PracticeBagBlowTest, BlowSwingsTheBagAwayFromTheAttackerOnItsChain) {
+  const BlowCase& c = GetParam();
+  eng::SceneObject* bag = nullptr;
+  float widest = Swing(c.attackerX, c.knockDown, &bag);
+  EXPECT_GT(widest * c.sign, 0.2f);
+  glm::vec3 pivot(0.0f, game::PracticeBag::kHangHeight + game::PracticeBag::kChainLength, 0.0f);
+  EXPECT_NEAR(glm::distance(bag->transform().position(), pivot), game::PracticeBag::kChainLength,
+              0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blows, PracticeBagBlowTest,
+                         testing::Values(BlowCase{"FromTheRight", 1.0f, false, -1.0f},
+                                         BlowCase{"FromTheLeft", -1.0f, false, 1.0f},
+                                         BlowCase{"KnockDownFromTheLeft", -1.0f, true, 1.0f}),
+                         [](const auto& info) { return info.param.label; });
+
+TEST_F(PracticeBagBlowTest, KnockDownBlowSwingsFurther) {
+  float light = Swing(-1.0f, false);
+  float heavy = Swing(-1.0f, true);
+  EXPECT_GT(heavy, light * 1.3f);
 }
 
 struct FillCase {
