@@ -149,9 +149,9 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  // After the Bullet world: its proxies leave the world before it goes.
   // Before the registry, which still releases joints while it goes.
   std::vector<Joint> joints;
+  // After the Bullet world: its proxies leave the world before it goes.
   ProxyRegistry registry{world};
   ContactTracker tracker;
   // Reused from event to event.
