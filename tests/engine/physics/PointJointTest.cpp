@@ -99,7 +99,11 @@ TEST_P(ImpulseTest, ChangesVelocityByImpulseOverMass) {
 INSTANTIATE_TEST_SUITE_P(Cases, ImpulseTest,
                          testing::Values(ImpulseCase{1.0f, {2.0f, 0.0f, 0.0f}, false},
                                          ImpulseCase{4.0f, {0.0f, 8.0f, -4.0f}, false},
-                                         ImpulseCase{2.0f, {1.0f, 0.0f, 0.0f}, true}));
+                                         ImpulseCase{2.0f, {1.0f, 0.0f, 0.0f}, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.beforeBuild ? "BeforeBuild" : "Built") +
+                                  "Mass" + std::to_string(static_cast<int>(info.param.mass));
+                         });
 
 TEST_F(PhysicsFixture, ImpulseOffCentreTurnsTheBody) {
   world.SetGravity(glm::vec3(0.0f));

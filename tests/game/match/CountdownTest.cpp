@@ -167,7 +167,11 @@ TEST_P(CountdownShownTest, ShowsMinutesAndWholeSecondsNeverSixty) {
 INSTANTIATE_TEST_SUITE_P(Starts, CountdownShownTest,
                          testing::Values(ShownCase{59.6f, "0:59"}, ShownCase{119.9f, "1:59"},
                                          ShownCase{65.0f, "1:05"}, ShownCase{9.2f, "0:09"},
-                                         ShownCase{300.0f, "4:59"}, ShownCase{30.0f, "0:30"}));
+                                         ShownCase{300.0f, "4:59"}, ShownCase{30.0f, "0:30"}),
+                         [](const auto& info) {
+                           std::string name = info.param.shown;
+                           return "Shows" + name.replace(name.find(':'), 1, "m");
+                         });
 
 TEST_F(CountdownTest, RewardedTimeGrantsAFreshThirtySeconds) {
   timer().startTimer(10.0f);

@@ -80,7 +80,8 @@ TEST_P(PlayerSpawnCarTest, SpawnsTheChosenFighterAtThePointWithFullHealth) {
 
 INSTANTIATE_TEST_SUITE_P(Cars, PlayerSpawnCarTest,
                          testing::Values(CarCase{1, "Fighter1"}, CarCase{3, "Fighter3"},
-                                         CarCase{4, "Fighter4"}));
+                                         CarCase{4, "Fighter4"}),
+                         [](const auto& info) { return info.param.spawned; });
 
 TEST_F(PlayerSpawnPointTest, GlobalTemplateIsSpawnedInsteadOfTheChosenOne) {
   eng::SceneTemplate special{"Special",

@@ -231,6 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, FillIndicatorTest,
     testing::Values(FillCase{0.02f, 0.02f, 1, 0.01f}, FillCase{0.02f, 0.02f, 50, 0.5f},
                     FillCase{0.02f, 0.02f, 100, 1.0f}, FillCase{0.02f, 0.02f, 150, 1.0f},
-                    FillCase{0.02f, 0.01f, 100, 0.5f}, FillCase{0.01f, 0.01f, 100, 1.0f}));
+                    FillCase{0.02f, 0.01f, 100, 0.5f}, FillCase{0.01f, 0.01f, 100, 1.0f}),
+    [](const auto& info) {
+      const FillCase& c = info.param;
+      return "Step" + std::to_string(static_cast<int>(c.fixedStep * 1000)) + "msFrame" +
+             std::to_string(static_cast<int>(c.frame * 1000)) + "msTimes" +
+             std::to_string(c.frames);
+    });
 
 }  // namespace
