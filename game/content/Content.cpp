@@ -4,6 +4,8 @@
 #include "engine/core/Resources.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/MatchResources.h"
+#include "game/content/PracticeBag.h"
 #include "game/content/RunStateHooks.h"
 #include "game/content/ScreensDump.h"
 #include "game/content/TrainingArenaScene.h"
@@ -21,6 +23,8 @@ void Content::RegisterAll() {
   ControlScriptCommands::Register();
   DemoScene::Register();
   TrainingArenaScene::Register();
+  MatchResources::Register();
+  PracticeBag::Register();
 }
 
 const char* Content::FirstScene() {
