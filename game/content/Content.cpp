@@ -4,6 +4,9 @@
 #include "engine/core/Resources.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/EffectResources.h"
+#include "game/content/PropTemplates.h"
+#include "game/content/PropsArenaScene.h"
 #include "game/content/RunStateHooks.h"
 #include "game/state/GameSettings.h"
 
@@ -15,6 +18,9 @@ void Content::RegisterAll() {
   RunStateHooks::Register();
   ControlScriptCommands::Register();
   DemoScene::Register();
+  EffectResources::Register();
+  PropTemplates::Register();
+  PropsArenaScene::Register();
 }
 
 const char* Content::FirstScene() {
