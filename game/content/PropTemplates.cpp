@@ -268,9 +268,10 @@ void PropTemplates::AddHandAnchors(eng::SceneObject& handBone) {
     glm::vec3 position;
     glm::vec3 degrees;
   };
-  // Knife blade out past the knuckles, gun barrel forward, ball in the palm.
-  const Anchor anchors[] = {{"Knife", {0, -0.06f, 0.02f}, {0, -90, 0}},
-                            {"Gun", {0, -0.05f, 0.03f}, {0, -90, 0}},
+  // Blade and barrel carry on from the forearm, so a jab becomes a stab or
+  // an aimed shot; the ball sits in the palm.
+  const Anchor anchors[] = {{"Knife", {0, -0.06f, 0}, {0, 0, -90}},
+                            {"Gun", {0, -0.05f, 0}, {0, 0, -90}},
                             {"Ball", {0, -0.1f, 0}, {0, 0, 0}}};
   for (const Anchor& a : anchors) {
     eng::SceneObject* o = eng::CreateObject(a.name, &handBone.transform());
