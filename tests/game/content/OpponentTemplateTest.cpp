@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numeric>
 #include <sstream>
 
 #include "engine/animation/AnimationSystem.h"
@@ -209,6 +210,18 @@ TEST_F(OpponentTemplateTest, StartDrawsANameFromTheShippedList) {
   Step(2);
   EXPECT_FALSE(ai->enemyName.empty());
   EXPECT_NE(std::find(names.begin(), names.end(), ai->enemyName), names.end()) << ai->enemyName;
+}
+
+TEST_F(OpponentTemplateTest, CareerLooksComeFromEveryEntryOfThePalette) {
+  std::vector<int> seen(data.palette.size(), 0);
+  for (int i = 0; i < 200; ++i) {
+    game::FighterLook look = OpponentTemplate::RandomLook(data);
+    for (std::size_t j = 0; j < data.palette.size(); ++j) {
+      seen[j] += look.primary == data.palette[j].primary && look.height == data.palette[j].height;
+    }
+  }
+  for (std::size_t j = 0; j < seen.size(); ++j) EXPECT_GT(seen[j], 0) << "palette entry " << j;
+  EXPECT_EQ(std::accumulate(seen.begin(), seen.end(), 0), 200);
 }
 
 TEST(OpponentDataTest, BadDocumentsSayWhatIsWrong) {
