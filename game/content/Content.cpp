@@ -6,6 +6,9 @@
 #include "game/content/DemoScene.h"
 #include "game/content/MatchResources.h"
 #include "game/content/PracticeBag.h"
+#include "game/content/EffectResources.h"
+#include "game/content/PropTemplates.h"
+#include "game/content/PropsArenaScene.h"
 #include "game/content/RunStateHooks.h"
 #include "game/content/ScreensDump.h"
 #include "game/content/TrainingArenaScene.h"
@@ -25,6 +28,9 @@ void Content::RegisterAll() {
   TrainingArenaScene::Register();
   MatchResources::Register();
   PracticeBag::Register();
+  EffectResources::Register();
+  PropTemplates::Register();
+  PropsArenaScene::Register();
 }
 
 const char* Content::FirstScene() {
