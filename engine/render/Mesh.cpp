@@ -17,9 +17,9 @@ std::uint64_t NextMeshId() {
   return next++;
 }
 
-// Below this diameter in pixels half the segments stray from the full shape's
-// outline by under a pixel.
-constexpr float kDistantBelowPixels = 48.0f;
+// Smaller than a fighter's glove in a match at 720 px, so a match looks the
+// same; this small, half the segments stray from the outline by under a pixel.
+constexpr float kDistantBelowPixels = 16.0f;
 constexpr int kFewestSegments = 6;
 constexpr int kFewestRings = 4;
 

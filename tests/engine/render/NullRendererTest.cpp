@@ -71,9 +71,9 @@ TEST_F(NullRendererTest, SmallOnScreenRoundMeshIsDrawnAsItsStandIn) {
     int triangles;
   };
   // The capsule's bounds span 2.45 units: 153 px at 10 units on a 720 px picture,
-  // 48 px (where the stand-in takes over) at 31.8 units; at -0.5 it straddles the eye.
-  const Case cases[] = {{10.0f, 720, full}, {80.0f, 720, light}, {80.0f, 2160, full},
-                        {30.0f, 720, full}, {34.0f, 720, light}, {-0.5f, 720, full}};
+  // 16 px (where the stand-in takes over) at 95 units; at -0.5 it straddles the eye.
+  const Case cases[] = {{10.0f, 720, full}, {200.0f, 720, light}, {200.0f, 2160, full},
+                        {90.0f, 720, full}, {100.0f, 720, light}, {-0.5f, 720, full}};
   MeshRenderer* body = AddMesh(glm::vec3(0.0f));
   body->mesh = capsule;
   // Lying along the view, so that it still reaches in front of the eye at -0.5.
