@@ -23,6 +23,7 @@ class Mesh {
   // A lighter stand-in, drawn while the mesh spans fewer than `distantBelowPixels`
   // pixels of the picture (its bounds' diameter): a distant figure's limb is a
   // few pixels wide, and its vertices are paid for on one thread. May have its own.
+  // Editing the mesh leaves the stand-in as it was: reset it when reshaping.
   std::shared_ptr<Mesh> distant;
   float distantBelowPixels = 0.0f;
 
