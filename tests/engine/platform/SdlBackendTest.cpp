@@ -25,9 +25,27 @@ class SdlBackendTest : public HostFixture {
           return args.size() == 1 ? std::string() : std::string("push needs an event name");
         },
         [this](const eng::ScriptCommand& c, eng::ScriptRunner&) { pushes.at(c.args[0])(); });
+    // Pushes its events one after another, each two frames after the last, so
+    // a slow machine never folds two of them into one frame.
+    eng::ScriptCommandTable::Game().Register(
+        "push-each",
+        [](const std::vector<std::string>& args) {
+          return args.empty() ? std::string("push-each needs event names") : std::string();
+        },
+        [this](const eng::ScriptCommand& c, eng::ScriptRunner& runner) {
+          PushFrom(c.args, 0, runner);
+        });
+  }
+  void PushFrom(std::vector<std::string> names, std::size_t i, eng::ScriptRunner& runner) {
+    if (i >= names.size()) return;
+    pushes.at(names[i])();
+    runner.NextFrame([this, names, i, &runner] {
+      runner.NextFrame([this, names, i, &runner] { PushFrom(names, i + 1, runner); });
+    });
   }
   void TearDown() override {
     eng::ScriptCommandTable::Game().Unregister("push");
+    eng::ScriptCommandTable::Game().Unregister("push-each");
     HostFixture::TearDown();
   }
 
@@ -95,13 +113,8 @@ class SdlBackendTest : public HostFixture {
 
 TEST_F(SdlBackendTest, MouseFingersAndKeysReachTheUiAndTheWindowCloses) {
   eng::HostOptions options = Headless(
-      "at 0.05 push click-play\n"
-      "at 0.1 push finger-punch\n"
-      "at 0.15 push key-j-down\n"
-      "at 0.2 push key-j-up\n"
-      "at 0.25 push back\n"
-      "at 0.3 push close\n"
-      "at 5 dump-state\n");
+      "at 0.05 push-each click-play finger-punch key-j-down key-j-up back close\n"
+      "at 60 dump-state\n");
   options.headless = false;
   EXPECT_EQ(Run(options), 0);
   EXPECT_EQ(log.Count("clicked PlayButton"), 1);
@@ -124,15 +137,17 @@ TEST_F(SdlBackendTest, GoingToTheBackgroundOrLosingFocusSavesTheProgress) {
         [](const eng::ScriptCommand&, eng::ScriptRunner&) { eng::Prefs::SetInt("cash", 1500); });
     eng::ScriptCommandTable::Game().Register(
         "look", [](const std::vector<std::string>&) { return std::string(); },
-        // Read once the next frame has taken the pushed event, however slow the frames.
+        // Read once the next frame has taken the pushed event, however slow the
+        // frames, and only then close the window.
         [&](const eng::ScriptCommand&, eng::ScriptRunner& runner) {
           runner.NextFrame([&] {
             std::ifstream in(prefs);
             seen.assign(std::istreambuf_iterator<char>(in), {});
+            pushes.at("close")();
           });
         });
-    eng::HostOptions options = Headless(
-        fmt::format("at 0.05 earn\nat 0.1 push {}\nat 0.1 look\nat 0.3 push close\n", event));
+    eng::HostOptions options =
+        Headless(fmt::format("at 0.05 earn\nat 0.1 push {}\nat 0.1 look\n", event));
     options.headless = false;
     EXPECT_EQ(Run(options), 0) << event;
     eng::ScriptCommandTable::Game().Unregister("earn");
