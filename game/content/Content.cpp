@@ -2,9 +2,14 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Resources.h"
+#include "game/content/CarSelectionScene.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/FighterRoster.h"
+#include "game/content/MainMenuScene.h"
 #include "game/content/RunStateHooks.h"
+#include "game/content/SplashScene.h"
+#include "game/frontend/GameLinks.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -15,10 +20,15 @@ void Content::RegisterAll() {
   RunStateHooks::Register();
   ControlScriptCommands::Register();
   DemoScene::Register();
+  FighterRoster::RegisterResource();
+  GameLinks::RegisterResource();
+  SplashScene::Register();
+  MainMenuScene::Register();
+  CarSelectionScene::Register();
 }
 
 const char* Content::FirstScene() {
-  return DemoScene::kName;
+  return SplashScene::kName;
 }
 
 }  // namespace game
