@@ -27,13 +27,14 @@ namespace {
 using W = MenuWidgets;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
-constexpr glm::vec3 kShowSpot{0.75f, 0.0f, 4.6f};
+constexpr glm::vec3 kShowSpot{1.25f, 0.0f, 2.1f};
 
 void AddCamera(eng::Scene& scene) {
   eng::SceneObject* camera = scene.CreateObject("Main Camera");
   camera->tag = "MainCamera";
-  camera->transform().SetPosition({0, 1.55f, 8.6f});
-  camera->transform().SetRotation(eng::Rotation::Euler(4, 180, 0));
+  // At chest height, so the fighter on show stands above the row of buttons.
+  camera->transform().SetPosition({0, 0.75f, 8.6f});
+  camera->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
   auto* cam = camera->AddComponent<eng::Camera>();
   cam->fieldOfView = 40.0f;
   cam->backgroundColor = {0.02f, 0.02f, 0.04f, 1};
@@ -71,7 +72,7 @@ void AddHeader(eng::SceneObject& canvas, CarSelectionScript& shop) {
 }
 
 void AddStats(eng::SceneObject& canvas, CarSelectionScript& shop) {
-  eng::SceneObject* panel = W::Panel("StatsPanel", canvas, {1, 0.5f}, {-250, 40}, {420, 330});
+  eng::SceneObject* panel = W::Panel("StatsPanel", canvas, {1, 0.5f}, {-250, 0}, {420, 330});
   struct Row {
     const char* name;
     const char* caption;
@@ -136,8 +137,8 @@ void AddActions(eng::SceneObject& canvas, CarSelectionScript& shop) {
       W::Button("ShopPlayButton", canvas, "PLAY", {1, 0}, {-190, 70}, {320, 100}, W::kHot, 48);
   W::Bind(*play, shop, "LetsStart");
   shop.play_Button = play;
-  W::Bind(*W::Button("UnlockAllFightersButton", canvas, "UNLOCK ALL", {1, 1}, {-150, -150},
-                     {240, 64}, W::kQuiet, 22),
+  W::Bind(*W::Button("UnlockAllFightersButton", canvas, "UNLOCK ALL", {1, 1}, {-150, -140},
+                     {240, 56}, W::kQuiet, 22),
           shop, "UnlockAllCars");
 }
 
@@ -177,7 +178,7 @@ void Build(eng::Scene& scene) {
   eng::SceneObject* canvas = W::Canvas(scene, "UI", 0);
   AddHeader(*canvas, *shop);
   AddStats(*canvas, *shop);
-  eng::SceneObject* lock = W::Object("LockedImage", *canvas, kCentre, {-260, 40}, {200, 200});
+  eng::SceneObject* lock = W::Object("LockedImage", *canvas, kCentre, {-220, 60}, {170, 170});
   W::Fill(*lock, {1, 1, 1, 0.9f}, false)->sprite = W::Padlock(false);
   lock->SetActive(false);
   shop->lockedImage = lock;

@@ -37,8 +37,8 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 
 // Where the 3D models of the pick panel stand: the player's on the screen's
 // left (world +X), the opponent's on its right.
-constexpr glm::vec3 kPickFighterStand{1.45f, 0.0f, 3.2f};
-constexpr glm::vec3 kPickOpponentStand{-1.45f, 0.0f, 3.2f};
+constexpr glm::vec3 kPickFighterStand{1.6f, 0.0f, 0.6f};
+constexpr glm::vec3 kPickOpponentStand{-1.6f, 0.0f, 0.6f};
 
 struct Built {
   MainMenuScript* menu = nullptr;
@@ -112,16 +112,16 @@ eng::SceneObject* AddMainMenuPanel(eng::SceneObject& canvas, MainMenuScript& men
                        {"RateUsButton", "RATE US", "RateUsButton_OnClick"},
                        {"MoreAppsButton", "MORE APPS", "MoreAppsButton_OnClick"},
                        {"ExitButton", "EXIT", "Exit_Button"}};
-  float x = 150;
+  float x = 140;
   for (const Small& s : row) {
-    AddMenuButton(*panel, menu, s.name, s.caption, {0, 0}, {x, 70}, {232, 96}, W::kQuiet,
+    AddMenuButton(*panel, menu, s.name, s.caption, {0, 0}, {x, 70}, {230, 96}, W::kQuiet,
                   s.operation, 28);
     x += 250;
   }
   // The policy's address is the button's own argument, as a link button's is.
   auto links = eng::Resources::Load<GameLinks>(GameLinks::kResourceName);
-  eng::SceneObject* policy = W::Button("PrivacyPolicyButton", *panel, "PRIVACY POLICY", {1, 0},
-                                       {-150, 70}, {250, 96}, W::kQuiet, 24);
+  eng::SceneObject* policy = W::Button("PrivacyPolicyButton", *panel, "PRIVACY POLICY", {0, 0},
+                                       {x, 70}, {230, 96}, W::kQuiet, 22);
   W::Bind(*policy, menu, "PrivacyPolicy", links ? links->privacyPolicyPage : std::string());
   return panel;
 }

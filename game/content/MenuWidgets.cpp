@@ -12,7 +12,7 @@
 
 namespace game {
 
-const glm::vec4 MenuWidgets::kPanel{0.06f, 0.07f, 0.11f, 0.93f};
+const glm::vec4 MenuWidgets::kPanel{0.06f, 0.07f, 0.11f, 0.96f};
 const glm::vec4 MenuWidgets::kPanelEdge{1.0f, 0.62f, 0.08f, 1.0f};
 const glm::vec4 MenuWidgets::kAccent{1.0f, 0.62f, 0.08f, 1.0f};
 const glm::vec4 MenuWidgets::kHot{0.86f, 0.16f, 0.12f, 1.0f};
