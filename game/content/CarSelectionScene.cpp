@@ -72,7 +72,7 @@ void AddHeader(eng::SceneObject& canvas, CarSelectionScript& shop) {
 }
 
 void AddStats(eng::SceneObject& canvas, CarSelectionScript& shop) {
-  eng::SceneObject* panel = W::Panel("StatsPanel", canvas, {1, 0.5f}, {-250, 0}, {420, 330});
+  eng::SceneObject* panel = W::Panel("StatsPanel", canvas, {1, 0.5f}, {-250, 40}, {420, 300});
   struct Row {
     const char* name;
     const char* caption;
@@ -82,13 +82,13 @@ void AddStats(eng::SceneObject& canvas, CarSelectionScript& shop) {
                       {"WeightText", "WEIGHT", &shop.weight_Text},
                       {"TorqueText", "SPEED", &shop.torque_Text},
                       {"DamageText", "DAMAGE", &shop.damage_Text}};
-  float y = 105;
+  float y = 96;
   for (const Row& row : rows) {
     W::Label(std::string(row.name) + "Caption", *panel, row.caption, 34, kCentre, {-80, y},
              {220, 56}, eng::TextAnchor::MiddleLeft, {0.75f, 0.78f, 0.85f, 1});
     *row.text = W::Label(row.name, *panel, "-", 40, kCentre, {100, y}, {180, 56},
                          eng::TextAnchor::MiddleRight);
-    y -= 72;
+    y -= 64;
   }
 }
 
