@@ -113,14 +113,16 @@ std::shared_ptr<FighterRoster> FighterRoster::LoadFile(const std::filesystem::pa
   std::size_t at = 0;
   try {
     if (!data.is_object()) throw std::runtime_error("not a JSON object");
+    const json& fighters = List(data, "fighters");
+    const json& opponents = List(data, "opponents");
     where = "fighter ";
-    for (const json& entry : List(data, "fighters")) {
+    for (const json& entry : fighters) {
       roster->fighters.push_back(ReadFighter(entry));
       ++at;
     }
     where = "opponent ";
     at = 0;
-    for (const json& entry : List(data, "opponents")) {
+    for (const json& entry : opponents) {
       roster->opponents.push_back(ReadOpponent(entry));
       ++at;
     }
