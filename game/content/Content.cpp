@@ -2,17 +2,22 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Resources.h"
+#include "game/content/CarSelectionScene.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/EffectResources.h"
+#include "game/content/FighterRoster.h"
+#include "game/content/MainMenuScene.h"
 #include "game/content/MatchResources.h"
 #include "game/content/PracticeBag.h"
-#include "game/content/EffectResources.h"
 #include "game/content/PropTemplates.h"
 #include "game/content/PropsArenaScene.h"
 #include "game/content/RunStateHooks.h"
 #include "game/content/ScreensDump.h"
+#include "game/content/SplashScene.h"
 #include "game/content/TrainingArenaScene.h"
 #include "game/content/UnitsDump.h"
+#include "game/frontend/GameLinks.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -31,10 +36,15 @@ void Content::RegisterAll() {
   EffectResources::Register();
   PropTemplates::Register();
   PropsArenaScene::Register();
+  FighterRoster::RegisterResource();
+  GameLinks::RegisterResource();
+  SplashScene::Register();
+  MainMenuScene::Register();
+  CarSelectionScene::Register();
 }
 
 const char* Content::FirstScene() {
-  return TrainingArenaScene::kName;
+  return SplashScene::kName;
 }
 
 }  // namespace game

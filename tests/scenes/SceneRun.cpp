@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/content/Content.h"
+#include "game/content/TrainingArenaScene.h"
 
 namespace scenetest {
 
@@ -29,7 +30,7 @@ void SceneRun::TearDown() {
 eng::HostOptions SceneRun::Headless(const std::string& script) {
   eng::HostOptions o;
   o.headless = true;
-  o.firstScene = game::Content::FirstScene();
+  o.firstScene = game::TrainingArenaScene::kName;
   o.scriptText = script;
   o.touchBindingsFile = std::string(TURNBUCKLE_DATA_DIR) + "/touch-bindings.json";
   o.out = &out;

@@ -1,0 +1,200 @@
+#include "game/content/CarSelectionScene.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/ArenaBuilder.h"
+#include "game/content/FighterFigure.h"
+#include "game/content/FighterRoster.h"
+#include "game/content/MenuAnimations.h"
+#include "game/content/MenuSoundManager.h"
+#include "game/content/MenuWidgets.h"
+#include "game/frontend/CarSelectionScript.h"
+
+namespace game {
+
+namespace {
+
+using W = MenuWidgets;
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec3 kShowSpot{1.25f, 0.0f, 2.1f};
+
+void AddCamera(eng::Scene& scene) {
+  eng::SceneObject* camera = scene.CreateObject("Main Camera");
+  camera->tag = "MainCamera";
+  // At chest height, so the fighter on show stands above the row of buttons.
+  camera->transform().SetPosition({0, 0.75f, 8.6f});
+  camera->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
+  auto* cam = camera->AddComponent<eng::Camera>();
+  cam->fieldOfView = 40.0f;
+  cam->backgroundColor = {0.02f, 0.02f, 0.04f, 1};
+  camera->AddComponent<eng::AudioListener>();
+}
+
+void AddModels(eng::Scene& scene, CarSelectionScript& shop, const FighterRoster& roster) {
+  auto controller = MenuAnimations::Showcase();
+  for (std::size_t i = 0; i < roster.fighters.size(); ++i) {
+    eng::SceneObject* model = scene.CreateObject(fmt::format("ShopFighter{}", i + 1));
+    model->transform().SetPosition(kShowSpot);
+    model->transform().SetRotation(eng::Rotation::Euler(0, 15, 0));
+    FighterFigure::Build(*model, roster.fighters[i].look);
+    model->AddComponent<eng::Animator>()->controller = controller;
+    model->SetActive(i == 0);
+    shop.Characters.push_back(model);
+    shop.carSpecification.push_back(roster.fighters[i].specification);
+  }
+  shop.animationNames = {MenuAnimations::kShopGuard, MenuAnimations::kShopFlex,
+                         MenuAnimations::kShopTaunt};
+}
+
+void AddHeader(eng::SceneObject& canvas, CarSelectionScript& shop) {
+  eng::SceneObject* title = W::Panel("ShopTitle", canvas, {0, 1}, {330, -60}, {620, 96});
+  W::Label("ShopTitleText", *title, "CHOOSE YOUR FIGHTER", 44, kCentre, {0, 0}, {600, 80},
+           eng::TextAnchor::MiddleCenter, W::kAccent);
+  eng::SceneObject* level = W::Panel("LevelPlate", canvas, {0, 1}, {330, -150}, {260, 64});
+  shop.levelNumber_Text =
+      W::Label("LevelNumberText", *level, "Level 1", 36, kCentre, {0, -2}, {240, 56});
+  eng::SceneObject* cash = W::Panel("CashPlate", canvas, {1, 1}, {-200, -60}, {340, 96});
+  W::Label("CashSign", *cash, "$", 56, {0, 0.5f}, {40, -2}, {50, 80}, eng::TextAnchor::MiddleCenter,
+           W::kAccent);
+  shop.dollar_text = W::Label("CashText", *cash, "0", 52, kCentre, {24, -2}, {260, 80},
+                              eng::TextAnchor::MiddleRight);
+}
+
+void AddStats(eng::SceneObject& canvas, CarSelectionScript& shop) {
+  eng::SceneObject* panel = W::Panel("StatsPanel", canvas, {1, 0.5f}, {-250, 40}, {420, 300});
+  struct Row {
+    const char* name;
+    const char* caption;
+    eng::Ref<eng::Text>* text;
+  };
+  const Row rows[] = {{"PowerText", "POWER", &shop.power_Text},
+                      {"WeightText", "WEIGHT", &shop.weight_Text},
+                      {"TorqueText", "SPEED", &shop.torque_Text},
+                      {"DamageText", "DAMAGE", &shop.damage_Text}};
+  float y = 96;
+  for (const Row& row : rows) {
+    W::Label(std::string(row.name) + "Caption", *panel, row.caption, 34, kCentre, {-80, y},
+             {220, 56}, eng::TextAnchor::MiddleLeft, {0.75f, 0.78f, 0.85f, 1});
+    *row.text = W::Label(row.name, *panel, "-", 40, kCentre, {100, y}, {180, 56},
+                         eng::TextAnchor::MiddleRight);
+    y -= 64;
+  }
+}
+
+eng::SceneObject* AddArrow(eng::SceneObject& canvas, CarSelectionScript& shop, const char* name,
+                           bool right, glm::vec2 anchor, glm::vec2 position,
+                           const char* operation) {
+  eng::SceneObject* arrow = W::Object(name, canvas, anchor, position, {110, 160});
+  W::Fill(*arrow, W::kText, true)->sprite = W::ArrowSprite(right);
+  arrow->AddComponent<eng::Button>();
+  W::Bind(*arrow, shop, operation);
+  return arrow;
+}
+
+void AddFighterRow(eng::SceneObject& canvas, CarSelectionScript& shop,
+                   const FighterRoster& roster) {
+  const float count = static_cast<float>(roster.fighters.size());
+  for (std::size_t i = 0; i < roster.fighters.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    const float x = (static_cast<float>(i) - (count - 1) / 2) * 230.0f;
+    eng::SceneObject* button = W::Button(fmt::format("CharacterButton{}", n), canvas,
+                                         roster.fighters[i].specification.name, kBottom, {x, 190},
+                                         {216, 90}, W::kQuiet, 26);
+    W::Bind(*button, shop, "characterButton", static_cast<int>(i));
+    eng::SceneObject* badge =
+        W::Object(fmt::format("LockBadge{}", n), *button, {1, 1}, {-10, -10}, {52, 52});
+    W::Fill(*badge, W::kAccent, false)->sprite = W::Padlock(false);
+    shop.lockimages.push_back(badge);
+  }
+}
+
+void AddActions(eng::SceneObject& canvas, CarSelectionScript& shop) {
+  W::Bind(*W::Button("BackButton", canvas, "BACK", {0, 0}, {170, 70}, {280, 100}, W::kQuiet, 38),
+          shop, "BackButton_OnClick");
+  // The price is the buy button's first child; the word "BUY" sits beside it.
+  eng::SceneObject* buy =
+      W::Button("BuyButton", canvas, "0", {1, 0}, {-190, 70}, {320, 100}, W::kHot, 40);
+  eng::SceneObject* price = buy->transform().GetChild(0)->gameObject();
+  price->GetComponent<eng::Text>()->alignment = eng::TextAnchor::MiddleRight;
+  price->GetComponent<eng::RectTransform>()->sizeDelta = {280, 100};
+  W::Label("BuyButtonWord", *buy, "BUY  $", 36, kCentre, {-60, 0}, {180, 80},
+           eng::TextAnchor::MiddleLeft, W::kText);
+  W::Bind(*buy, shop, "PurchaseCar");
+  buy->SetActive(false);
+  shop.buy_Button = buy;
+  eng::SceneObject* play =
+      W::Button("ShopPlayButton", canvas, "PLAY", {1, 0}, {-190, 70}, {320, 100}, W::kHot, 48);
+  W::Bind(*play, shop, "LetsStart");
+  shop.play_Button = play;
+  W::Bind(*W::Button("UnlockAllFightersButton", canvas, "UNLOCK ALL", {1, 1}, {-150, -140},
+                     {240, 56}, W::kQuiet, 22),
+          shop, "UnlockAllCars");
+}
+
+void AddDialogs(eng::SceneObject& canvas, CarSelectionScript& shop) {
+  eng::SceneObject* buy = W::Dialog("BuyDialog", canvas, "BUY THIS FIGHTER?",
+                                    "The price comes off your cash.", {660, 360});
+  eng::SceneObject& buyBox = *buy->transform().GetChild(0)->gameObject();
+  W::Bind(*W::Button("BuyNoButton", buyBox, "NO", kBottom, {-140, 70}, {220, 96}, W::kQuiet, 38),
+          shop, "No_BuyCar_Button");
+  W::Bind(*W::Button("BuyYesButton", buyBox, "YES", kBottom, {140, 70}, {220, 96}, W::kHot, 38),
+          shop, "Yes_BuyCar_Button");
+  shop.buyCar_Dailog = buy;
+  eng::SceneObject* poor = W::Dialog("NotEnoughCashDialog", canvas, "NOT ENOUGH CASH",
+                                     "Win more fights to earn it.", {660, 360});
+  W::Bind(*W::Button("NotEnoughCashBackButton", *poor->transform().GetChild(0)->gameObject(),
+                     "BACK", kBottom, {0, 70}, {240, 96}, W::kAccent, 38),
+          shop, "DialogBackButton_OnClick");
+  shop.notEnoughCash_ForCar_Dialog = poor;
+}
+
+eng::SceneObject* AddLoadingPicture(eng::SceneObject& canvas) {
+  eng::SceneObject* loading = W::Stretch("LoadingImage", canvas);
+  W::Fill(*loading, {0.02f, 0.02f, 0.04f, 1}, true);
+  W::Label("LoadingText", *loading, "LOADING...", 72, kCentre, {0, 0}, {900, 100},
+           eng::TextAnchor::MiddleCenter, W::kAccent);
+  loading->SetActive(false);
+  return loading;
+}
+
+void Build(eng::Scene& scene) {
+  const FighterRoster& roster = FighterRoster::Shipped();
+  ArenaBuilder::Build(scene);
+  AddCamera(scene);
+  auto* shop = scene.CreateObject("CarSelection")->AddComponent<CarSelectionScript>();
+  shop->soundManager_Script = MenuSoundManager::Build(scene);
+  AddModels(scene, *shop, roster);
+  eng::SceneObject* canvas = W::Canvas(scene, "UI", 0);
+  AddHeader(*canvas, *shop);
+  AddStats(*canvas, *shop);
+  eng::SceneObject* lock = W::Object("LockedImage", *canvas, kCentre, {-220, 60}, {170, 170});
+  W::Fill(*lock, {1, 1, 1, 0.9f}, false)->sprite = W::Padlock(false);
+  lock->SetActive(false);
+  shop->lockedImage = lock;
+  shop->carPrev_Button =
+      AddArrow(*canvas, *shop, "PrevArrow", false, {0, 0.5f}, {90, 40}, "PreviousCar");
+  shop->carNext_Button = AddArrow(*canvas, *shop, "NextArrow", true, kCentre, {120, 40}, "NextCar");
+  AddFighterRow(*canvas, *shop, roster);
+  AddActions(*canvas, *shop);
+  AddDialogs(*canvas, *shop);
+  shop->loading_Image = AddLoadingPicture(*canvas);
+}
+
+}  // namespace
+
+void CarSelectionScene::Register() {
+  eng::SceneManager::Register(kName, Build);
+}
+
+}  // namespace game

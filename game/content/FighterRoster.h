@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/content/FighterLook.h"
+#include "game/frontend/CarSpecification.h"
+
+namespace game {
+
+// The player's fighters as the shop and the pick panel show them (look, stats
+// and price by fighter index) and the one-versus-one opponents' looks, from
+// data/fighters.json (resource "FighterRoster").
+class FighterRoster {
+ public:
+  static constexpr const char* kResourceName = "FighterRoster";
+  static constexpr const char* kFileName = "fighters.json";
+
+  struct Fighter {
+    FighterLook look;
+    CarSpecification specification;
+  };
+  struct Opponent {
+    std::string name;
+    FighterLook look;
+  };
+  std::vector<Fighter> fighters;
+  std::vector<Opponent> opponents;  // the one-versus-one opponents, from 1
+
+  static void RegisterResource();
+  // Null, with a log line naming the file and the fault, when unusable.
+  static std::shared_ptr<FighterRoster> LoadFile(const std::filesystem::path& file);
+  // The shipped roster, or an empty one (logged by the loader) when it is unusable.
+  static const FighterRoster& Shipped();
+};
+
+}  // namespace game

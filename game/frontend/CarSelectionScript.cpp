@@ -1,0 +1,234 @@
+#include "game/frontend/CarSelectionScript.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "game/state/GameConstants.h"
+#include "game/state/PrefKeys.h"
+
+namespace game {
+
+namespace {
+
+const glm::vec4 kGray{0.5f, 0.5f, 0.5f, 1.0f};
+const glm::vec4 kWhite{1.0f};
+
+void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void Tint(const eng::Ref<eng::SceneObject>& object, const glm::vec4& colour) {
+  if (auto* image = object ? object->GetComponent<eng::Image>() : nullptr) image->color = colour;
+}
+
+void Show(const eng::Ref<eng::Text>& text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+template <class T>
+T* At(const std::vector<eng::Ref<T>>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].get();
+}
+
+}  // namespace
+
+CarSelectionScript::CarSelectionScript() {
+  Expose("NextCar", &CarSelectionScript::NextCar);
+  Expose("PreviousCar", &CarSelectionScript::PreviousCar);
+  Expose("characterButton", &CarSelectionScript::characterButton);
+  Expose("PurchaseCar", &CarSelectionScript::PurchaseCar);
+  Expose("Yes_BuyCar_Button", &CarSelectionScript::Yes_BuyCar_Button);
+  Expose("No_BuyCar_Button", &CarSelectionScript::No_BuyCar_Button);
+  Expose("DialogBackButton_OnClick", &CarSelectionScript::DialogBackButton_OnClick);
+  Expose("LetsStart", &CarSelectionScript::LetsStart);
+  Expose("BackButton_OnClick", &CarSelectionScript::BackButton_OnClick);
+  Expose("UnlockAllCars", &CarSelectionScript::UnlockAllCars);
+}
+
+void CarSelectionScript::Start() {
+  GameConstants::carNo = currentCar + 1;
+  currentCash = eng::Prefs::GetInt(PrefKeys::cash);
+  ShowCash();
+  currentLevelNumber = GameConstants::levelNo;
+  Show(levelNumber_Text, fmt::format("Level {}", currentLevelNumber));
+  eng::Prefs::SetInt(PrefKeys::car(currentCar), 1);
+  RefreshLockBadges();
+  ShowStats();
+  Tint(carPrev_Button, kGray);
+  SetActive(buy_Button, false);
+  SetActive(play_Button, true);
+}
+
+void CarSelectionScript::Click() {
+  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
+}
+
+bool CarSelectionScript::Owned(int index) {
+  return eng::Prefs::GetInt(PrefKeys::car(index)) == 1;
+}
+
+const CarSpecification* CarSelectionScript::Specification(int index) const {
+  if (index < 0 || index >= static_cast<int>(carSpecification.size())) return nullptr;
+  return &carSpecification[static_cast<std::size_t>(index)];
+}
+
+void CarSelectionScript::ShowCash() {
+  Show(dollar_text, std::to_string(currentCash));
+}
+
+void CarSelectionScript::RefreshLockBadges() {
+  for (int i = 0; i < static_cast<int>(lockimages.size()); ++i) {
+    if (Owned(i)) SetActive(lockimages[static_cast<std::size_t>(i)], false);
+  }
+}
+
+void CarSelectionScript::ShowStats() {
+  const CarSpecification* spec = Specification(currentCar);
+  if (!spec) return;
+  Show(power_Text, spec->power);
+  Show(weight_Text, spec->weight);
+  Show(torque_Text, spec->torque);
+  Show(damage_Text, spec->damage + "%");
+  eng::SceneObject* buy = buy_Button.get();
+  if (auto* label = buy ? buy->GetComponentInChildren<eng::Text>(true) : nullptr) {
+    label->text = std::to_string(spec->price);
+  }
+}
+
+void CarSelectionScript::ApplyOwnedOrLocked() {
+  if (Owned(currentCar)) {
+    SetActive(play_Button, true);
+    SetActive(buy_Button, false);
+    SetActive(lockedImage, false);
+    GameConstants::carNo = currentCar + 1;
+  } else {
+    SetActive(play_Button, false);
+    SetActive(buy_Button, true);
+    SetActive(lockedImage, true);
+  }
+}
+
+void CarSelectionScript::NextCar() {
+  Click();
+  Tint(carPrev_Button, kWhite);
+  if (currentCar > kLastFighter - 1) return;
+  if (++currentCar == kLastFighter) Tint(carNext_Button, kGray);
+  ShowStats();
+  ApplyOwnedOrLocked();
+}
+
+void CarSelectionScript::PreviousCar() {
+  Click();
+  Tint(carNext_Button, kWhite);
+  if (currentCar <= 0) return;
+  if (--currentCar == 0) Tint(carPrev_Button, kGray);
+  ShowStats();
+  ApplyOwnedOrLocked();
+}
+
+void CarSelectionScript::characterButton(int index) {
+  Click();
+  for (const auto& model : Characters) SetActive(model, false);
+  SetActive(At(Characters, index), true);
+  currentCar = index;
+  ShowStats();
+  if (Owned(index)) {
+    SetActive(play_Button, true);
+    SetActive(buy_Button, false);
+    GameConstants::carNo = index + 1;
+  } else {
+    SetActive(play_Button, false);
+    SetActive(buy_Button, true);
+  }
+  Showcase();
+}
+
+// One of the two showcase moves for a while, then the resting one for good.
+void CarSelectionScript::Showcase() {
+  eng::SceneObject* model = At(Characters, currentCar);
+  if (!model || animationNames.size() < 3) return;
+  const std::string& showcase = animationNames[static_cast<std::size_t>(eng::Random::Range(1, 3))];
+  if (auto* animator = model->GetComponent<eng::Animator>()) animator->SetBool(showcase, true);
+  StartRoutine(EndShowcase(model, showcase));
+}
+
+eng::Routine CarSelectionScript::EndShowcase(eng::SceneObject* model, std::string showcase) {
+  eng::Ref<eng::SceneObject> shown(model);
+  co_await eng::Seconds(kShowcaseSeconds);
+  auto* animator = shown ? shown->GetComponent<eng::Animator>() : nullptr;
+  if (animator) animator->SetBool(showcase, false);
+  eng::Log::Info("lastanimation was : " + showcase);
+  if (animator) animator->SetBool(animationNames[0], true);
+}
+
+void CarSelectionScript::PurchaseCar() {
+  Click();
+  const CarSpecification* spec = Specification(currentCar);
+  const int price = spec ? spec->price : 0;
+  eng::Log::Info(fmt::format("total Cash: {}", currentCash));
+  eng::Log::Info(fmt::format("current car price: {}", price));
+  if (currentCash < price) {
+    SetActive(notEnoughCash_ForCar_Dialog, true);
+  } else {
+    SetActive(buyCar_Dailog, true);
+  }
+}
+
+void CarSelectionScript::Yes_BuyCar_Button() {
+  Click();
+  const CarSpecification* spec = Specification(currentCar);
+  eng::Prefs::SetInt(PrefKeys::car(currentCar), 1);
+  SetActive(play_Button, true);
+  SetActive(buy_Button, false);
+  SetActive(lockedImage, false);
+  GameConstants::carNo = currentCar + 1;
+  currentCash -= spec ? spec->price : 0;
+  ShowCash();
+  eng::Prefs::SetInt(PrefKeys::cash, currentCash);
+  // The sound manager has no clip by this name, so the purchase is quiet.
+  if (soundManager_Script) soundManager_Script->PlayAudioClip("successfullyPurchased");
+  SetActive(buyCar_Dailog, false);
+  SetActive(play_Button, true);
+  RefreshLockBadges();
+}
+
+void CarSelectionScript::No_BuyCar_Button() {
+  Click();
+  SetActive(buyCar_Dailog, false);
+}
+
+void CarSelectionScript::DialogBackButton_OnClick() {
+  Click();
+  SetActive(notEnoughCash_ForCar_Dialog, false);
+}
+
+void CarSelectionScript::LetsStart() {
+  Click();
+  eng::Prefs::Save();
+  SetActive(loading_Image, true);
+  StartRoutine("LoadAfterPause", LoadAfterPause("Game"));
+}
+
+void CarSelectionScript::BackButton_OnClick() {
+  Click();
+  eng::Prefs::Save();
+  SetActive(loading_Image, true);
+  StartRoutine("LoadAfterPause", LoadAfterPause("MainMenu"));
+}
+
+eng::Routine CarSelectionScript::LoadAfterPause(std::string scene) {
+  co_await eng::Seconds(kLoadingSeconds);
+  eng::SceneManager::LoadSceneAsync(scene);
+}
+
+void CarSelectionScript::UnlockAllCars() {
+  for (int i = 1; i <= 4; ++i) eng::Prefs::SetInt(PrefKeys::car(i), 1);
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "game/frontend/LevelSelectionScript.h"
+
+#include <algorithm>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frontend/MainMenuScript.h"
+#include "game/state/GameConstants.h"
+#include "game/state/PrefKeys.h"
+
+namespace game {
+
+namespace {
+
+const glm::vec4 kGray{0.5f, 0.5f, 0.5f, 1.0f};
+const glm::vec4 kWhite{1.0f};
+
+void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void Tint(const eng::Ref<eng::SceneObject>& object, const glm::vec4& colour) {
+  if (auto* image = object ? object->GetComponent<eng::Image>() : nullptr) image->color = colour;
+}
+
+}  // namespace
+
+LevelSelectionScript::LevelSelectionScript() {
+  Expose("NextButton_OnClick", &LevelSelectionScript::NextButton_OnClick);
+  Expose("PreviousButton_OnClick", &LevelSelectionScript::PreviousButton_OnClick);
+  Expose("makeReadyToClick", &LevelSelectionScript::makeReadyToClick);
+  Expose("PressedLeveButton_OnClick", &LevelSelectionScript::PressedLeveButton_OnClick);
+  Expose("Locked_OKBUtton_OnClick", &LevelSelectionScript::Locked_OKBUtton_OnClick);
+  Expose("StartButton_OnClick", &LevelSelectionScript::StartButton_OnClick);
+  Expose("BackButton_OnClick", &LevelSelectionScript::BackButton_OnClick);
+  Expose("UnlockAllLevels", &LevelSelectionScript::UnlockAllLevels);
+}
+
+void LevelSelectionScript::Start() {
+  GameConstants::isvideoplayed = true;
+  currentLevelNumber = GameConstants::levelNo == 0 ? 1 : GameConstants::levelNo;
+  UnLockedLevelNumber = eng::Prefs::GetInt(PrefKeys::unlocklevel);
+  RefreshLocks();
+  Tint(prevLevel_Button, kGray);
+}
+
+void LevelSelectionScript::Click() {
+  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
+}
+
+// "unlocklevel" reaches 11 after the last level: there is no picture for it.
+void LevelSelectionScript::RefreshLocks() {
+  const int last = std::min(UnLockedLevelNumber, static_cast<int>(locked_Images.size()));
+  for (int n = 1; n <= last; ++n) {
+    const auto& slot = locked_Images[static_cast<std::size_t>(n - 1)];
+    if (auto* image = slot ? slot->GetComponent<eng::Image>() : nullptr) image->sprite = unlock;
+  }
+}
+
+void LevelSelectionScript::NextButton_OnClick() {
+  Click();
+  Tint(prevLevel_Button, kWhite);
+  if (ii > kLastPage - 1 || !readyToClick) return;
+  if (++ii == kLastPage) Tint(nextLevel_Button, kGray);
+  SlideStrip(-kPageWidth);
+  readyToClick = false;
+}
+
+void LevelSelectionScript::PreviousButton_OnClick() {
+  Click();
+  Tint(nextLevel_Button, kWhite);
+  if (ii <= 0 || !readyToClick) return;
+  if (--ii == 0) Tint(prevLevel_Button, kGray);
+  SlideStrip(kPageWidth);
+  readyToClick = false;
+}
+
+void LevelSelectionScript::SlideStrip(float by) {
+  eng::SceneObject* strip = levelImage_Child.get();
+  if (!strip) return;
+  const float to = strip->transform().localPosition().x + by;
+  eng::Tween::MoveLocalX(strip, to, kSlideSeconds, eng::Ease::Linear)
+      .OnComplete(gameObject(), "makeReadyToClick");
+}
+
+void LevelSelectionScript::makeReadyToClick() {
+  eng::Log::Info("making it click");
+  readyToClick = true;
+}
+
+void LevelSelectionScript::PressedLeveButton_OnClick(int pressedLeveNumber) {
+  Click();
+  if (UnLockedLevelNumber < pressedLeveNumber) {
+    SetActive(lockDialog, true);
+    return;
+  }
+  currentLevelNumber = pressedLeveNumber;
+  if (pressedLeveNumber < 1 || pressedLeveNumber > static_cast<int>(level_Images.size())) return;
+  eng::SceneObject* picture = level_Images[static_cast<std::size_t>(pressedLeveNumber - 1)].get();
+  auto* frame = hover ? hover->GetComponent<eng::RectTransform>() : nullptr;
+  auto* target = picture ? picture->GetComponent<eng::RectTransform>() : nullptr;
+  if (!frame || !target) return;
+  frame->SetParent(target, true);
+  frame->SetPosition(target->position());
+}
+
+void LevelSelectionScript::Locked_OKBUtton_OnClick() {
+  Click();
+  SetActive(lockDialog, false);
+}
+
+void LevelSelectionScript::StartButton_OnClick() {
+  Click();
+  SetActive(loadingImage, true);
+  GameConstants::levelNo = currentLevelNumber;
+  GameConstants::goingToLevelSelection = true;
+  eng::Prefs::Save();
+  StartRoutine("LoadFighterSelection", LoadFighterSelection());
+}
+
+eng::Routine LevelSelectionScript::LoadFighterSelection() {
+  co_await eng::Seconds(kStartSeconds);
+  eng::SceneManager::LoadSceneAsync("CarSelection");
+}
+
+void LevelSelectionScript::BackButton_OnClick() {
+  Click();
+  SetActive(loadingImage, true);
+  StartRoutine("BackToMainMenu", BackToMainMenu());
+}
+
+eng::Routine LevelSelectionScript::BackToMainMenu() {
+  co_await eng::Seconds(kBackSeconds);
+  // The clip source is switched off while sound is off, so this stays silent then.
+  if (soundManager_Script && soundManager_Script->audioSource_Component) {
+    eng::AudioSource* source = soundManager_Script->audioSource_Component.get();
+    source->clip = soundManager_Script->mainmenu_Clip;
+    source->Play();
+  }
+  SetActive(mainMenu_UI, true);
+  SetActive(loadingImage, false);
+  SetActive(levelSelection_UI, false);
+}
+
+void LevelSelectionScript::UnlockAllLevels() {
+  eng::Prefs::SetInt(PrefKeys::unlocklevel, kAllLevels);
+  UnLockedLevelNumber = eng::Prefs::GetInt(PrefKeys::unlocklevel);
+  RefreshLocks();
+  eng::Prefs::SetInt(PrefKeys::removeadds, 1);
+  MainMenuScript::removeaddsStatus = eng::Prefs::GetInt(PrefKeys::removeadds);
+  eng::Log::Info("UnlockAllLevels");
+}
+
+}  // namespace game

@@ -1,0 +1,200 @@
+#include "game/frontend/MainMenuScript.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "game/frontend/GameUtilities.h"
+#include "game/frontend/OneVSOne_UI.h"
+#include "game/state/GameConstants.h"
+#include "game/state/PrefKeys.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+MainMenuScript::MainMenuScript() {
+  Expose("Play", &MainMenuScript::Play);
+  Expose("oneVsOneButton", &MainMenuScript::oneVsOneButton);
+  Expose("practiceButton", &MainMenuScript::practiceButton);
+  Expose("SettingsShow", &MainMenuScript::SettingsShow);
+  Expose("Settings_Ok", &MainMenuScript::Settings_Ok);
+  Expose("Music_On", &MainMenuScript::Music_On);
+  Expose("Music_Off", &MainMenuScript::Music_Off);
+  Expose("Sound_On", &MainMenuScript::Sound_On);
+  Expose("Sound_Off", &MainMenuScript::Sound_Off);
+  Expose("Exit_Button", &MainMenuScript::Exit_Button);
+  Expose("Yes_ExitButton_OnClick", &MainMenuScript::Yes_ExitButton_OnClick);
+  Expose("No_ExitButton_OnClick", &MainMenuScript::No_ExitButton_OnClick);
+  Expose("MoreAppsButton_OnClick", &MainMenuScript::MoreAppsButton_OnClick);
+  Expose("RateUsButton_OnClick", &MainMenuScript::RateUsButton_OnClick);
+  Expose("MoreAppsLinks", &MainMenuScript::MoreAppsLinks);
+  Expose("PrivacyPolicy", &MainMenuScript::PrivacyPolicy);
+}
+
+void MainMenuScript::Start() {
+  FirstRunSetUp();
+  SetActive(oneVsOne_UI, false);
+  if (GameConstants::goingToLevelSelection) {
+    SetActive(mainMenu_UI, false);
+    SetActive(levelSelection_UI, true);
+    GameConstants::goingToLevelSelection = false;
+  }
+  removeaddsStatus = eng::Prefs::GetInt(PrefKeys::removeadds);
+}
+
+void MainMenuScript::FirstRunSetUp() {
+  if (eng::Prefs::GetInt(PrefKeys::initialvalue, PrefKeys::kInitialValueDefault) != 0) return;
+  eng::Prefs::SetInt(PrefKeys::xplevel, PrefKeys::kFirstRunXpLevel);
+  eng::Prefs::SetInt(PrefKeys::cash, PrefKeys::kFirstRunCash);
+  eng::Prefs::SetInt(PrefKeys::unlocklevel, PrefKeys::kFirstRunUnlockLevel);
+  eng::Prefs::SetString(PrefKeys::steeringmode, PrefKeys::kFirstRunSteeringMode);
+  eng::Prefs::SetInt(PrefKeys::initialvalue, PrefKeys::kFirstRunInitialValue);
+  eng::Prefs::SetInt(PrefKeys::removeadds, PrefKeys::kFirstRunRemoveAdds);
+}
+
+void MainMenuScript::Update() {
+  if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) Exit_Button();
+}
+
+void MainMenuScript::Click() {
+  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
+}
+
+void MainMenuScript::Play() {
+  GameConstants::mode = 0;
+  Click();
+  SetActive(loading_image, true);
+  eng::Log::Info("button");
+  StartRoutine("OpenLevelSelection", OpenLevelSelection());
+}
+
+eng::Routine MainMenuScript::OpenLevelSelection() {
+  co_await eng::Seconds(kLoadingSeconds);
+  SetActive(mainMenu_UI, false);
+  SetActive(levelSelection_UI, true);
+  SetActive(loading_image, false);
+}
+
+void MainMenuScript::oneVsOneButton() {
+  SetActive(brawnMainMenu, false);
+  Click();
+  GameConstants::mode = 1;
+  SetActive(loading_image, true);
+  StartRoutine("OpenOneVsOne", OpenOneVsOne());
+}
+
+eng::Routine MainMenuScript::OpenOneVsOne() {
+  co_await eng::Seconds(kLoadingSeconds);
+  SetActive(levelSelection_UI, false);
+  SetActive(mainMenu_UI, false);
+  SetActive(oneVsOne_UI, true);
+  SetActive(loading_image, false);
+  if (onevsone) onevsone->playerSelectButton(1);
+}
+
+void MainMenuScript::practiceButton() {
+  Click();
+  GameConstants::mode = 2;
+  SetActive(loading_image, true);
+  StartRoutine("LoadFighterSelection", LoadFighterSelection());
+}
+
+eng::Routine MainMenuScript::LoadFighterSelection() {
+  co_await eng::Seconds(kLoadingSeconds);
+  eng::SceneManager::LoadSceneAsync("CarSelection");
+}
+
+void MainMenuScript::SettingsShow() {
+  SetActive(SettingsDialog, true);
+  Click();
+  if (GameConstants::isGameMusic) {
+    eng::Log::Info("here setting shwo");
+    Music_On();
+  } else {
+    Music_Off();
+  }
+  if (GameConstants::isGameSound) {
+    Sound_On();
+  } else {
+    Sound_Off();
+  }
+}
+
+void MainMenuScript::Music_Off() {
+  eng::Log::Info("Button is clicked");
+  if (soundManager_Script) soundManager_Script->TurnOffMusic();
+  SetActive(MusicOff, true);
+  SetActive(MusicOn, false);
+  GameConstants::isGameMusic = false;
+}
+
+void MainMenuScript::Music_On() {
+  if (soundManager_Script) soundManager_Script->TurnOnMusic();
+  SetActive(MusicOff, false);
+  SetActive(MusicOn, true);
+  // Set even with sound off: the music then waits for the sound switch.
+  GameConstants::isGameMusic = true;
+}
+
+void MainMenuScript::Sound_Off() {
+  if (soundManager_Script) soundManager_Script->TurnOffSound();
+  SetActive(SoundOff, true);
+  SetActive(SoundOn, false);
+  GameConstants::isGameSound = false;
+}
+
+void MainMenuScript::Sound_On() {
+  if (soundManager_Script) soundManager_Script->TurnOnSound();
+  SetActive(SoundOff, false);
+  SetActive(SoundOn, true);
+  GameConstants::isGameSound = true;
+}
+
+void MainMenuScript::Settings_Ok() {
+  Click();
+  SetActive(SettingsDialog, false);
+}
+
+void MainMenuScript::Exit_Button() {
+  Click();
+  SetActive(exit_Dialog, true);
+}
+
+void MainMenuScript::Yes_ExitButton_OnClick() {
+  eng::Log::Info("*** Application Quit ***");
+  Click();
+  eng::Application::Quit();
+}
+
+void MainMenuScript::No_ExitButton_OnClick() {
+  Click();
+  SetActive(exit_Dialog, false);
+}
+
+void MainMenuScript::MoreAppsButton_OnClick() {
+  Click();
+  GameUtilities::moreAppsLink();
+}
+
+void MainMenuScript::RateUsButton_OnClick() {
+  Click();
+  GameUtilities::rateUsLink();
+}
+
+void MainMenuScript::MoreAppsLinks(std::string url) {
+  eng::Application::OpenURL(url);
+}
+
+void MainMenuScript::PrivacyPolicy(std::string url) {
+  eng::Application::OpenURL(url);
+}
+
+}  // namespace game
