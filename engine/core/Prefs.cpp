@@ -1,12 +1,7 @@
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -18,29 +13,6 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool SyncDirectory(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
 
 std::string Timestamp() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -61,9 +33,12 @@ std::string ValidUtf8(const std::string& text) {
 }  // namespace
 
 void Prefs::Open(const fs::path& file) {
+  writer_.Wait();
+  ReportWriteErrors();
   file_ = file;
   values_.clear();
   dirty_ = false;
+  saveDue_.reset();
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
   std::string problem;
@@ -74,10 +49,14 @@ void Prefs::Open(const fs::path& file) {
 }
 
 void Prefs::Close() {
+  writer_.Wait();
+  ReportWriteErrors();
   file_.clear();
   values_.clear();
   dirty_ = false;
+  saveDue_.reset();
   beforeRename_ = nullptr;
+  clock_ = nullptr;
 }
 
 bool Prefs::Read(const fs::path& file, std::string& problem) {
@@ -140,7 +119,7 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 
 void Prefs::SetInt(const std::string& key, int value) {
   values_[key] = value;
-  dirty_ = true;
+  Changed();
 }
 
 std::string Prefs::GetString(std::string_view key, const std::string& defaultValue) {
@@ -152,7 +131,7 @@ std::string Prefs::GetString(std::string_view key, const std::string& defaultVal
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
   values_[key] = ValidUtf8(value);
-  dirty_ = true;
+  Changed();
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -163,12 +142,12 @@ void Prefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  dirty_ = true;
+  Changed();
 }
 
 void Prefs::DeleteAll() {
   values_.clear();
-  dirty_ = true;
+  Changed();
 }
 
 nlohmann::json Prefs::ToJson() {
@@ -179,41 +158,55 @@ nlohmann::json Prefs::ToJson() {
   return doc;
 }
 
+void Prefs::Changed() {
+  dirty_ = true;
+  if (!saveDue_) saveDue_ = Now() + kAutosaveDelay;
+}
+
+bool Prefs::dirty() {
+  return dirty_ || writer_.busy();
+}
+
+PrefsWriter::Snapshot Prefs::TakeSnapshot() {
+  PrefsWriter::Snapshot snapshot{
+      file_, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+      beforeRename_};
+  dirty_ = false;
+  saveDue_.reset();
+  return snapshot;
+}
+
+// A failed write leaves the store dirty: the next write or the save at exit
+// tries again, without a retry (and a line) every second on a full disk.
+bool Prefs::ReportWriteErrors() {
+  std::vector<std::string> errors = writer_.TakeErrors();
+  for (const std::string& error : errors) Log::Error(error);
+  if (!errors.empty()) dirty_ = true;
+  return errors.empty();
+}
+
 bool Prefs::Save() {
   if (file_.empty()) {
     dirty_ = false;
+    saveDue_.reset();
     return true;  // no file chosen: the store lives in memory only
   }
-  const std::string data =
-      ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const fs::path dir = file_.parent_path();
-  std::error_code ec;
-  if (!dir.empty()) fs::create_directories(dir, ec);
-  fs::path temp = file_;
-  temp += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error(fmt::format("prefs: cannot write {}: {}", temp.string(), std::strerror(errno)));
-    return false;
+  writer_.Wait();
+  ReportWriteErrors();
+  writer_.Post(TakeSnapshot());
+  writer_.Wait();
+  return ReportWriteErrors();
+}
+
+void Prefs::SaveIfDue() {
+  ReportWriteErrors();
+  if (!saveDue_ || Now() < *saveDue_) return;
+  if (file_.empty()) {
+    dirty_ = false;
+    saveDue_.reset();
+    return;
   }
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  int err = errno;
-  ::close(fd);
-  if (!ok) {
-    Log::Error(fmt::format("prefs: cannot write {}: {}", temp.string(), std::strerror(err)));
-    fs::remove(temp, ec);
-    return false;
-  }
-  if (beforeRename_ && !beforeRename_()) return false;
-  fs::rename(temp, file_, ec);
-  if (ec) {
-    Log::Error(fmt::format("prefs: cannot replace {}: {}", file_.string(), ec.message()));
-    fs::remove(temp, ec);
-    return false;
-  }
-  SyncDirectory(dir);
-  dirty_ = false;
-  return true;
+  writer_.Post(TakeSnapshot());
 }
 
 }  // namespace eng
