@@ -30,6 +30,14 @@ std::string ValidUtf8(const std::string& text) {
   return nlohmann::json::parse(quoted).get<std::string>();
 }
 
+// Keys come from the file: escaped and cut short, so the message stays one readable line.
+std::string QuotedKey(const std::string& key) {
+  constexpr std::size_t kShown = 40;
+  std::string quoted = nlohmann::json(key).dump(-1, ' ', true);
+  if (quoted.size() > kShown) quoted = quoted.substr(0, kShown) + "...\"";
+  return quoted;
+}
+
 }  // namespace
 
 void Prefs::Open(const fs::path& file) {
@@ -60,6 +68,12 @@ void Prefs::Close() {
 }
 
 bool Prefs::Read(const fs::path& file, std::string& problem) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec && size > kMaxFileSize) {
+    problem = fmt::format("it is {} bytes, far more than a saved file holds", size);
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     problem = "it cannot be opened";
@@ -67,7 +81,12 @@ bool Prefs::Read(const fs::path& file, std::string& problem) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  return Load(text.str(), problem);
+}
+
+bool Prefs::Load(std::string_view text, std::string& problem) {
+  values_.clear();
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     problem = "it is not JSON";
     return false;
@@ -83,7 +102,8 @@ bool Prefs::Read(const fs::path& file, std::string& problem) {
     } else if (value.is_string()) {
       values_[key] = value.get<std::string>();
     } else {
-      problem = "the value of \"" + key + "\" is neither an integer nor a string";
+      problem = fmt::format("the value of {} is neither an integer nor a string", QuotedKey(key));
+      values_.clear();
       return false;
     }
   }
@@ -153,7 +173,7 @@ void Prefs::DeleteAll() {
 nlohmann::json Prefs::ToJson() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+    std::visit([&doc, &k = key](const auto& v) { doc[k] = v; }, value);
   }
   return doc;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -54,6 +55,11 @@ class Prefs {
   static void WaitForWriter() { writer_.Wait(); }
   // Changes not yet on disk (also while a save is under way).
   static bool dirty();
+  // Replaces every value with those of a saved file's text; false, with what
+  // is wrong, when the text is not a store (the values are then cleared).
+  static bool Load(std::string_view text, std::string& problem);
+  // A saved file is a few hundred bytes; anything this big is not one of ours.
+  static constexpr std::uintmax_t kMaxFileSize = 1 << 20;
   static Clock::time_point Now() { return clock_ ? clock_() : Clock::now(); }
   static void SetClock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
   static nlohmann::json ToJson();
