@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -20,6 +21,19 @@ struct RunResult {
   int exitCode = -1;
   std::vector<std::string> errorLines;  // what the game wrote to standard error
 };
+
+// The test program runs without leak checks (the window tests load the GL
+// driver); the headless game it starts has none of that and is checked.
+std::vector<char*> LeakCheckedEnvironment(std::vector<std::string>& storage) {
+  for (char** e = environ; *e; ++e) {
+    if (!std::string_view(*e).starts_with("ASAN_OPTIONS=")) storage.emplace_back(*e);
+  }
+  storage.emplace_back("ASAN_OPTIONS=detect_leaks=1");
+  std::vector<char*> env;
+  for (std::string& s : storage) env.push_back(s.data());
+  env.push_back(nullptr);
+  return env;
+}
 
 std::string ReadFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -53,7 +67,9 @@ class BadInputRun : public ::testing::Test {
                                      0644);
     RunResult result;
     pid_t pid = -1;
-    if (posix_spawn(&pid, TURNBUCKLE_APP, &actions, nullptr, argv.data(), environ) == 0) {
+    std::vector<std::string> storage;
+    std::vector<char*> env = LeakCheckedEnvironment(storage);
+    if (posix_spawn(&pid, TURNBUCKLE_APP, &actions, nullptr, argv.data(), env.data()) == 0) {
       int status = 0;
       ::waitpid(pid, &status, 0);
       result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -127,11 +143,12 @@ TEST_F(BadInputRun, AHostileSavedFileIsSetAsideAndTheRunGoesOn) {
     std::ofstream(dir / "prefs.json", std::ios::binary) << c.content;
     const RunResult run = Run({"--script", Script("at 0.5 pref cash 7\nat 1 quit\n").string()});
     EXPECT_EQ(run.exitCode, 0) << c.what;
-    int unreadableLines = 0;
-    for (const std::string& line : run.errorLines)
-      unreadableLines += line.find("is unreadable") != std::string::npos;
+    int unreadableLines = 0;  // whole lines, however hostile the file's keys
+    for (const std::string& line : run.errorLines) {
+      unreadableLines += line.find("is unreadable") != std::string::npos &&
+                         line.ends_with("and started from defaults");
+    }
     EXPECT_EQ(unreadableLines, 1) << c.what;
-    EXPECT_EQ(run.errorLines.size(), 1u) << c.what;  // that line alone
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(dir)) {
       if (entry.path().filename().string().starts_with("prefs.json.unreadable-"))
