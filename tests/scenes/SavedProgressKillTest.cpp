@@ -31,9 +31,14 @@ constexpr int kRunsPerLane = 5;
 constexpr double kLineEvery = 0.05;
 constexpr double kSafeAfter = 3.0;
 
+// Keys of the run's own, so the game's own writes (a first-run set-up) never
+// mix with the rising values.
+constexpr const char* kCounter = "kill-run-counter";
+constexpr const char* kLevel = "kill-run-level";
+
 struct Sent {
-  int cash;
-  int unlocklevel;
+  int counter;
+  int level;
   Clock::time_point at;
 };
 
@@ -122,8 +127,8 @@ void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json&
       std::this_thread::sleep_until(t);
       Sent s{next, next / 10, Clock::now()};
       ++next;
-      game.Send(fmt::format("at +{} pref cash {}", kLineEvery, s.cash));
-      if (s.cash % 10 == 0) game.Send(fmt::format("at +0 pref unlocklevel {}", s.unlocklevel));
+      game.Send(fmt::format("at +{} pref {} {}", kLineEvery, kCounter, s.counter));
+      if (s.counter % 10 == 0) game.Send(fmt::format("at +0 pref {} {}", kLevel, s.level));
       sent.push_back(s);
     }
     std::this_thread::sleep_until(kill);
@@ -132,17 +137,20 @@ void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json&
   std::string fault;
   std::optional<nlohmann::json> after = ReadSaved(file, fault);
   if (!after) return fail(fault);
-  for (const char* key : {"cash", "unlocklevel"}) {
-    if (after->value(key, 0) < before.value(key, 0)) {
-      fail(fmt::format("{} went back from {} to {}", key, before.value(key, 0),
-                       after->value(key, 0)));
+  for (const auto& [key, value] : before.items()) {  // every key, the game's own too
+    const nlohmann::json now = after->value(key, nlohmann::json());
+    if (now.is_null()) {
+      fail(fmt::format("{} is gone", key));
+    } else if (value.is_number_integer() &&
+               (!now.is_number_integer() || now.get<long long>() < value.get<long long>())) {
+      fail(fmt::format("{} went back from {} to {}", key, value.dump(), now.dump()));
     }
   }
   const Clock::time_point killedAt = Clock::now();
   for (const Sent& s : sent) {
-    if (Seconds(killedAt - s.at).count() >= kSafeAfter && after->value("cash", 0) < s.cash) {
-      fail(fmt::format("cash {} written {:.1f} s before the kill is not in the file", s.cash,
-                       Seconds(killedAt - s.at).count()));
+    if (Seconds(killedAt - s.at).count() >= kSafeAfter && after->value(kCounter, 0) < s.counter) {
+      fail(fmt::format("{} {} written {:.1f} s before the kill is not in the file", kCounter,
+                       s.counter, Seconds(killedAt - s.at).count()));
       break;
     }
   }
