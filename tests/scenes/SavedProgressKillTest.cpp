@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -81,11 +82,15 @@ class Game {
     const std::string text = line + "\n";
     return ::write(toGame_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   }
-  // The first dump-state line says the game has loaded its saved file and runs.
-  bool WaitUntilRunning() {
+  // A dump-state line comes back once the game has run every line sent
+  // before it: the first says the game is up, later ones that a write is in.
+  bool Acknowledged() {
     if (!Send("at +0 dump-state")) return false;
-    char buf[4096];
-    return std::fgets(buf, sizeof buf, fromGame_) != nullptr;
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    const bool read = ::getline(&line, &capacity, fromGame_) > 0;
+    std::free(line);
+    return read;
   }
   void Kill() {
     if (pid_ <= 0) return;
@@ -119,16 +124,19 @@ void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json&
   std::vector<Sent> sent;
   {
     Game game(file);
-    if (!game.started() || !game.WaitUntilRunning()) return fail("the game did not start");
+    if (!game.started() || !game.Acknowledged()) return fail("the game did not start");
     const Clock::time_point start = Clock::now();
     const Clock::time_point kill =
         start + std::chrono::duration_cast<Clock::duration>(Seconds(killAfter));
-    for (Clock::time_point t = start; t < kill; t += std::chrono::milliseconds(50)) {
+    for (Clock::time_point t = start; t < kill && Clock::now() < kill;
+         t += std::chrono::milliseconds(50)) {
       std::this_thread::sleep_until(t);
-      Sent s{next, next / 10, Clock::now()};
+      Sent s{next, next / 10, {}};
       ++next;
       game.Send(fmt::format("at +{} pref {} {}", kLineEvery, kCounter, s.counter));
       if (s.counter % 10 == 0) game.Send(fmt::format("at +0 pref {} {}", kLevel, s.level));
+      if (!game.Acknowledged()) return fail("the game stopped answering");
+      s.at = Clock::now();  // the game holds the value from here on
       sent.push_back(s);
     }
     std::this_thread::sleep_until(kill);
