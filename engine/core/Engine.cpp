@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -58,6 +59,7 @@ void Engine::Frame(float realDeltaTime) {
   ForEachUpdatable([](Component* c) { c->LateUpdate(); });
   for (auto& s : systems_) s->Present(Time::deltaTime);
   ProcessDestroyQueue();
+  Prefs::SaveIfDue();
 }
 
 void Engine::AdvanceTime(float realDeltaTime) {

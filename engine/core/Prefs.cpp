@@ -1,12 +1,7 @@
 #include "engine/core/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -18,29 +13,6 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  std::size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool SyncDirectory(const fs::path& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
-}
 
 std::string Timestamp() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -58,12 +30,23 @@ std::string ValidUtf8(const std::string& text) {
   return nlohmann::json::parse(quoted).get<std::string>();
 }
 
+// Keys come from the file: escaped and cut short, so the message stays one readable line.
+std::string QuotedKey(const std::string& key) {
+  constexpr std::size_t kShown = 40;
+  std::string quoted = nlohmann::json(key).dump(-1, ' ', true);
+  if (quoted.size() > kShown) quoted = quoted.substr(0, kShown) + "...\"";
+  return quoted;
+}
+
 }  // namespace
 
 void Prefs::Open(const fs::path& file) {
+  writer_.Wait();
+  ReportWriteErrors();
   file_ = file;
   values_.clear();
   dirty_ = false;
+  saveDue_.reset();
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
   std::string problem;
@@ -74,13 +57,23 @@ void Prefs::Open(const fs::path& file) {
 }
 
 void Prefs::Close() {
+  writer_.Wait();
+  ReportWriteErrors();
   file_.clear();
   values_.clear();
   dirty_ = false;
+  saveDue_.reset();
   beforeRename_ = nullptr;
+  clock_ = nullptr;
 }
 
 bool Prefs::Read(const fs::path& file, std::string& problem) {
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(file, ec);
+  if (!ec && size > kMaxFileSize) {
+    problem = fmt::format("it is {} bytes, far more than a saved file holds", size);
+    return false;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     problem = "it cannot be opened";
@@ -88,7 +81,12 @@ bool Prefs::Read(const fs::path& file, std::string& problem) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  return Load(text.str(), problem);
+}
+
+bool Prefs::Load(std::string_view text, std::string& problem) {
+  values_.clear();
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     problem = "it is not JSON";
     return false;
@@ -104,7 +102,8 @@ bool Prefs::Read(const fs::path& file, std::string& problem) {
     } else if (value.is_string()) {
       values_[key] = value.get<std::string>();
     } else {
-      problem = "the value of \"" + key + "\" is neither an integer nor a string";
+      problem = fmt::format("the value of {} is neither an integer nor a string", QuotedKey(key));
+      values_.clear();
       return false;
     }
   }
@@ -140,7 +139,7 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 
 void Prefs::SetInt(const std::string& key, int value) {
   values_[key] = value;
-  dirty_ = true;
+  Changed();
 }
 
 std::string Prefs::GetString(std::string_view key, const std::string& defaultValue) {
@@ -152,7 +151,7 @@ std::string Prefs::GetString(std::string_view key, const std::string& defaultVal
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
   values_[key] = ValidUtf8(value);
-  dirty_ = true;
+  Changed();
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -163,57 +162,71 @@ void Prefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  dirty_ = true;
+  Changed();
 }
 
 void Prefs::DeleteAll() {
   values_.clear();
-  dirty_ = true;
+  Changed();
 }
 
 nlohmann::json Prefs::ToJson() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+    std::visit([&doc, &k = key](const auto& v) { doc[k] = v; }, value);
   }
   return doc;
+}
+
+void Prefs::Changed() {
+  dirty_ = true;
+  if (!saveDue_) saveDue_ = Now() + kAutosaveDelay;
+}
+
+bool Prefs::dirty() {
+  return dirty_ || writer_.busy();
+}
+
+PrefsWriter::Snapshot Prefs::TakeSnapshot() {
+  PrefsWriter::Snapshot snapshot{
+      file_, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+      beforeRename_};
+  dirty_ = false;
+  saveDue_.reset();
+  return snapshot;
+}
+
+// A failed write leaves the store dirty: the next write or the save at exit
+// tries again, without a retry (and a line) every second on a full disk.
+bool Prefs::ReportWriteErrors() {
+  std::vector<std::string> errors = writer_.TakeErrors();
+  for (const std::string& error : errors) Log::Error(error);
+  if (!errors.empty()) dirty_ = true;
+  return errors.empty();
 }
 
 bool Prefs::Save() {
   if (file_.empty()) {
     dirty_ = false;
+    saveDue_.reset();
     return true;  // no file chosen: the store lives in memory only
   }
-  const std::string data =
-      ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const fs::path dir = file_.parent_path();
-  std::error_code ec;
-  if (!dir.empty()) fs::create_directories(dir, ec);
-  fs::path temp = file_;
-  temp += ".tmp-" + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error(fmt::format("prefs: cannot write {}: {}", temp.string(), std::strerror(errno)));
-    return false;
+  writer_.Wait();
+  ReportWriteErrors();
+  writer_.Post(TakeSnapshot());
+  writer_.Wait();
+  return ReportWriteErrors();
+}
+
+void Prefs::SaveIfDue() {
+  ReportWriteErrors();
+  if (!saveDue_ || Now() < *saveDue_) return;
+  if (file_.empty()) {
+    dirty_ = false;
+    saveDue_.reset();
+    return;
   }
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  int err = errno;
-  ::close(fd);
-  if (!ok) {
-    Log::Error(fmt::format("prefs: cannot write {}: {}", temp.string(), std::strerror(err)));
-    fs::remove(temp, ec);
-    return false;
-  }
-  if (beforeRename_ && !beforeRename_()) return false;
-  fs::rename(temp, file_, ec);
-  if (ec) {
-    Log::Error(fmt::format("prefs: cannot replace {}: {}", file_.string(), ec.message()));
-    fs::remove(temp, ec);
-    return false;
-  }
-  SyncDirectory(dir);
-  dirty_ = false;
-  return true;
+  writer_.Post(TakeSnapshot());
 }
 
 }  // namespace eng

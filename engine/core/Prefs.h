@@ -1,13 +1,18 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/PrefsWriter.h"
 
 namespace eng {
 
@@ -19,8 +24,15 @@ namespace eng {
 // U+FFFD (the replacement character) when the string is set, so the store
 // reads the same before and after a save and a save never fails on its data;
 // the file and the dump replace such bytes in keys the same way.
+//
+// A crash loses at most the last moments of play: the frame loop calls
+// SaveIfDue, which saves a second after the first unsaved write, on the writer
+// thread so that the frame never waits for the disk.
 class Prefs {
  public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kAutosaveDelay = std::chrono::seconds(1);
+
   // Reads the file if there is one; later saves go there.
   static void Open(const std::filesystem::path& file);
   static void Close();  // forgets the file and every value (tests)
@@ -33,9 +45,23 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Writes the store now; false (and a log line) when it could not.
+  // Writes the store now and waits for the disk; false (and a log line) when
+  // it could not.
   static bool Save();
-  static bool dirty() { return dirty_; }
+  // Once a frame: starts a save when a write has waited kAutosaveDelay, and
+  // logs what an earlier one could not write.
+  static void SaveIfDue();
+  // Returns once a save under way has reached the disk (or failed).
+  static void WaitForWriter() { writer_.Wait(); }
+  // Changes not yet on disk (also while a save is under way).
+  static bool dirty();
+  // Replaces every value with those of a saved file's text; false, with what
+  // is wrong, when the text is not a store (the values are then cleared).
+  static bool Load(std::string_view text, std::string& problem);
+  // A saved file is a few hundred bytes; anything this big is not one of ours.
+  static constexpr std::uintmax_t kMaxFileSize = 1 << 20;
+  static Clock::time_point Now() { return clock_ ? clock_() : Clock::now(); }
+  static void SetClock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
   static nlohmann::json ToJson();
 
   // Test seam: runs after the temporary file is synced and before the rename;
@@ -46,10 +72,16 @@ class Prefs {
   using Value = std::variant<int, std::string>;
   static bool Read(const std::filesystem::path& file, std::string& problem);
   static void SetAside(const std::string& problem);
+  static void Changed();
+  static PrefsWriter::Snapshot TakeSnapshot();
+  static bool ReportWriteErrors();
 
   static inline std::filesystem::path file_;
   static inline std::map<std::string, Value, std::less<>> values_;
-  static inline bool dirty_ = false;
+  static inline bool dirty_ = false;  // changes not yet handed to the writer
+  static inline std::optional<Clock::time_point> saveDue_;
+  static inline std::function<Clock::time_point()> clock_;
+  static inline PrefsWriter writer_;
   static inline std::function<bool()> beforeRename_;
 };
 

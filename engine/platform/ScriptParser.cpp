@@ -63,7 +63,7 @@ std::optional<double> ScriptParser::ParseNumber(std::string_view word) {
 
 bool ScriptParser::IsEngineVerb(std::string_view verb) {
   return verb == "tap" || verb == "key" || verb == "pointer" || verb == "dump-state" ||
-         verb == "screenshot" || verb == "quit";
+         verb == "screenshot" || verb == "quit" || verb == "pref";
 }
 
 std::string ScriptParser::CheckArgs(const std::string& verb,
@@ -76,6 +76,12 @@ std::string ScriptParser::CheckArgs(const std::string& verb,
   if (verb == "pointer") return CheckPointer(args);
   if (verb == "dump-state" || verb == "quit") return CheckCount(verb, args, 0, "");
   if (verb == "screenshot") return CheckCount(verb, args, 1, "one file name");
+  if (verb == "pref") {
+    if (std::string why = CheckCount(verb, args, 2, "a key and a whole number"); !why.empty()) {
+      return why;
+    }
+    return IsInteger(args[1]) ? std::string() : fmt::format("bad whole number '{}'", args[1]);
+  }
   if (const ScriptCommandTable::Entry* entry = gameCommands_.Find(verb)) {
     return entry->check ? entry->check(args) : std::string();
   }

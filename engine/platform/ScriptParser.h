@@ -14,7 +14,8 @@ namespace eng {
 //   at 2.6 tap PlayButton      # comment
 //   at +0.5 key Escape         (relative to the line before, or to the moment it is read)
 // Engine verbs: tap NAME, key KEY, pointer down|drag|up X Y [ID], dump-state,
-// screenshot FILE, quit; further verbs come from a ScriptCommandTable.
+// screenshot FILE, quit, pref KEY INTEGER (writes a saved value, as play
+// would); further verbs come from a ScriptCommandTable.
 class ScriptParser {
  public:
   struct LineResult {

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 
 namespace eng {
 
@@ -99,6 +100,7 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
   if (verb == "pointer") return Pointer(command);
   if (verb == "dump-state") return DumpState();
   if (verb == "screenshot") return Screenshot(command);
+  if (verb == "pref") return Prefs::SetInt(command.args[0], std::stoi(command.args[1]));
   if (verb == "quit") {
     host_.Quit();
     finished_ = true;

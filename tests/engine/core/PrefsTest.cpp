@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Prefs.h"
@@ -142,6 +143,78 @@ TEST_F(PrefsTest, ASaveIntoAFolderThatCannotBeWrittenFailsWithALine) {
   eng::LogCapture log;
   EXPECT_FALSE(Prefs::Save());
   EXPECT_TRUE(log.Contains("prefs: cannot write"));
+}
+
+}  // namespace
+
+namespace {
+
+using Clock = eng::Prefs::Clock;
+using std::chrono::milliseconds;
+
+class PrefsAutosaveTest : public PrefsTest {
+ protected:
+  void SetUp() override {
+    PrefsTest::SetUp();
+    Prefs::SetClock([this] { return now; });
+  }
+  // One frame at `at` ms; returns the cash a crash right after it would leave on disk.
+  int FrameAt(int at) {
+    now = start + milliseconds(at);
+    Prefs::SaveIfDue();
+    Prefs::WaitForWriter();
+    std::ifstream in(file);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    return doc.is_object() ? doc.value("cash", -1) : -1;
+  }
+
+  Clock::time_point start = Clock::now();
+  Clock::time_point now = start;
+};
+
+TEST_F(PrefsAutosaveTest, AWriteReachesTheDiskASecondLaterAndNotBefore) {
+  Prefs::Open(file);
+  Prefs::SetInt("cash", 7);
+  const struct {
+    int at;
+    int onDisk;
+  } frames[] = {{0, -1}, {500, -1}, {999, -1}, {1000, 7}, {1100, 7}};
+  for (const auto& f : frames) EXPECT_EQ(FrameAt(f.at), f.onDisk) << "at " << f.at << " ms";
+  EXPECT_FALSE(Prefs::dirty());
+}
+
+TEST_F(PrefsAutosaveTest, SteadyWritesNeverWaitMoreThanTwoSeconds) {
+  Prefs::Open(file);
+  int lastSaved = -1;
+  int lastSavedAt = 0;
+  for (int at = 0, cash = 1; at <= 6000; at += 100, ++cash) {
+    now = start + milliseconds(at);
+    Prefs::SetInt("cash", cash);  // a write every frame must not keep pushing the save back
+    if (int saved = FrameAt(at); saved != lastSaved) {
+      lastSaved = saved;
+      lastSavedAt = at;
+    }
+    EXPECT_LE(at - lastSavedAt, 2000) << "at " << at << " ms";
+  }
+  EXPECT_GT(lastSaved, 50);
+}
+
+TEST_F(PrefsAutosaveTest, AFailedAutosaveIsLoggedOnceAndTheSaveAtExitTriesAgain) {
+  std::ofstream(dir / "blocked") << "a file where the folder should be";
+  Prefs::Open(dir / "blocked" / "prefs.json");
+  Prefs::SetInt("cash", 3);
+  eng::LogCapture log;
+  for (int at = 0; at < 5000; at += 100) FrameAt(at);
+  Prefs::SaveIfDue();  // reports the outcome of the last write
+  int failures = 0;
+  for (const auto& line : log.lines())
+    failures += line.text.find("prefs: cannot write") != std::string::npos;
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(Prefs::dirty());  // the store still holds the change
+  fs::remove(dir / "blocked");
+  EXPECT_TRUE(Prefs::Save());
+  std::ifstream in(dir / "blocked" / "prefs.json");
+  EXPECT_EQ(nlohmann::json::parse(in, nullptr, false).value("cash", -1), 3);
 }
 
 }  // namespace

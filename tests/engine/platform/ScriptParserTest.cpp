@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"at 60 dump-state", 60.0, false, "dump-state", {}},
         GoodLine{"at 3 screenshot out/shot.png", 3.0, false, "screenshot", {"out/shot.png"}},
         GoodLine{"at 61 quit", 61.0, false, "quit", {}},
+        GoodLine{"at 4 pref cash 1500", 4.0, false, "pref", {"cash", "1500"}},
         GoodLine{"at +0.5 key J", 0.5, true, "key", {"J"}},
         GoodLine{"  at 0   tap  Play   # press and release", 0.0, false, "tap", {"Play"}}));
 

@@ -1,0 +1,124 @@
+#include "engine/core/PrefsWriter.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int fd, const std::string& data) {
+  const char* p = data.data();
+  std::size_t left = data.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void SyncDirectory(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+PrefsWriter::~PrefsWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void PrefsWriter::Post(Snapshot snapshot) {
+#ifdef __EMSCRIPTEN__
+  if (std::string error = WriteAtomically(snapshot); !error.empty()) errors_.push_back(error);
+#else
+  {
+    std::lock_guard lock(mutex_);
+    next_ = std::move(snapshot);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  }
+  wake_.notify_one();
+#endif
+}
+
+void PrefsWriter::Wait() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !next_ && !writing_; });
+}
+
+bool PrefsWriter::busy() {
+  std::lock_guard lock(mutex_);
+  return next_ || writing_;
+}
+
+std::vector<std::string> PrefsWriter::TakeErrors() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(errors_, {});
+}
+
+void PrefsWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return next_ || stop_; });
+    if (!next_) return;  // stopping with nothing left to write
+    Snapshot snapshot = std::move(*next_);
+    next_.reset();
+    writing_ = true;
+    lock.unlock();
+    std::string error = WriteAtomically(snapshot);
+    lock.lock();
+    writing_ = false;
+    if (!error.empty()) errors_.push_back(std::move(error));
+    idle_.notify_all();
+  }
+}
+
+std::string PrefsWriter::WriteAtomically(const Snapshot& snapshot) {
+  const fs::path& file = snapshot.file;
+  const fs::path dir = file.parent_path();
+  std::error_code ec;
+  if (!dir.empty()) fs::create_directories(dir, ec);
+  fs::path temp = file;
+  temp += ".tmp-" + std::to_string(::getpid());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fmt::format("prefs: cannot write {}: {}", temp.string(), std::strerror(errno));
+  bool ok = WriteAll(fd, snapshot.data) && ::fsync(fd) == 0;
+  int err = errno;
+  ::close(fd);
+  if (!ok) {
+    fs::remove(temp, ec);
+    return fmt::format("prefs: cannot write {}: {}", temp.string(), std::strerror(err));
+  }
+  if (snapshot.beforeRename && !snapshot.beforeRename()) {
+    return fmt::format("prefs: the save of {} was abandoned before the rename", file.string());
+  }
+  fs::rename(temp, file, ec);
+  if (ec) {
+    std::string error = fmt::format("prefs: cannot replace {}: {}", file.string(), ec.message());
+    fs::remove(temp, ec);
+    return error;
+  }
+  SyncDirectory(dir);
+  return {};
+}
+
+}  // namespace eng

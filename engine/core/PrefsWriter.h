@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace eng {
+
+// Puts snapshots of the preference store on disk away from the frame thread,
+// since a synced write costs milliseconds. A snapshot that has not started yet
+// is replaced by a newer one: a burst of saves costs one write. The web build
+// has no threads and writes at once.
+class PrefsWriter {
+ public:
+  struct Snapshot {
+    std::filesystem::path file;
+    std::string data;
+    std::function<bool()> beforeRename;  // false abandons the write there, as a crash would
+  };
+
+  PrefsWriter() = default;
+  ~PrefsWriter();
+  PrefsWriter(const PrefsWriter&) = delete;
+  PrefsWriter& operator=(const PrefsWriter&) = delete;
+
+  void Post(Snapshot snapshot);
+  // Returns once everything posted is on disk (or has failed).
+  void Wait();
+  bool busy();
+  // What went wrong since the last call, one line each; read on the frame
+  // thread, where the log lives.
+  std::vector<std::string> TakeErrors();
+
+  // Temporary file, sync, rename over the old one, sync the folder. Empty when
+  // it worked, else the line that says what failed.
+  static std::string WriteAtomically(const Snapshot& snapshot);
+
+ private:
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::optional<Snapshot> next_;
+  bool writing_ = false;
+  bool stop_ = false;
+  std::vector<std::string> errors_;
+  std::thread thread_;
+};
+
+}  // namespace eng
