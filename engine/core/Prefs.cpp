@@ -71,6 +71,7 @@ void Prefs::Close() {
   values_.clear();
   dirty_ = false;
   beforeRename_ = nullptr;
+  afterSave_ = nullptr;
 }
 
 bool Prefs::Read(const fs::path& file, std::string& problem) {
@@ -164,7 +165,7 @@ void Prefs::DeleteAll() {
 nlohmann::json Prefs::ToJson() {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
-    std::visit([&](const auto& v) { doc[key] = v; }, value);
+    std::visit([&doc, &key = key](const auto& v) { doc[key] = v; }, value);
   }
   return doc;
 }
@@ -202,6 +203,7 @@ bool Prefs::Save() {
   }
   SyncDirectory(dir);
   dirty_ = false;
+  if (afterSave_) afterSave_();
   return true;
 }
 
