@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
@@ -10,11 +11,15 @@
 #include "engine/core/Resources.h"
 #include "engine/platform/GameHost.h"
 #include "engine/platform/SettableFields.h"
+#include "engine/platform/WebPage.h"
 #include "game/content/Content.h"
 
 namespace {
 
 std::filesystem::path DefaultPrefsFile() {
+#ifdef __EMSCRIPTEN__
+  return eng::WebPage::kSaveFile;
+#endif
   char* base = SDL_GetPrefPath("Turnbuckle", "Turnbuckle");
   if (!base) return "turnbuckle-prefs.json";
   std::filesystem::path file = std::filesystem::path(base) / "prefs.json";
@@ -54,15 +59,23 @@ int main(int argc, char** argv) {
   if (!options.logFile.empty() && !eng::Log::ToFile(options.logFile)) return 2;
   eng::Log::SetTimePrefix(options.logTimes);
   eng::Random::Seed(options.seed);
+#ifdef __EMSCRIPTEN__
+  eng::Resources::SetDataDirectory("/data");  // bundled in turnbuckle.data
+#else
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
+#endif
   eng::Prefs::Open(options.prefsFile.empty() ? DefaultPrefsFile()
                                              : std::filesystem::path(options.prefsFile));
 
   game::Content::RegisterAll();
   if (!ApplySets(options)) return 2;
 
-  eng::GameHost host(HostOptionsFrom(options));
-  const int exitCode = host.Run();
+  // On the heap: in the browser the frames outlive main's stack (see FrameLoop).
+  auto host = std::make_unique<eng::GameHost>(HostOptionsFrom(options));
+#ifdef __EMSCRIPTEN__
+  eng::WebPage::Attach(*host);
+#endif
+  const int exitCode = host->Run();
   eng::Log::Flush();
   return exitCode;
 }

@@ -19,7 +19,10 @@ double FramePacer::Wait() {
     return std::chrono::duration<double>(interval).count();
   }
   const auto due = last_ + interval;
+#ifndef __EMSCRIPTEN__
+  // In the browser the animation frames set the pace; a sleep there only spins.
   if (Clock::now() < due) std::this_thread::sleep_until(due);
+#endif
   const auto now = Clock::now();
   const double elapsed = std::chrono::duration<double>(now - last_).count();
   last_ = now;
