@@ -89,8 +89,9 @@ eng::AudioSource* SoundManagerScript::musicSource() {
       child ? child->gameObject()->GetComponent<eng::AudioSource>() : nullptr;
   if (!source && !reportedNoMusicSource_) {
     reportedNoMusicSource_ = true;
-    eng::Log::Warning(fmt::format("sound manager '{}' has no music source on its third child",
-                                  gameObject()->name));
+    // A scene without music is allowed: a note for the developer, not an error.
+    eng::Log::Info(fmt::format("sound manager '{}' has no music source on its third child",
+                               gameObject()->name));
   }
   return source;
 }
@@ -107,7 +108,7 @@ eng::Routine SoundManagerScript::ComentryCycle() {
 void SoundManagerScript::ReportNoClipSource() {
   if (reportedNoClipSource_) return;
   reportedNoClipSource_ = true;
-  eng::Log::Warning(fmt::format("no audio source on sound manager '{}'", gameObject()->name));
+  eng::Log::Info(fmt::format("no audio source on sound manager '{}'", gameObject()->name));
 }
 
 void SoundManagerScript::Switch(eng::AudioSource* source, bool on) {

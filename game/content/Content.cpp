@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Resources.h"
+#include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
 #include "game/content/RunStateHooks.h"
 #include "game/state/GameSettings.h"
@@ -12,6 +13,7 @@ void Content::RegisterAll() {
   GameSettings::RegisterResource();
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();
+  ControlScriptCommands::Register();
   DemoScene::Register();
 }
 

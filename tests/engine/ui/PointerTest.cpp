@@ -61,6 +61,49 @@ TEST_F(PointerTest, TwoPointersHoldTwoButtonsAtOnce) {
   EXPECT_EQ(punches, 1);
 }
 
+TEST_F(PointerTest, AStickDragsWithOneFingerWhileAnotherHoldsAButton) {
+  auto* stick = MakeImage("Joystick", canvas, {-400, -200}, {200, 200})
+                    ->gameObject()
+                    ->AddComponent<PointerProbe>();
+  int clicks = 0;
+  Button* punch = MakeButton("Punch", canvas, {400, -200}, {110, 110}, &clicks);
+  const glm::vec2 home = At({-400, -200});
+  auto& queue = eng::Input::pointers();
+  // Interleaved as two thumbs give them, through the frame's queue.
+  queue.Down(1, home);
+  queue.Down(2, At({400, -200}));
+  queue.Move(1, home + glm::vec2(20, 0));
+  queue.Move(2, At({405, -200}));  // a thumb never rests quite still
+  Frame();
+  EXPECT_TRUE(punch->isPressed());
+  queue.Move(1, home + glm::vec2(20, -30));
+  Frame();
+  EXPECT_TRUE(punch->isPressed());
+  queue.Up(2, At({405, -200}));
+  queue.Move(1, home + glm::vec2(0, -30));
+  Frame();
+  EXPECT_FALSE(punch->isPressed());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(ui.dispatcher().IsPressing(1));
+  // The button again, while the stick is still held.
+  queue.Down(2, At({400, -200}));
+  Frame();
+  EXPECT_TRUE(punch->isPressed());
+  queue.Up(1, home + glm::vec2(0, -30));
+  Frame();
+  EXPECT_TRUE(punch->isPressed());
+  EXPECT_TRUE(ui.dispatcher().IsPressing(2));
+
+  std::vector<std::string> seen;
+  for (const PointerProbe::Call& c : stick->calls) {
+    EXPECT_EQ(c.pointerId, 1);
+    seen.push_back(c.what);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "drag", "drag", "drag", "up"}));
+  EXPECT_EQ(stick->calls[2].delta, glm::vec2(0, -30));
+  EXPECT_EQ(stick->calls[3].position, home + glm::vec2(0, -30));
+}
+
 TEST_F(PointerTest, AButtonUnderAnOverlappingImageIsClickedOnlyWhereItIsTopmost) {
   int clicks = 0;
   MakeButton("Button", canvas, {0, 0}, {200, 100}, &clicks);  // x 540..740

@@ -230,6 +230,13 @@ TEST_F(AudioPlayerTest, MusicLoopsOnATopLevelObjectNamedMusic) {
   EXPECT_EQ(heard("Music"), (Strings{"theme play"}));
 }
 
+TEST_F(AudioPlayerTest, AnEmptyMusicNameIsPassedOnLikeAnyOther) {
+  MakePlayer({Item("", {"untitled"})});
+  GlobalAudioPlayer::PlayMusic("");
+  ASSERT_EQ(Named("Music").size(), 1u);
+  EXPECT_EQ(heard("Music"), (Strings{"untitled play"}));
+}
+
 TEST_F(AudioPlayerTest, MusicOfAnAbsentNameLeavesASilentObject) {
   MakePlayer({Item("Music", {"theme"})});
   GlobalAudioPlayer::PlayMusic("Missing");

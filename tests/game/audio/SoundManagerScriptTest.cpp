@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/LogCapture.h"
 #include "game/audio/AudioFixture.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/state/GameConstants.h"
@@ -157,6 +158,17 @@ TEST_F(SoundManagerScriptTest, TurnOffMusicSetsTheFlagWhateverTheSound) {
   EXPECT_TRUE(GameConstants::isGameMusic);
 }
 
+TEST_F(SoundManagerScriptTest, TurnOffMusicSilencesTheMusicAndTheCommentary) {
+  Build();
+  Step();
+  commentary->Play();
+  manager->TurnOffMusic();
+  EXPECT_FALSE(music->enabled());
+  EXPECT_FALSE(commentary->enabled());
+  EXPECT_TRUE(clipSource->enabled());
+  EXPECT_FALSE(GameConstants::isGameMusic);
+}
+
 TEST_F(SoundManagerScriptTest, WorksWithoutACommentarySource) {
   GameConstants::isGameMusic = false;
   Build(/*withCommentary=*/false);
@@ -196,7 +208,17 @@ TEST_F(SoundManagerScriptTest, MusicOffSilencesTheMatchCommentaryInEitherOrder) 
   }
 }
 
-TEST_F(SoundManagerScriptTest, MissingMusicChildIsLoggedOnceAndTolerated) {
+// Lines below warning level: missing set-up here is a note, never an error.
+int NotesBelowWarning(const eng::LogCapture& log) {
+  int notes = 0;
+  for (const auto& line : log.lines()) {
+    if (line.level != eng::LogLevel::Info) return -1;
+    ++notes;
+  }
+  return notes;
+}
+
+TEST_F(SoundManagerScriptTest, MissingMusicChildIsNotedOnceAsADebugLineAndTolerated) {
   eng::SceneObject* bare = Create("Sound Manger");
   bare->AddComponent<eng::AudioSource>();
   auto* m = bare->AddComponent<SoundManagerScript>();
@@ -205,6 +227,20 @@ TEST_F(SoundManagerScriptTest, MissingMusicChildIsLoggedOnceAndTolerated) {
   m->TurnOnMusic();
   m->TurnOffSound();
   EXPECT_EQ(log.Count("sound manager 'Sound Manger' has no music source on its third child"), 1);
+  EXPECT_EQ(NotesBelowWarning(log), 1);
+}
+
+TEST_F(SoundManagerScriptTest, MissingClipSourceIsNotedOnceAsADebugLineAndTolerated) {
+  eng::SceneObject* bare = Create("Sound Manger");
+  for (const char* child : {"Bell", "Spare", "Music Source"}) Create(child, bare);
+  bare->transform().GetChild(2)->gameObject()->AddComponent<eng::AudioSource>();
+  auto* m = bare->AddComponent<SoundManagerScript>();
+  Step();
+  m->PlayAudioClip("buttonClick");
+  m->TurnOffSound();
+  m->TurnOnSound();
+  EXPECT_EQ(log.Count("no audio source on sound manager 'Sound Manger'"), 1);
+  EXPECT_EQ(NotesBelowWarning(log), 1);
 }
 
 TEST_F(SoundManagerScriptTest, CommentaryCounterIsResetEveryThirteenSeconds) {

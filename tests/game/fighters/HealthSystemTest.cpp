@@ -71,6 +71,16 @@ TEST_F(HealthSystemTest, AddHealthClampsToMaxAndSendsNoMessage) {
   EXPECT_EQ(recorder->deaths, 0);
 }
 
+TEST_F(HealthSystemTest, AddHealthEndingAtZeroSendsNoDeath) {
+  for (int amount : {-30, -31, -1000}) {
+    Set(100, 30);
+    health->AddHealth(amount);
+    EXPECT_EQ(health->CurrentHp, 0) << amount;
+  }
+  EXPECT_EQ(recorder->deaths, 0);
+  EXPECT_EQ(reports.size(), 3u);
+}
+
 TEST_F(HealthSystemTest, NegativeDamageHealsWithinMaxAndNeverSendsDeath) {
   Set(100, 90);
   health->SubstractHealth(-50);

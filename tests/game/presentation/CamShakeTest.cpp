@@ -50,6 +50,21 @@ TEST_F(CamShakeTest, FollowsTheCurvesExactlyWhenNotRandomized) {
   }
 }
 
+TEST_F(CamShakeTest, ANewShakeRunsBesideTheOneAlreadyGoing) {
+  auto& routines = engine->routines();
+  const std::size_t before = routines.count();
+  shake->Shake(1.0f);  // 0.25 s at the default time
+  StepSeconds(0.1);
+  shake->Shake(1.0f);
+  EXPECT_EQ(routines.count(), before + 2);
+  StepSeconds(0.2);
+  EXPECT_EQ(routines.count(), before + 1);  // the first ended on its own
+  EXPECT_NE(local(), glm::vec3(0.0f));
+  StepSeconds(0.2);
+  EXPECT_EQ(routines.count(), before);
+  EXPECT_EQ(local(), glm::vec3(0.0f));
+}
+
 class ShakeLengthTest : public CamShakeTest, public testing::WithParamInterface<float> {};
 
 TEST_P(ShakeLengthTest, LastsAboutTimeSquaredSeconds) {

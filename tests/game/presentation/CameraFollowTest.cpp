@@ -148,6 +148,17 @@ TEST_F(CameraFollowTest, TheWaveAreaHoldsTheCameraBackOnlyWhileOneIsSet) {
   EXPECT_NEAR(rigPosition().x, -20.0f, 1e-4f);
 }
 
+TEST_F(CameraFollowTest, SetPlayerAsTargetKeepsTheTargetWhenNoPlayerExists) {
+  eng::SceneObject* dummy = Create("Dummy");
+  follow->target = dummy;
+  player->tag = "Untagged";
+  follow->SetPlayerAsTarget();
+  EXPECT_EQ(follow->target.get(), dummy);
+  player->tag = "Player";
+  follow->SetPlayerAsTarget();
+  EXPECT_EQ(follow->target.get(), player);
+}
+
 TEST_F(CameraFollowTest, NoPlayerOrAGoneTargetLeavesTheCameraStill) {
   player->tag = "Untagged";
   rig->transform().SetPosition({1, 2, 3});

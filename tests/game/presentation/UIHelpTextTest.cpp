@@ -51,6 +51,7 @@ TEST_F(UIHelpTextTest, RemovedAtOnceWhileTouchScreenInputIsUsed) {
   MakePanel();
   eng::Ref<eng::SceneObject> ref(panel);
   auto* input = Create("InputManager")->AddComponent<game::InputManager>();
+  input->SetEnabled(false);  // its first frame would switch touch on at once
   Step(2);
   EXPECT_TRUE(ref);
   input->UseTouchScreenInput = true;

@@ -142,6 +142,17 @@ TEST_F(UIFaderTest, FadesAndTheirDelaysStandStillAtTimeScaleZero) {
   EXPECT_FLOAT_EQ(image->color.a, alpha);
 }
 
+TEST_F(UIFaderTest, ANewFadeRunsBesideTheOneAlreadyGoing) {
+  fader->Fade(UIFader::FADE::FadeOut, 1.0f, 0.0f);
+  StepSeconds(0.5);
+  fader->Fade(UIFader::FADE::FadeIn, 0.5f, 5.0f);  // waits long before it starts
+  StepSeconds(0.7);
+  EXPECT_FLOAT_EQ(image->color.a, 1.0f);  // the first ran to its end
+  StepSeconds(5.0);
+  EXPECT_FLOAT_EQ(image->color.a, 0.0f);
+  EXPECT_FALSE(image->enabled());
+}
+
 TEST_F(UIFaderTest, AnUnknownDirectionOrNoImageDoesNothing) {
   fader->Fade(static_cast<UIFader::FADE>(7), 0.5f, 0.0f);
   fader->img = nullptr;
