@@ -9,9 +9,11 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/AssetUnpacker.h"
 #include "engine/platform/GameHost.h"
 #include "engine/platform/SettableFields.h"
 #include "engine/platform/WebPage.h"
+#include "engine/ui/Font.h"
 #include "game/content/Content.h"
 
 namespace {
@@ -59,7 +61,14 @@ int main(int argc, char** argv) {
   if (!options.logFile.empty() && !eng::Log::ToFile(options.logFile)) return 2;
   eng::Log::SetTimePrefix(options.logTimes);
   eng::Random::Seed(options.seed);
-#ifdef __EMSCRIPTEN__
+#if defined(__ANDROID__)
+  // The APK's data is readable only through SDL: copied out once per version.
+  const std::filesystem::path data =
+      std::filesystem::path(SDL_AndroidGetInternalStoragePath()) / "data";
+  eng::AssetUnpacker::Unpack("data", data);
+  eng::Resources::SetDataDirectory(data);
+  eng::Font::SetDefault(eng::Font::Load(data / "fonts/DejaVuSans-Bold.ttf"));
+#elif defined(__EMSCRIPTEN__)
   eng::Resources::SetDataDirectory("/data");  // bundled in turnbuckle.data
 #else
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);

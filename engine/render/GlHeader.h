@@ -1,8 +1,8 @@
 #pragma once
 
-// The GL entry points: libepoxy on the desktop, the browser's WebGL 2 (which is
-// GLES 3.0) on the web. The renderer keeps to the subset both share.
-#ifdef __EMSCRIPTEN__
+// The GL entry points: libepoxy on the desktop, GLES 3.0 on a phone and the
+// browser's WebGL 2 (which is GLES 3.0). The renderer keeps to the subset all share.
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
 #include <GLES3/gl3.h>
 #else
 #include <epoxy/gl.h>
