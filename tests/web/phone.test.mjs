@@ -84,7 +84,15 @@ async function centreOf(name) {
   assert.ok(widget, `no UI object named ${name} in the running scene`);
   const ratio = await game(() => Module.canvas.width / Module.canvas.clientWidth);
   const [left, top, right, bottom] = widget.rect;
-  return {x: (left + right) / 2 / ratio, y: (top + bottom) / 2 / ratio};
+  return {x: (left + right) / 2 / ratio, y: (top + bottom) / 2 / ratio, pressable: widget.pressable};
+}
+
+// Each held finger is over its target; one that can be pressed was pressed.
+function assertHolding(held, targets) {
+  assert.deepEqual(held.map((p) => p.over), targets.map((t) => t.name));
+  held.forEach((p, i) => {
+    if (targets[i].pressable) assert.equal(p.pressed, targets[i].name);
+  });
 }
 
 const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
@@ -160,16 +168,18 @@ test('the game draws: the phone-size screenshot is not blank', async () => {
 });
 
 test('two fingers at once reach the UI as separate touches, and both lift', async () => {
-  const [first, second] = await Promise.all(FINGER_TARGETS.map(centreOf));
+  const targets = await Promise.all(FINGER_TARGETS.map(async (name) => ({name,
+                                                                          ...await centreOf(name)})));
+  const [first, second] = targets.map(({x, y}) => ({x, y}));
   await touch('touchStart', [{id: 1, ...first}]);
   await nextFrames(3);
   let held = await game(() => Module.turnbuckle.pointers());
-  assert.deepEqual(held.map((p) => p.over), [FINGER_TARGETS[0]]);
+  assertHolding(held, targets.slice(0, 1));
 
   await touch('touchStart', [{id: 1, ...first}, {id: 2, ...second}]);
   await nextFrames(3);
   held = await game(() => Module.turnbuckle.pointers());
-  assert.deepEqual(held.map((p) => p.over), FINGER_TARGETS);
+  assertHolding(held, targets);
   assert.notEqual(held[0].id, held[1].id);
 
   await touch('touchEnd', []);
