@@ -105,7 +105,7 @@ before(async () => {
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--disable-quic', '--disable-background-timer-throttling',
-                '--disable-renderer-backgrounding', '--autoplay-policy=user-gesture-required'];
+                '--disable-renderer-backgrounding'];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   browser = await puppeteer.launch({executablePath: findChromium(), headless: true, args,
