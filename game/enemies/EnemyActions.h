@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/fighters/UNITSTATE.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ namespace game {
 class EnemyActions : public eng::Component {
  public:
   std::string enemyName;  // shown by the opponent's health bar
+  UNITSTATE enemyState = UNITSTATE::IDLE;
 };
 
 }  // namespace game

@@ -14,6 +14,12 @@ void UIButton::OnPointerUp(eng::PointerEventData& /*eventData*/) {
   pressed = false;
 }
 
+void UIButton::OnDisable() {
+  if (!pressed) return;
+  pressed = false;
+  if (updateEveryFrame) InputManager::OnDefendButtonPress(false);
+}
+
 void UIButton::Update() {
   if (updateEveryFrame) InputManager::OnDefendButtonPress(pressed);
 }

@@ -20,6 +20,8 @@ class UIButton : public eng::Component,
   bool pressed = false;
 
   void Update() override;
+  // Hidden while held: no release will come, so a held defend lets go here.
+  void OnDisable() override;
   void OnPointerDown(eng::PointerEventData& eventData) override;
   void OnPointerUp(eng::PointerEventData& eventData) override;
 };

@@ -26,6 +26,12 @@ void UIJoystick::OnEnable() {
   if (handle && parentRect) handle->SetParent(parentRect.get(), true);
 }
 
+void UIJoystick::OnDisable() {
+  if (returnToStartPos) return;
+  if (handle) handle->anchoredPosition = glm::vec2(0.0f);
+  if (inputmanager) inputmanager->dir = glm::vec2(0.0f);
+}
+
 void UIJoystick::OnPointerDown(eng::PointerEventData& eventData) {
   returnToStartPos = false;
   PlaceKnob(eventData);

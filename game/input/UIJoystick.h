@@ -35,6 +35,9 @@ class UIJoystick : public eng::Component,
   eng::Ref<eng::SceneObject> down;
 
   void OnEnable() override;
+  // Hidden while held (the screens switched off): no release will come, so
+  // the stick lets go here rather than steer on.
+  void OnDisable() override;
   void Update() override;
   void OnPointerDown(eng::PointerEventData& eventData) override;
   void OnDrag(eng::PointerEventData& eventData) override;

@@ -190,6 +190,22 @@ TEST_F(ControlScriptCommandsTest, PressHoldAndStickWorkTheControlsAtTheirTimes) 
   EXPECT_FALSE(log.Contains("script line"));
 }
 
+TEST_F(ControlScriptCommandsTest, TheShippedKeyBindingsPressTheSameControls) {
+  EXPECT_EQ(Run("ControlsTest",
+                "at 0.5 key J\n"
+                "at 0.6 key K\n"
+                "at 0.7 key Space\n"
+                "at 0.8 key L\n"
+                "at 1 quit\n"),
+            0);
+  std::vector<INPUTACTION> pressed;
+  for (const Heard& h : heard) {
+    if (h.action != INPUTACTION::NONE) pressed.push_back(h.action);
+  }
+  EXPECT_EQ(pressed, (std::vector<INPUTACTION>{INPUTACTION::PUNCH, INPUTACTION::KICK,
+                                               INPUTACTION::JUMP, INPUTACTION::DEFEND}));
+}
+
 TEST_F(ControlScriptCommandsTest, AControlNotVisibleThenLogsOneLineAndTheRunGoesOn) {
   const int code = Run("ControlsHidden",
                        "at 0.5 press PUNCH\n"

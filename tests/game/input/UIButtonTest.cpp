@@ -87,6 +87,43 @@ TEST_F(UIButtonTest, AButtonWithoutEveryFrameLeavesTheFlagAlone) {
   EXPECT_TRUE(InputManager::isDefendKeyDown());
 }
 
+TEST_F(UIButtonTest, ControlsHiddenWhileHeldLetGoOfDefendAndDirection) {
+  InputManager* manager = MakeInputManager();
+  engine->BeginBuild();
+  eng::SceneObject* screen = Create("TouchScreenControls", canvas);
+  eng::SceneObject* o = MakeRect("Joystick", screen, {-400, -200}, {200, 200})->gameObject();
+  auto* stick = o->AddComponent<game::UIJoystick>();
+  stick->handle = MakeRect("Knob", o, {0, 0}, {80, 80});
+  auto* defend =
+      MakeRect("Defend", screen, {400, -200}, {120, 120})->gameObject()->AddComponent<UIButton>();
+  defend->actionDown = INPUTACTION::DEFEND;
+  defend->updateEveryFrame = true;
+  engine->EndBuild();
+  Frame();
+  Down(1, At({-400, -200}));
+  Move(1, At({-300, -200}));
+  Down(2, At({400, -200}));
+  Frame();
+  ASSERT_TRUE(InputManager::isDefendKeyDown());
+  ASSERT_EQ(manager->dir, glm::vec2(1, 0));
+  screen->SetActive(false);  // the level is over: every screen goes
+  ClearRecords();
+  Frame(3);
+  EXPECT_FALSE(InputManager::isDefendKeyDown());
+  EXPECT_FALSE(defend->pressed);
+  EXPECT_EQ(manager->dir, glm::vec2(0.0f));
+  EXPECT_EQ(dirs.back(), glm::vec2(0.0f));
+  EXPECT_EQ(stick->handle->anchoredPosition, glm::vec2(0.0f));
+  EXPECT_TRUE(actions.empty());
+  // Shown again, they work as before.
+  screen->SetActive(true);
+  Up(1, At({-300, -200}));
+  Up(2, At({400, -200}));
+  Down(3, At({400, -200}));
+  Frame();
+  EXPECT_TRUE(InputManager::isDefendKeyDown());
+}
+
 TEST_F(UIButtonTest, TheJoystickAndAButtonAreHeldByTwoFingersAtOnce) {
   InputManager* manager = MakeInputManager();
   engine->BeginBuild();

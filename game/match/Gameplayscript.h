@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+// The controller of the game scene. For now it only ends a lost match.
+class Gameplayscript : public eng::Component {
+ public:
+  // Marks the level failed once delayTime game seconds have passed.
+  eng::Routine CallLevelFILED(float delayTime);
+};
+
+}  // namespace game
