@@ -56,7 +56,9 @@ include(GoogleTest)
 # over with tail calls. No ASYNCIFY: it cannot be mixed with tail calls, which
 # is why the frame loop is a callback. SDL's audio needs two library functions
 # whose names start with '$': read from a file, out of the shell's reach.
-add_compile_options(-fexceptions -mtail-call)
+# clang 14 warns that its experimental coroutines (the web libc++'s) will go:
+# known, and the shim in engine/core/CoroutineHeader.h follows when they do.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2
                  -sMAX_WEBGL_VERSION=2
                  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json")

@@ -18,9 +18,9 @@ double FramePacer::Wait() {
     last_ = Clock::now();
     return std::chrono::duration<double>(interval).count();
   }
-  const auto due = last_ + interval;
 #ifndef __EMSCRIPTEN__
   // In the browser the animation frames set the pace; a sleep there only spins.
+  const auto due = last_ + interval;
   if (Clock::now() < due) std::this_thread::sleep_until(due);
 #endif
   const auto now = Clock::now();
