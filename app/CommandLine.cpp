@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -15,7 +16,8 @@ CLI::Validator Seconds(bool zeroAllowed) {
         try {
           std::size_t used = 0;
           double v = std::stod(text, &used);
-          if (used == text.size() && (v > 0 || (zeroAllowed && v == 0))) return {};
+          const bool finite = std::isfinite(v);  // "inf" would never end the run
+          if (used == text.size() && finite && (v > 0 || (zeroAllowed && v == 0))) return {};
         } catch (const std::exception&) {
         }
         return std::string("expects a number of seconds ") + (zeroAllowed ? "from 0" : "above 0") +

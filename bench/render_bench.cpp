@@ -1,10 +1,12 @@
-// A fight-sized frame under Mesa's software renderer: 200 lit meshes (a ring
-// and eighteen jointed figures) and 100 UI quads, most of them text, at
-// 1280x720 on an OpenGL 3.3 core context with a pbuffer (EGL, as SDL's
-// offscreen driver makes it; this program links the renderer only). Reports
-// the median frame time (the goal is 16 ms) and the draw calls per frame.
+// A fight-sized frame under Mesa's software renderer: a ring of twenty meshes,
+// jointed figures of ten parts each (none, 18, or a crowd of 200) and 100 UI quads,
+// most of them text, at 1280x720 on an OpenGL 3.3 core context with a pbuffer
+// (EGL, as SDL's offscreen driver makes it; this program links the renderer
+// only). Reports the median frame time (the goal is 16 ms on two cores) and
+// the draw calls per frame.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,11 +90,17 @@ void AddRing(eng::Scene& scene, const Shapes& shapes) {
           {0.3f, 0.3f, 0.3f, 1});
 }
 
-void BuildScene(eng::Scene& scene, const Shapes& shapes) {
+glm::vec3 FigurePlace(int i, int figures) {
+  if (figures <= 18) return {-5.0f + (i % 6) * 2.0f, 0.0f, -4.0f + (i / 6) * 3.5f};
+  return {-11.4f + (i % 20) * 1.2f, 0.0f, -7.0f + (i / 20) * 1.5f};
+}
+
+void BuildScene(eng::Scene& scene, const Shapes& shapes, int figures) {
   AddRing(scene, shapes);
-  for (int i = 0; i < 18; ++i) {
-    glm::vec3 at(-5.0f + (i % 6) * 2.0f, 0.0f, -4.0f + (i / 6) * 3.5f);
-    AddFigure(scene, shapes, at, glm::vec4(0.2f + 0.04f * i, 0.3f, 0.9f - 0.04f * i, 1.0f));
+  for (int i = 0; i < figures; ++i) {
+    const float shade = static_cast<float>(i % 18);
+    AddFigure(scene, shapes, FigurePlace(i, figures),
+              glm::vec4(0.2f + 0.04f * shade, 0.3f, 0.9f - 0.04f * shade, 1.0f));
   }
   eng::SceneObject* eye = scene.CreateObject("Main Camera");
   eye->tag = "MainCamera";
@@ -141,7 +149,7 @@ void BM_FightFrame(benchmark::State& state) {
   eng::Time::Reset();
   auto engine = std::make_unique<eng::Engine>();
   Shapes shapes;
-  BuildScene(engine->activeScene(), shapes);
+  BuildScene(engine->activeScene(), shapes, static_cast<int>(state.range(0)));
   eng::Renderer& renderer = engine->AddSystem<eng::Renderer>();
   renderer.SetViewportSize(kWidth, kHeight);
   eng::Texture atlas = NoiseTexture(512, 1), iconA = NoiseTexture(64, 2),
@@ -150,6 +158,7 @@ void BM_FightFrame(benchmark::State& state) {
   BuildUi(ui, atlas, iconA, iconB);
 
   std::vector<double> frames;
+  const std::clock_t cpuStart = std::clock();  // all threads: llvmpipe rasterises on its own
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     renderer.Render(ui);
@@ -161,6 +170,9 @@ void BM_FightFrame(benchmark::State& state) {
   std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
   const eng::RenderStats& stats = renderer.stats();
   state.counters["median_ms"] = frames[frames.size() / 2];
+  // Busy machines stretch the wall time; the work done per frame stays.
+  state.counters["cpu_ms_all_threads"] = 1e3 * static_cast<double>(std::clock() - cpuStart) /
+                                         CLOCKS_PER_SEC / static_cast<double>(frames.size());
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["meshes"] = stats.meshesDrawn;
   state.counters["ui_quads"] = stats.uiQuads;
@@ -168,7 +180,14 @@ void BM_FightFrame(benchmark::State& state) {
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   engine.reset();
 }
-BENCHMARK(BM_FightFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FightFrame)
+    ->ArgName("figures")
+    ->Arg(0)
+    ->Arg(18)
+    ->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

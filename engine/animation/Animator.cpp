@@ -428,18 +428,31 @@ void Animator::ApplyRootMotion(const glm::vec3& clipDelta) {
   Transform& t = transform();
   deltaPosition_ = t.rotation() * (clipDelta * t.lossyScale());
   if (!applyRootMotion) return;
-  if (HasMoveHandler()) {
-    gameObject()->SendMessage("OnAnimatorMove");
-    return;
-  }
+  if (CallMoveHandlers()) return;
   if (deltaPosition_ != glm::vec3(0.0f)) t.SetPosition(t.position() + deltaPosition_);
 }
 
-bool Animator::HasMoveHandler() const {
-  for (const auto& c : gameObject()->components()) {
-    if (!c->destroyed() && c->HasOperation("OnAnimatorMove")) return true;
+bool Animator::CallMoveHandlers() {
+  FindMoveHandlers();
+  bool called = false;
+  for (Component* c : moveHandlers_) {
+    if (!c->destroyed() && c->CallOperation(kMoveHandler)) called = true;
   }
-  return false;
+  return called;
+}
+
+void Animator::FindMoveHandlers() {
+  const auto& components = gameObject()->components();
+  const bool unchanged = std::equal(
+      components.begin(), components.end(), handlersFoundIn_.begin(), handlersFoundIn_.end(),
+      [](const auto& component, const Component* seen) { return component.get() == seen; });
+  if (unchanged) return;
+  handlersFoundIn_.clear();
+  moveHandlers_.clear();
+  for (const auto& c : components) {
+    handlersFoundIn_.push_back(c.get());
+    if (c->HasOperation(kMoveHandler)) moveHandlers_.push_back(c.get());
+  }
 }
 
 void Animator::BindProperty(std::string name, FloatSetter setter) {

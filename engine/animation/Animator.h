@@ -22,7 +22,8 @@ namespace eng {
 // object, state exit and enter hooks run, the pose is written, and with
 // applyRootMotion the clip's root track moves this object — or, when one of
 // its components exposes "OnAnimatorMove", that operation is called instead
-// and reads deltaPosition().
+// and reads deltaPosition(). Those components are looked for again whenever
+// the object's component list changes.
 class Animator : public Component {
  public:
   std::shared_ptr<const AnimatorController> controller;
@@ -131,7 +132,12 @@ class Animator : public Component {
   void StartFade(int layer, ClipBinding* binding, float duration);
   void FinishFade(LayerRuntime& layer, float dt);
   void ApplyRootMotion(const glm::vec3& clipDelta);
-  bool HasMoveHandler() const;
+  // Calls "OnAnimatorMove" on the components that expose it; false if none did.
+  bool CallMoveHandlers();
+  // Looks for those components again only when the object's components changed.
+  void FindMoveHandlers();
+
+  static constexpr std::string_view kMoveHandler = "OnAnimatorMove";
 
   const AnimatorController* bound_ = nullptr;
   std::shared_ptr<const AnimatorController> boundRef_;
@@ -143,7 +149,9 @@ class Animator : public Component {
   std::vector<PendingPlay> pendingPlays_;
   std::vector<std::string> reported_;
   glm::vec3 deltaPosition_{0.0f};
-  int busy_ = 0;  // inside an update or a state change: Play waits
+  std::vector<Component*> moveHandlers_;
+  std::vector<const Component*> handlersFoundIn_;  // the component list they were found in
+  int busy_ = 0;                                   // inside an update or a state change: Play waits
   bool reportedNoSystem_ = false;
 };
 

@@ -13,39 +13,49 @@ Component::Component() = default;
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   Engine* engine = Engine::CurrentOrNull();
-  if (engine && !engine->building() && !awakePending_) SyncEnabledState(false);
+  if (engine && !engine->building() && !awakePending()) SyncEnabledState(false);
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+  return enabled_ && !destroyed() && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+  return gameObject_->CompareTag(tag);
+}
 
 bool Component::shouldUpdate() const {
-  return started_ && enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+  return stage_ == Stage::Started && enabled_ && gameObject_->activeInHierarchy();
+}
+
+void Component::Attach(SceneObject* owner, bool building) {
+  gameObject_ = owner;
+  stage_ = building ? Stage::AwakePending : Stage::Created;
 }
 
 void Component::RunAwake() {
-  if (awoken_ || destroyed_) return;
-  awoken_ = true;
+  if (stage_ != Stage::Created) return;
+  stage_ = Stage::Awake;
   Awake();
 }
 
 void Component::SyncEnabledState(bool objectSwitchedOff) {
-  if (destroyed_) return;
-  bool shouldBeOn = awoken_ && enabled_ && gameObject_->activeInHierarchy();
+  if (destroyed()) return;
+  bool shouldBeOn = awoken() && enabled_ && gameObject_->activeInHierarchy();
   if (shouldBeOn && !onEnabled_) {
     onEnabled_ = true;
     OnEnable();
-    if (!started_ && !startQueued_ && onEnabled_) {
-      startQueued_ = true;
+    // OnEnable may have switched it off again, or destroyed it.
+    if (stage_ == Stage::Awake && onEnabled_) {
+      stage_ = Stage::StartQueued;
       Engine::Current().QueueStart(this);
     }
   } else if (!shouldBeOn && onEnabled_) {
@@ -60,20 +70,25 @@ void Component::SyncEnabledState(bool objectSwitchedOff) {
 }
 
 void Component::RunStart() {
-  startQueued_ = false;
-  if (started_ || !isActiveAndEnabled()) return;
-  started_ = true;
+  if (stage_ != Stage::StartQueued) return;
+  // Switched off since it was queued: it queues again when switched back on.
+  if (!isActiveAndEnabled()) {
+    stage_ = Stage::Awake;
+    return;
+  }
+  stage_ = Stage::Started;
   Start();
 }
 
 void Component::RunDestroy() {
-  if (destroyed_) return;
+  if (destroyed()) return;
+  const bool wasAwoken = awoken();
+  stage_ = Stage::Destroying;
   if (onEnabled_) {
     onEnabled_ = false;
     OnDisable();
   }
-  if (awoken_) OnDestroy();
-  destroyed_ = true;
+  if (wasAwoken) OnDestroy();
   if (Engine::CurrentOrNull()) {
     StopAllRoutines();
     CancelInvoke();
@@ -81,7 +96,13 @@ void Component::RunDestroy() {
 }
 
 void Component::StartRoutine(std::string name, Routine routine) {
-  if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) {
+  // Nothing would ever stop a routine started on a host past its destroy hooks.
+  if (destroyed()) {
+    Log::Warning(fmt::format("routine {} not started: {} is being destroyed", name,
+                             gameObject_ ? gameObject_->name : "?"));
+    return;
+  }
+  if (!gameObject_ || !gameObject_->activeInHierarchy()) {
     Log::Warning(fmt::format("routine {} not started: {} is inactive", name,
                              gameObject_ ? gameObject_->name : "?"));
     return;
@@ -89,9 +110,13 @@ void Component::StartRoutine(std::string name, Routine routine) {
   Engine::Current().routines().Start(this, std::move(name), std::move(routine));
 }
 
-void Component::StopRoutine(std::string_view name) { Engine::Current().routines().Stop(this, name); }
+void Component::StopRoutine(std::string_view name) {
+  Engine::Current().routines().Stop(this, name);
+}
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+  Engine::Current().routines().StopAll(this);
+}
 
 bool Component::IsRoutineRunning(std::string_view name) const {
   return Engine::Current().routines().IsRunning(this, name);
@@ -106,9 +131,13 @@ void Component::InvokeRepeating(std::string name, float delay, float rate) {
                                   std::max(rate, 1e-4f));
 }
 
-void Component::CancelInvoke() { Engine::Current().invokes().Cancel(this); }
+void Component::CancelInvoke() {
+  Engine::Current().invokes().Cancel(this);
+}
 
-void Component::CancelInvoke(std::string_view name) { Engine::Current().invokes().Cancel(this, name); }
+void Component::CancelInvoke(std::string_view name) {
+  Engine::Current().invokes().Cancel(this, name);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
   return Engine::Current().invokes().IsPending(this, name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,25 @@ struct Collision;
 
 // A behaviour attached to a scene object. The engine calls the hooks below;
 // each line says what already exists at that moment.
+//
+// Lifecycle: one stage per component (Stage below) and one per scene object;
+// isAlive() is the one liveness check, Destroy() the one way to end either.
+// Everything else that moves a component along (Attach, RunAwake, RunStart,
+// RunDestroy, ...) belongs to the engine and is private to it.
+//
+// Walking lists that hooks may change. Hooks and callbacks may create,
+// destroy, add, start, stop, subscribe and unsubscribe while the engine walks
+// the very list they change (scene objects and components, an object's
+// components, routines, delayed calls, event listeners, pending starts and
+// destroys). Every such walk follows one pattern:
+//  - walk by index (or by id), never by iterator or reference held across a
+//    hook, and read the entry again after each hook: the list may have grown;
+//  - an entry removed during a walk is only marked ended (stage, flag or
+//    generation) and is skipped; it is erased at a known point when no walk
+//    is running (the end of the frame, or the end of the outermost walk);
+//  - an entry added during a walk waits for the next walk, unless the walk
+//    exists to drain it (pending starts, the destroy pass, which must also end
+//    what its own hooks put under a dying object).
 class Component : public Object {
  public:
   Component();
@@ -41,6 +61,7 @@ class Component : public Object {
   // When the component or its object is switched off, and before OnDestroy.
   virtual void OnDisable() {}
   // At the end of the frame Destroy was called in; the object still exists.
+  // Objects made under it (or components added to it) now die with it.
   virtual void OnDestroy() {}
 
   // Physics callbacks, after the step that found the contact.
@@ -86,39 +107,48 @@ class Component : public Object {
 
   void SendMessage(std::string_view name, const MessageArg& arg = {}) const;
 
-  // Engine side of the lifecycle.
-  void Attach(SceneObject* owner) { gameObject_ = owner; }
-  void RunAwake();
-  void SyncEnabledState(bool objectSwitchedOff);
-  void RunStart();
-  void RunDestroy();
-  bool awoken() const { return awoken_; }
-  bool started() const { return started_; }
-  bool destroyed() const { return destroyed_; }
+  // Where the component is in its life, for engine modules and tests.
+  bool started() const { return stage_ == Stage::Started; }
+  // Its destroy hooks have begun: nothing else will be called on it.
+  bool destroyed() const { return stage_ >= Stage::Destroying; }
   bool shouldUpdate() const;
-  void MarkAwakePending(bool pending) { awakePending_ = pending; }
-  bool awakePending() const { return awakePending_; }
-  void MarkDestroyRequested() { destroyRequested_ = true; }
-  bool destroyRequested() const { return destroyRequested_; }
-  void Release() { EndLife(); }
 
  private:
+  friend class Engine;
+  friend class Scene;
+  friend class SceneObject;
+
+  enum class Stage : std::uint8_t {
+    Created,       // attached; Awake runs as soon as its object is active
+    AwakePending,  // made inside a build: Awake waits for the build's end
+    Awake,         // Awake ran; Start waits for it to be switched on
+    StartQueued,   // switched on: Start runs at the next start pass
+    Started,       // Update and the other frame hooks run while it is on
+    Destroying,    // OnDisable and OnDestroy run; then its life ends
+  };
+
   using Operation = std::function<void(const MessageArg&)>;
   template <class A>
   static bool Convert(const MessageArg& arg, std::decay_t<A>& out);
   void AddOperation(std::string name, Operation op);
   void ReportBadArgument(std::string_view name) const;
 
+  void Attach(SceneObject* owner, bool building);
+  void RunAwake();
+  void SyncEnabledState(bool objectSwitchedOff);
+  void RunStart();
+  void RunDestroy();
+  bool awoken() const { return stage_ >= Stage::Awake && stage_ <= Stage::Started; }
+  bool awakePending() const { return stage_ == Stage::AwakePending; }
+  void EndAwakeWait() {
+    if (stage_ == Stage::AwakePending) stage_ = Stage::Created;
+  }
+
   SceneObject* gameObject_ = nullptr;
   std::vector<std::pair<std::string, Operation>> operations_;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool awakePending_ = false;
+  Stage stage_ = Stage::Created;
+  bool enabled_ = true;     // the component's own switch
   bool onEnabled_ = false;  // OnEnable ran and OnDisable has not yet
-  bool started_ = false;
-  bool startQueued_ = false;
-  bool destroyRequested_ = false;
-  bool destroyed_ = false;
 };
 
 template <class C>

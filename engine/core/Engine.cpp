@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -17,7 +19,15 @@ constexpr double kStepEpsilon = 1e-7;
 }
 
 Engine::Engine() : scene_(std::make_unique<Scene>("")) {
-  assert(current_ == nullptr && "only one Engine may exist at a time");
+  // Everything reaches the engine through Current(): a second one would take
+  // over the first one's objects. Checked in every build, not only with asserts.
+  if (current_ != nullptr) {
+    std::fputs(
+        "eng::Engine: a second eng::Engine was made while one exists; destroy the first "
+        "(or reset the unique_ptr holding it) before making another\n",
+        stderr);
+    std::abort();
+  }
   current_ = this;
 }
 
@@ -141,23 +151,31 @@ void Engine::BuildScene(const std::string& name) {
   EndBuild();
 }
 
+void Engine::BeginBuild() {
+  if (buildDepth_++ == 0) buildStart_ = pendingAwake_.size();
+}
+
 void Engine::EndBuild() {
   if (--buildDepth_ > 0) return;
-  // Awake (and OnEnable) for everything the builders made, in the order it was added.
-  std::vector<Component*> batch;
-  batch.swap(pendingAwake_);
-  for (Component* c : batch) c->MarkAwakePending(false);
-  for (Component* c : batch) {
+  // Awake (and OnEnable) for everything the build made, in the order it was
+  // added. By index: an Awake may run a build of its own, which appends its
+  // components and wakes and removes them before this walk goes on.
+  const std::size_t first = buildStart_;
+  const std::size_t end = pendingAwake_.size();
+  for (std::size_t i = first; i < end; ++i) pendingAwake_[i]->EndAwakeWait();
+  for (std::size_t i = first; i < end; ++i) {
+    Component* c = pendingAwake_[i];
     if (c->destroyed() || !c->gameObject()->activeInHierarchy()) continue;
     c->RunAwake();
     c->SyncEnabledState(false);
   }
+  pendingAwake_.resize(first);
+  buildStart_ = 0;
 }
 
 void Engine::ComponentAdded(Component* component) {
   component->gameObject()->scene()->RegisterComponent(component);
   if (building()) {
-    component->MarkAwakePending(true);
     pendingAwake_.push_back(component);
     return;
   }
@@ -166,37 +184,36 @@ void Engine::ComponentAdded(Component* component) {
   component->SyncEnabledState(false);
 }
 
-void Engine::QueueStart(Component* component) { pendingStarts_.emplace_back(component); }
+void Engine::QueueStart(Component* component) {
+  pendingStarts_.emplace_back(component);
+}
 
 void Engine::RunPendingStarts() {
-  // Starts may create objects whose Start also belongs before the first Update.
-  while (!pendingStarts_.empty()) {
-    std::vector<Ref<Component>> batch;
-    batch.swap(pendingStarts_);
-    for (auto& ref : batch) {
-      Component* c = ref.get();
-      if (c && !c->destroyed()) c->RunStart();
-    }
+  // By index, re-reading the size: Starts may create objects whose Start also
+  // belongs before the first Update.
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    if (Component* c = pendingStarts_[i].get()) c->RunStart();
   }
+  pendingStarts_.clear();
 }
 
 void Engine::QueueDestroy(SceneObject* object, float delay) {
-  if (!object || object->destroyRequested()) return;
+  if (!object || !object->isAlive() || object->stage_ != SceneObject::Stage::Alive) return;
   if (delay > 0.0f) {
     delayedDestroys_.push_back({Ref<Object>(object), false, Time::time + delay});
     return;
   }
-  object->MarkDestroyRequested();
+  object->stage_ = SceneObject::Stage::DestroyQueued;
   destroyObjects_.emplace_back(object);
 }
 
 void Engine::QueueDestroy(Component* component, float delay) {
-  if (!component || component->destroyRequested()) return;
+  if (!component || !component->isAlive() || component->destroyed()) return;
   if (delay > 0.0f) {
     delayedDestroys_.push_back({Ref<Object>(component), true, Time::time + delay});
     return;
   }
-  component->MarkDestroyRequested();
+  // Asked twice, it is queued twice; the pass ends it once.
   destroyComponents_.emplace_back(component);
 }
 
@@ -219,19 +236,22 @@ void Engine::RunDelayedDestroys() {
 }
 
 void Engine::ProcessDestroyQueue() {
-  // OnDestroy may destroy more; those go in the same pass.
-  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-    std::vector<Ref<SceneObject>> objects;
-    std::vector<Ref<Component>> components;
-    objects.swap(destroyObjects_);
-    components.swap(destroyComponents_);
-    for (auto& ref : components) {
+  // By index, re-reading the sizes: OnDestroy may destroy more, and those go
+  // in the same pass. Refs are copied out: the queues may grow meanwhile.
+  std::size_t nextComponent = 0;
+  std::size_t nextObject = 0;
+  while (nextComponent < destroyComponents_.size() || nextObject < destroyObjects_.size()) {
+    while (nextComponent < destroyComponents_.size()) {
+      const Ref<Component> ref = destroyComponents_[nextComponent++];
       if (Component* c = ref.get()) c->gameObject()->scene()->DestroyNow(c);
     }
-    for (auto& ref : objects) {
+    while (nextObject < destroyObjects_.size()) {
+      const Ref<SceneObject> ref = destroyObjects_[nextObject++];
       if (SceneObject* o = ref.get()) o->scene()->DestroyNow(o);
     }
   }
+  destroyComponents_.clear();
+  destroyObjects_.clear();
   scene_->Compact();
 }
 

@@ -51,11 +51,17 @@ class Engine {
 
   // Object building: Awake is held back until the outermost build ends, so a
   // builder can set fields first.
-  void BeginBuild() { ++buildDepth_; }
+  void BeginBuild();
   void EndBuild();
   bool building() const { return buildDepth_ > 0; }
 
-  // Lifecycle bookkeeping used by scene objects and components.
+ private:
+  friend class Component;
+  friend class SceneObject;
+  friend void Destroy(SceneObject* object, float delay);
+  friend void Destroy(Component* component, float delay);
+
+  // Lifecycle bookkeeping of scene objects and components.
   void ComponentAdded(Component* component);
   void QueueStart(Component* component);
   void QueueDestroy(SceneObject* object, float delay = 0.0f);
@@ -63,7 +69,6 @@ class Engine {
   void RunPendingStarts();
   void ProcessDestroyQueue();
 
- private:
   void AdvanceTime(float realDeltaTime);
   void CompletePendingLoad();
   void RunPhysicsSteps();
@@ -94,6 +99,7 @@ class Engine {
   InvokeScheduler invokes_;
   std::unique_ptr<PendingLoad> pendingLoad_;
   std::vector<Component*> pendingAwake_;
+  std::size_t buildStart_ = 0;  // where the outermost build's components begin in pendingAwake_
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<SceneObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

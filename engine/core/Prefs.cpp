@@ -51,6 +51,13 @@ std::string Timestamp() {
   return buf;
 }
 
+// JSON holds only UTF-8: invalid bytes become U+FFFD rather than stop a save.
+std::string ValidUtf8(const std::string& text) {
+  const std::string quoted =
+      nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return nlohmann::json::parse(quoted).get<std::string>();
+}
+
 }  // namespace
 
 void Prefs::Open(const fs::path& file) {
@@ -115,9 +122,10 @@ void Prefs::SetAside(const std::string& problem) {
   }
   fs::rename(file_, aside, ec);
   if (ec) {
-    Log::Error(fmt::format("prefs: {} is unreadable ({}) and could not be moved aside ({}); "
-                           "starting from defaults and leaving it in place",
-                           file_.string(), problem, ec.message()));
+    Log::Error(
+        fmt::format("prefs: {} is unreadable ({}) and could not be moved aside ({}); "
+                    "starting from defaults and leaving it in place",
+                    file_.string(), problem, ec.message()));
     return;
   }
   Log::Error(fmt::format("prefs: {} is unreadable ({}); kept it as {} and started from defaults",
@@ -144,11 +152,13 @@ std::string Prefs::GetString(std::string_view key, const std::string& defaultVal
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
-  values_[key] = value;
+  values_[key] = ValidUtf8(value);
   dirty_ = true;
 }
 
-bool Prefs::HasKey(std::string_view key) { return values_.find(key) != values_.end(); }
+bool Prefs::HasKey(std::string_view key) {
+  return values_.find(key) != values_.end();
+}
 
 void Prefs::DeleteKey(std::string_view key) {
   auto it = values_.find(key);
@@ -175,7 +185,8 @@ bool Prefs::Save() {
     dirty_ = false;
     return true;  // no file chosen: the store lives in memory only
   }
-  const std::string data = ToJson().dump(2) + "\n";
+  const std::string data =
+      ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   const fs::path dir = file_.parent_path();
   std::error_code ec;
   if (!dir.empty()) fs::create_directories(dir, ec);

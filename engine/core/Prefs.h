@@ -14,6 +14,11 @@ namespace eng {
 // The preference store: integers and strings by key, kept in one flat JSON
 // object on disk. Saving never leaves a half-written file; an unreadable file
 // is set aside (never deleted) and play goes on from defaults.
+//
+// Strings are UTF-8. A byte that is not part of a valid sequence is stored as
+// U+FFFD (the replacement character) when the string is set, so the store
+// reads the same before and after a save and a save never fails on its data;
+// the file and the dump replace such bytes in keys the same way.
 class Prefs {
  public:
   // Reads the file if there is one; later saves go there.

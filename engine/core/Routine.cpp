@@ -8,12 +8,16 @@
 
 namespace eng {
 
+// A routine that threw does not hand control back to the one awaiting it:
+// the scheduler ends the whole chain.
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-  if (h.promise().parent) return h.promise().parent;
+  const bool failed = h.promise().task && h.promise().task->failed;
+  if (h.promise().parent && !failed) return h.promise().parent;
   return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
+  if (task) task->failed = true;
   const char* routineName = task ? task->name.c_str() : "?";
   try {
     throw;

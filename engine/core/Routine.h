@@ -59,9 +59,9 @@ class Routine {
   Awaiter operator co_await() const& noexcept { return Awaiter{handle_}; }
 
  private:
+  // Cleared first: the frame's destructors may reach this routine again.
   void Destroy() {
-    if (handle_) handle_.destroy();
-    handle_ = {};
+    if (Handle h = std::exchange(handle_, {})) h.destroy();
   }
   Handle handle_;
 };
@@ -77,9 +77,17 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter Seconds(double seconds) { return {RoutineWait::Seconds, seconds}; }
-inline WaitAwaiter RealSeconds(double seconds) { return {RoutineWait::RealSeconds, seconds}; }
-inline WaitAwaiter NextFrame() { return {RoutineWait::NextFrame, 0.0}; }
-inline WaitAwaiter NextPhysicsStep() { return {RoutineWait::NextPhysicsStep, 0.0}; }
+inline WaitAwaiter Seconds(double seconds) {
+  return {RoutineWait::Seconds, seconds};
+}
+inline WaitAwaiter RealSeconds(double seconds) {
+  return {RoutineWait::RealSeconds, seconds};
+}
+inline WaitAwaiter NextFrame() {
+  return {RoutineWait::NextFrame, 0.0};
+}
+inline WaitAwaiter NextPhysicsStep() {
+  return {RoutineWait::NextPhysicsStep, 0.0};
+}
 
 }  // namespace eng

@@ -11,18 +11,6 @@ namespace {
 // Game time is a sum of frame times; a wait of exactly N frames must not slip
 // one frame because of rounding.
 constexpr double kTimeEpsilon = 1e-9;
-
-struct Ready {
-  RoutineTask* task;
-  double due;
-};
-
-void SortByDue(std::vector<Ready>& ready) {
-  std::stable_sort(ready.begin(), ready.end(), [](const Ready& a, const Ready& b) {
-    if (a.due != b.due) return a.due < b.due;
-    return a.task->sequence < b.task->sequence;
-  });
-}
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
@@ -40,82 +28,100 @@ void RoutineScheduler::Start(Component* host, std::string name, Routine routine)
   task->routine.handle().promise().task = task.get();
   RoutineTask* raw = task.get();
   tasks_.push_back(std::move(task));
+  byHost_[host].push_back(raw);
+  ++live_;
   Resume(*raw);
 }
 
 void RoutineScheduler::Stop(Component* host, std::string_view name) {
-  for (auto& task : tasks_) {
-    if (task->host == host && task->name == name && !task->stopped) End(*task);
+  auto it = byHost_.find(host);
+  if (it == byHost_.end()) return;
+  // By index: an ending frame's destructors may start routines on this host.
+  // The list itself stays put (map entries keep their place, and none is
+  // erased while depth_ is up).
+  std::vector<RoutineTask*>& hosted = it->second;
+  ++depth_;
+  for (std::size_t i = 0; i < hosted.size(); ++i) {
+    if (!hosted[i]->stopped && hosted[i]->name == name) End(*hosted[i]);
   }
-  Sweep();
+  --depth_;
 }
 
 void RoutineScheduler::StopAll(Component* host) {
-  for (auto& task : tasks_) {
-    if (task->host == host && !task->stopped) End(*task);
+  auto it = byHost_.find(host);
+  if (it == byHost_.end()) return;
+  std::vector<RoutineTask*>& hosted = it->second;
+  ++depth_;
+  for (std::size_t i = 0; i < hosted.size(); ++i) {
+    if (!hosted[i]->stopped) End(*hosted[i]);
   }
-  Sweep();
+  --depth_;
 }
 
 void RoutineScheduler::StopEverything() {
-  for (auto& task : tasks_) End(*task);
+  ++depth_;
+  for (std::size_t i = 0; i < tasks_.size(); ++i) End(*tasks_[i]);
+  --depth_;
   Sweep();
 }
 
 void RoutineScheduler::ResumeAfterPhysicsStep() {
-  std::vector<Ready> ready;
-  for (auto& task : tasks_) {
-    if (task->stopped || task->running) continue;
-    if (task->wait == RoutineWait::NextPhysicsStep && task->waitStep < Time::physicsStepCount) {
-      ready.push_back({task.get(), 0.0});
-    }
-  }
-  SortByDue(ready);
-  for (Ready& r : ready) {
-    if (!r.task->stopped) Resume(*r.task);
-  }
-  Sweep();
+  ResumeReady([](const RoutineTask& task, double& due) {
+    due = 0.0;
+    return task.wait == RoutineWait::NextPhysicsStep && task.waitStep < Time::physicsStepCount;
+  });
 }
 
 void RoutineScheduler::ResumeFrameAndTimedWaits() {
-  std::vector<Ready> ready;
-  for (auto& task : tasks_) {
-    if (task->stopped || task->running || task->waitFrame >= Time::frameCount) continue;
-    switch (task->wait) {
+  ResumeReady([](const RoutineTask& task, double& due) {
+    if (task.waitFrame >= Time::frameCount) return false;
+    due = task.wakeTime;
+    switch (task.wait) {
       case RoutineWait::NextFrame:
-        ready.push_back({task.get(), -std::numeric_limits<double>::infinity()});
-        break;
+        due = -std::numeric_limits<double>::infinity();
+        return true;
       case RoutineWait::Seconds:
-        if (Time::time + kTimeEpsilon >= task->wakeTime) {
-          ready.push_back({task.get(), task->wakeTime});
-        }
-        break;
+        return Time::time + kTimeEpsilon >= task.wakeTime;
       case RoutineWait::RealSeconds:
-        if (Time::realtimeSinceStartup + kTimeEpsilon >= task->wakeTime) {
-          ready.push_back({task.get(), task->wakeTime});
-        }
-        break;
+        return Time::realtimeSinceStartup + kTimeEpsilon >= task.wakeTime;
       default:
-        break;
+        return false;
     }
+  });
+}
+
+// The routines ready when the pass begins, in due order (ties in start
+// order); one stopped by an earlier one's step is skipped, one started
+// meanwhile waits for the next pass.
+template <class IsReady>
+void RoutineScheduler::ResumeReady(IsReady isReady) {
+  ++depth_;
+  ready_.clear();
+  for (const auto& task : tasks_) {
+    double due = 0.0;
+    if (!task->stopped && !task->running && isReady(*task, due))
+      ready_.push_back({task.get(), due});
   }
-  SortByDue(ready);
-  for (Ready& r : ready) {
-    if (!r.task->stopped) Resume(*r.task);
+  std::stable_sort(ready_.begin(), ready_.end(), [](const Ready& a, const Ready& b) {
+    if (a.due != b.due) return a.due < b.due;
+    return a.task->sequence < b.task->sequence;
+  });
+  for (std::size_t i = 0; i < ready_.size(); ++i) {
+    if (!ready_[i].task->stopped) Resume(*ready_[i].task);
   }
+  --depth_;
   Sweep();
 }
 
 bool RoutineScheduler::IsRunning(const Component* host, std::string_view name) const {
-  for (const auto& task : tasks_) {
-    if (task->host == host && task->name == name && !task->stopped) return true;
-  }
-  return false;
+  auto it = byHost_.find(host);
+  if (it == byHost_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(),
+                     [&](const RoutineTask* task) { return !task->stopped && task->name == name; });
 }
 
 std::size_t RoutineScheduler::count() const {
-  return static_cast<std::size_t>(
-      std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->stopped; }));
+  return live_;
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
@@ -125,18 +131,34 @@ void RoutineScheduler::Resume(RoutineTask& task) {
   task.leaf.resume();
   --depth_;
   task.running = false;
-  if (task.routine.done() || task.stopped) End(task);
+  if (task.routine.done() || task.stopped || task.failed) End(task);
 }
 
 void RoutineScheduler::End(RoutineTask& task) {
-  task.stopped = true;
+  if (!task.stopped) {
+    task.stopped = true;
+    --live_;
+    needsSweep_ = true;
+  }
   // A routine that stops itself keeps its frame until it suspends.
-  if (!task.running) task.routine = Routine{};
+  if (task.running || !task.routine.valid()) return;
+  // Moved out first: the frame's destructors may stop or start routines, and
+  // must find this task already ended.
+  Routine ending = std::move(task.routine);
+  ++depth_;
+  ending = Routine{};
+  --depth_;
 }
 
 void RoutineScheduler::Sweep() {
-  if (depth_ > 0) return;
-  std::erase_if(tasks_, [](const auto& t) { return t->stopped && !t->running; });
+  if (depth_ > 0 || !needsSweep_) return;
+  needsSweep_ = false;
+  auto ended = [](const RoutineTask* t) { return t->stopped && !t->running; };
+  for (auto it = byHost_.begin(); it != byHost_.end();) {
+    std::erase_if(it->second, ended);
+    it = it->second.empty() ? byHost_.erase(it) : std::next(it);
+  }
+  std::erase_if(tasks_, [&](const std::unique_ptr<RoutineTask>& t) { return ended(t.get()); });
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/RoutineTask.h"
@@ -29,13 +30,24 @@ class RoutineScheduler {
   std::size_t count() const;
 
  private:
+  struct Ready {
+    RoutineTask* task;
+    double due;
+  };
+  template <class IsReady>
+  void ResumeReady(IsReady isReady);
   void Resume(RoutineTask& task);
   void End(RoutineTask& task);
   void Sweep();
 
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  // Each host's routines, so stopping them costs what the host has.
+  std::unordered_map<const Component*, std::vector<RoutineTask*>> byHost_;
+  std::vector<Ready> ready_;  // reused by the resume passes
   std::uint64_t sequence_ = 0;
-  int depth_ = 0;
+  std::size_t live_ = 0;
+  int depth_ = 0;  // walks and resumes under way: ended tasks are swept once none is
+  bool needsSweep_ = false;
 };
 
 }  // namespace eng

@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+}
 
 SceneObject* Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<SceneObject>(this, std::move(name)));
@@ -44,25 +46,48 @@ std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
 }
 
 void Scene::DestroyNow(SceneObject* object) {
-  if (!object->isAlive()) return;
-  std::vector<SceneObject*> tree;
-  object->CollectSubtree(tree);
-  for (SceneObject* o : tree) {
-    for (const auto& c : o->components()) c->RunDestroy();
-  }
+  if (!object->isAlive() || object->stage_ == SceneObject::Stage::Destroying) return;
+  std::vector<SceneObject*> ended;
+  RunTreeTeardown(object, ended);
   object->transform().SetParent(nullptr, false);
-  for (SceneObject* o : tree) {
-    for (const auto& c : o->components()) c->Release();
-    o->Release();
+  for (SceneObject* o : ended) {
+    for (const auto& c : o->components_) c->EndLife();
+    o->EndLife();
   }
   needsCompact_ = true;
+}
+
+// Hooks may make objects under the dying tree, move others into it or add
+// components to it: walk it again until a pass finds nothing new, so all of it
+// ends together and nothing is left pointing at a freed parent. `ended` gets
+// every object whose hooks ran, even one a hook then moved out of the tree.
+void Scene::RunTreeTeardown(SceneObject* root, std::vector<SceneObject*>& ended) {
+  std::vector<SceneObject*> tree;
+  for (bool more = true; more;) {
+    more = false;
+    tree.clear();
+    root->CollectSubtree(tree);
+    for (SceneObject* o : tree) {
+      if (o->stage_ != SceneObject::Stage::Destroying) {
+        o->stage_ = SceneObject::Stage::Destroying;
+        ended.push_back(o);
+        more = true;
+      }
+      for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->destroyed()) continue;
+        more = true;
+        c->RunDestroy();
+      }
+    }
+  }
 }
 
 void Scene::DestroyNow(Component* component) {
   if (!component->isAlive() || component->destroyed()) return;
   component->RunDestroy();
-  component->Release();
-  released_.push_back(component->gameObject()->RemoveComponentInstance(component));
+  component->EndLife();
+  componentsEnded_.push_back(component->gameObject());
   needsCompact_ = true;
 }
 
@@ -75,8 +100,11 @@ void Scene::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
   std::erase_if(components_, [](Component* c) { return !c->isAlive(); });
+  for (SceneObject* o : componentsEnded_) {
+    if (o->isAlive()) o->SweepEndedComponents();
+  }
+  componentsEnded_.clear();
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->isAlive(); });
-  released_.clear();
 }
 
 }  // namespace eng

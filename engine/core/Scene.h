@@ -33,19 +33,23 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
-  // Engine side.
+ private:
+  friend class Engine;
+  friend class SceneObject;
+
   void RegisterComponent(Component* component) { components_.push_back(component); }
-  // Runs OnDisable/OnDestroy on the object's tree and frees it.
+  // Runs OnDisable/OnDestroy on the object's tree, then ends every life in it;
+  // the memory goes at the next Compact.
   void DestroyNow(SceneObject* object);
   void DestroyNow(Component* component);
   void DestroyAll();
   void Compact();
+  void RunTreeTeardown(SceneObject* root, std::vector<SceneObject*>& ended);
 
- private:
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
-  std::vector<std::unique_ptr<Component>> released_;  // components freed at the next Compact
+  std::vector<SceneObject*> componentsEnded_;  // objects that lost a component this frame
   bool needsCompact_ = false;
 };
 

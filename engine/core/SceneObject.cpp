@@ -33,11 +33,11 @@ void SceneObject::HierarchyChanged() {
     SceneObject* o = tree[i];
     if (!o->isAlive() || was[i] == o->activeInHierarchy_) continue;
     bool switchedOff = !o->activeInHierarchy_;
-    // Copy: a hook may add components to its own object.
-    std::vector<Component*> comps;
-    for (const auto& c : o->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
-      if (!switchedOff && !c->awoken() && !c->awakePending()) c->RunAwake();
+    // By index: a hook may add components to its own object (those woke already).
+    const std::size_t count = o->components_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      Component* c = o->components_[k].get();
+      if (!switchedOff) c->RunAwake();
       c->SyncEnabledState(switchedOff);
     }
   }
@@ -58,29 +58,28 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
 
 void SceneObject::AddComponentInstance(std::unique_ptr<Component> component) {
   Component* raw = component.get();
-  raw->Attach(this);
+  Engine& engine = Engine::Current();
+  raw->Attach(this, engine.building());
   components_.push_back(std::move(component));
-  Engine::Current().ComponentAdded(raw);
+  engine.ComponentAdded(raw);
 }
 
-std::unique_ptr<Component> SceneObject::RemoveComponentInstance(Component* component) {
-  auto it = std::find_if(components_.begin(), components_.end(),
-                         [component](const auto& c) { return c.get() == component; });
-  if (it == components_.end()) return nullptr;
-  std::unique_ptr<Component> owned = std::move(*it);
-  components_.erase(it);
-  return owned;
+void SceneObject::SweepEndedComponents() {
+  std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return !c->isAlive(); });
 }
 
-void SceneObject::MarkDestroyRequested() {
-  destroyRequested_ = true;
-  for (Transform* child : transform_.children()) child->gameObject()->MarkDestroyRequested();
+bool SceneObject::destroyRequested() const {
+  for (const Transform* t = &transform_; t; t = t->parent()) {
+    if (t->gameObject()->stage_ != Stage::Alive) return true;
+  }
+  return false;
 }
 
 void SceneObject::SendMessage(std::string_view operation, const MessageArg& arg) const {
-  std::vector<Component*> comps;
-  for (const auto& c : components_) comps.push_back(c.get());
-  for (Component* c : comps) {
+  // By index: an operation may add components to this object; they hear the next one.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i].get();
     if (!c->destroyed()) c->CallOperation(operation, arg);
   }
 }

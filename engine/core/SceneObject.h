@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,24 +58,33 @@ class SceneObject : public Object {
   static SceneObject* FindWithTag(std::string_view tag);
   static std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);
 
-  // Engine side.
-  void HierarchyChanged();
-  void AddComponentInstance(std::unique_ptr<Component> component);
-  std::unique_ptr<Component> RemoveComponentInstance(Component* component);
-  void MarkDestroyRequested();
-  bool destroyRequested() const { return destroyRequested_; }
-  void Release() { EndLife(); }
+  // Destroy was called on it or on an object above it, and the end of the
+  // frame has not come yet.
+  bool destroyRequested() const;
   void CollectSubtree(std::vector<SceneObject*>& out);
 
  private:
+  friend class Engine;
+  friend class Scene;
+  friend class Transform;
+
+  enum class Stage : std::uint8_t {
+    Alive,
+    DestroyQueued,  // Destroy was called on it; the destroy pass ends it
+    Destroying,     // its tree's destroy hooks are running
+  };
+
+  void HierarchyChanged();
+  void AddComponentInstance(std::unique_ptr<Component> component);
+  void SweepEndedComponents();
   bool RefreshActiveInHierarchy(bool parentActive);
 
   Scene* scene_;
   Transform transform_{this};
-  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<Component>> components_;  // ended ones stay until the frame's end
+  Stage stage_ = Stage::Alive;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
-  bool destroyRequested_ = false;
 };
 
 template <class T, class... Args>

@@ -9,41 +9,74 @@
 
 namespace eng {
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::ComputeWorld() const {
+  // Translation, rotation and scale put together without multiplying three
+  // matrices; the values are the same as those of the product.
+  const glm::mat3 r = glm::mat3_cast(localRotation_);
+  const glm::mat4 local(glm::vec4(r[0] * localScale_.x, 0.0f),
+                        glm::vec4(r[1] * localScale_.y, 0.0f),
+                        glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
+  if (parent_) {
+    const WorldPose& above = parent_->World();
+    world_.matrix = above.matrix * local;
+    world_.position = glm::vec3(above.matrix * glm::vec4(localPosition_, 1.0f));
+    world_.rotation = above.rotation * localRotation_;
+    world_.scale = above.scale * localScale_;
+  } else {
+    world_ = {local, localPosition_, localRotation_, localScale_};
+  }
+  worldStale_ = false;
 }
 
-glm::vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Transform::~Transform() {
+  DetachFromParent();
+  // Orphaned children keep their local placement, now relative to the world.
+  for (Transform* child : children_) {
+    child->parent_ = nullptr;
+    child->WorldChanged();
+  }
+}
+
+void Transform::WorldChanged() {
+  ++changeCount_;
+  if (worldStale_) return;
+  worldStale_ = true;
+  inverseStale_ = true;
+  ++worldVersion_;
+  for (Transform* child : children_) child->WorldChanged();
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  if (worldStale_ || inverseStale_) {
+    inverse_ = glm::inverse(localToWorldMatrix());
+    inverseStale_ = false;
+  }
+  return inverse_;
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-}
-
-glm::quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation)
-                           : worldRotation;
+  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation)
+                           : worldRotation);
 }
 
-glm::vec3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+glm::vec3 Transform::eulerAngles() const {
+  return Rotation::ToEuler(rotation());
 }
 
-glm::vec3 Transform::eulerAngles() const { return Rotation::ToEuler(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+  SetRotation(Rotation::Euler(degrees));
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Rotation::Euler(degrees)); }
-
-glm::vec3 Transform::localEulerAngles() const { return Rotation::ToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+  return Rotation::ToEuler(localRotation_);
+}
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-  localRotation_ = Rotation::Euler(degrees);
+  SetLocalRotation(Rotation::Euler(degrees));
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
@@ -67,7 +100,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
   if (inWorldSpace) {
     SetRotation(glm::normalize(r * rotation()));
   } else {
-    localRotation_ = glm::normalize(localRotation_ * r);
+    SetLocalRotation(glm::normalize(localRotation_ * r));
   }
 }
 
@@ -85,12 +118,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  WorldChanged();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-    localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
-                  glm::sign(parentScale + glm::vec3(1e-9f));
+    SetLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
+                  glm::sign(parentScale + glm::vec3(1e-9f)));
   }
   owner_->HierarchyChanged();
 }
@@ -152,6 +186,8 @@ void Transform::DetachFromParent() {
   auto& list = parent_->children_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   parent_ = nullptr;
+  // The local values now count from the world's origin.
+  WorldChanged();
 }
 
 }  // namespace eng

@@ -136,7 +136,7 @@ PhysicsWorld* PhysicsWorld::FindForQuery() {
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
-  impl_->registry.Sync();
+  impl_->registry.SyncForStep();
   impl_->registry.PrepareStep(dt);
   impl_->world.stepSimulation(dt, 1, dt);
   impl_->registry.WriteBodiesToTransforms();

@@ -17,8 +17,9 @@ class Rigidbody;
 
 // The engine's physics: one Bullet step per physics step, then trigger and
 // collision callbacks. Transforms that game code moved move their bodies
-// before each step (and before each query); afterwards moving bodies move
-// their transforms. Game code uses it through Physics, Rigidbody and the colliders.
+// before each step, and before a query when anything moved since the last
+// one; afterwards moving bodies move their transforms. Game code uses it through Physics, Rigidbody
+// and the colliders.
 class PhysicsWorld : public EngineSystem {
  public:
   PhysicsWorld();

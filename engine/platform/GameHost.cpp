@@ -24,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/platform/SdlWindow.h"
@@ -64,6 +65,7 @@ std::optional<int> GameHost::Start() {
   AddSystems();
   StartTouchEmulation();
   engine_->LoadSceneNow(options_.firstScene);
+  signals_ = std::make_unique<QuitSignals>();
   started_ = true;
   return std::nullopt;
 }
@@ -164,6 +166,10 @@ bool GameHost::BeforeFrame() {
     }
     if (!more && !options_.seconds && options_.screenshotFile.empty()) return false;
   }
+  if (const int signal = QuitSignals::received()) {
+    Log::Info(fmt::format("signal {}: saving and quitting", signal));
+    return false;
+  }
   if (Application::quitRequested() || ScreenshotDone()) return false;
   if (options_.seconds && Now() + kTimeEpsilon >= *options_.seconds) return false;
   emulation_->Update();
@@ -193,6 +199,7 @@ int GameHost::Finish() {
   }
   if (Prefs::dirty()) Prefs::Save();
   Log::Flush();
+  signals_.reset();
   return exitCode_;
 }
 

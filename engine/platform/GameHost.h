@@ -11,6 +11,7 @@
 namespace eng {
 
 class AudioSystem;
+class QuitSignals;
 class Engine;
 class RenderSystem;
 class ScriptRunner;
@@ -70,6 +71,7 @@ class GameHost : public ScriptHost {
   std::unique_ptr<ScriptRunner> script_;
   std::unique_ptr<TouchEmulation> emulation_;
   std::unique_ptr<SdlBackend> backend_;  // window runs; held here for the browser's frame loop
+  std::unique_ptr<QuitSignals> signals_;
   UiBridge ui_;
   RenderSystem* renderer_ = nullptr;
   AudioSystem* audio_ = nullptr;

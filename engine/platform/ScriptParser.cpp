@@ -58,6 +58,10 @@ std::string CheckPointer(const std::vector<std::string>& args) {
     if (!ScriptParser::ParseNumber(args[i])) return fmt::format("bad coordinate '{}'", args[i]);
   }
   if (args.size() == 4 && !IsInteger(args[3])) return fmt::format("bad pointer id '{}'", args[3]);
+  // Negative ids would pass for the mouse's and end its press.
+  if (args.size() == 4 && args[3].starts_with('-')) {
+    return fmt::format("bad pointer id '{}' (ids from 0; -1 is the mouse)", args[3]);
+  }
   return {};
 }
 

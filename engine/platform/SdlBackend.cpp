@@ -77,6 +77,14 @@ void SdlBackend::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       HandleWindow(event.window);
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      SaveProgress();
+      SentAway(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SentAway(false);
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       HandleKey(event.key);
@@ -106,10 +114,6 @@ void SdlBackend::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED:
       ClosePad(event.cdevice.which);
       break;
-    case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERFOREGROUND:
-      SentAway(event.type == SDL_APP_WILLENTERBACKGROUND);
-      break;
     default:
       break;
   }
@@ -117,7 +121,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
 
 void SdlBackend::HandleWindow(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) SizeChanged();
-  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost();
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    FocusLost();
+    SaveProgress();
+  }
   if (event.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
   if (event.event == SDL_WINDOWEVENT_HIDDEN) SentAway(true);
   if (event.event == SDL_WINDOWEVENT_SHOWN) SentAway(false);
@@ -254,6 +261,10 @@ void SdlBackend::FocusLost() {
   for (const auto& [finger, id] : fingers_) Input::pointers().Up(id);
   fingers_.clear();
   sticks_[0] = sticks_[1] = glm::vec2(0.0f);
+}
+
+void SdlBackend::SaveProgress() {
+  if (Prefs::dirty()) Prefs::Save();
 }
 
 glm::vec2 SdlBackend::WindowToPixels(int x, int y) const {

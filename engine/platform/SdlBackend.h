@@ -18,7 +18,8 @@ class TouchEmulation;
 // The desktop (and phone) loop: window events, fingers and the mouse as
 // pointers, keys and gamepads to Input and the touch emulation, the window's
 // size to Screen, then one engine frame and a buffer swap, paced at the
-// target frame rate.
+// target frame rate. The progress is saved when the app goes to the
+// background or the window loses focus: a phone may end it there unasked.
 //
 // Pointer ids: the mouse is -1, fingers 0, 1, ... (the lowest free id).
 class SdlBackend {
@@ -56,6 +57,7 @@ class SdlBackend {
   void SizeChanged();
   void FocusLost();
   void SentAway(bool away);
+  void SaveProgress();
   glm::vec2 WindowToPixels(int x, int y) const;
   int FingerPointer(SDL_FingerID finger, bool allocate);
 

@@ -22,7 +22,8 @@ std::vector<std::pair<std::string, StateDump::Provider>>& Providers() {
   return providers;
 }
 
-constexpr std::array<std::string_view, 4> kLeading = {"time", "frame", "scene", "timeScale"};
+constexpr std::array<std::string_view, 5> kLeading = {"time", "runTime", "frame", "scene",
+                                                      "timeScale"};
 constexpr std::array<std::string_view, 4> kTrailing = {"prefs", "screens", "buttons", "units"};
 
 bool IsEngineKey(std::string_view key) {
@@ -41,6 +42,7 @@ Json SceneName() {
 
 Json EngineValue(std::string_view key) {
   if (key == "time") return Rounded(Time::time, 1e3);
+  if (key == "runTime") return Rounded(Time::unscaledTime, 1e3);
   if (key == "frame") return Time::frameCount;
   if (key == "scene") return SceneName();
   if (key == "timeScale") return Rounded(Time::timeScale, 1e6);
@@ -84,7 +86,8 @@ StateDump::Json StateDump::Build(const Provider& buttons) {
 }
 
 std::string StateDump::Line(const Provider& buttons) {
-  return Build(buttons).dump();
+  // Game data may hold bytes that are not UTF-8; a dump line must still come out.
+  return Build(buttons).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace eng

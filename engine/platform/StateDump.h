@@ -9,11 +9,12 @@
 namespace eng {
 
 // The `dump-state` line: one JSON object so runs can be compared from outside.
-// The engine fills time, frame, scene, timeScale, prefs and buttons; the game
-// registers its own keys (GameConstants, screens, units) — a registered key
-// replaces the engine's value of the same name. Keys keep a fixed order:
-// time, frame, scene, timeScale, the game's other keys as registered, prefs,
-// screens, buttons, units.
+// The engine fills time (game seconds), runTime (the run's clock, which script
+// lines count and slow motion does not slow), frame, scene, timeScale, prefs
+// and buttons; the game registers its own keys (GameConstants, screens,
+// units) — a registered key replaces the engine's value of the same name.
+// Keys keep a fixed order: time, runTime, frame, scene, timeScale, the game's
+// other keys as registered, prefs, screens, buttons, units.
 class StateDump {
  public:
   using Json = nlohmann::ordered_json;

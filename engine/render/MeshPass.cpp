@@ -10,15 +10,16 @@ namespace eng {
 
 namespace {
 
+// Everything of a renderer rides in per-instance attributes, so one call draws
+// every renderer of a mesh.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aEmissiveFog;
 uniform mat4 uViewProjection;
-uniform vec4 uColor;
-uniform vec3 uEmissive;
-uniform float uFogOn;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -27,13 +28,13 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  float lambert = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
-  vec3 lit = uColor.rgb * (uAmbient + uLightColor * lambert) + uEmissive;
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  float lambert = max(dot(normalize(aNormalMatrix * aNormal), uToLight), 0.0);
+  vec3 lit = aColor.rgb * (uAmbient + uLightColor * lambert) + aEmissiveFog.rgb;
   float distanceToEye = distance(world.xyz, uCameraPosition);
   float fog = clamp((distanceToEye - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001),
                     0.0, 1.0);
-  vColor = vec4(mix(lit, uFogColor, fog * uFogOn), uColor.a);
+  vColor = vec4(mix(lit, uFogColor, fog * aEmissiveFog.a), aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -44,6 +45,24 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
+constexpr int kModelFloats = 16;
+constexpr int kNormalFloats = 9;
+constexpr int kFloatsPerInstance = kModelFloats + kNormalFloats + 4 + 4;
+constexpr GLsizei kInstanceStride = kFloatsPerInstance * sizeof(float);
+
+struct InstanceAttribute {
+  GLuint location;
+  GLint size;
+  int offsetFloats;
+};
+
+// The model matrix by columns, the normal matrix by columns, colour, glow and fog.
+constexpr InstanceAttribute kInstanceAttributes[] = {
+    {2, 4, 0},  {3, 4, 4},  {4, 4, 8},  {5, 4, 12},  {6, 3, 16},
+    {7, 3, 19}, {8, 3, 22}, {9, 4, 25}, {10, 4, 29},
+};
+static_assert(kFloatsPerInstance == 33);
+
 glm::vec3 TowardsLight(const RenderSettings& settings) {
   float length = glm::length(settings.lightDirection);
   return length > 0.0f ? -settings.lightDirection / length : glm::vec3(0.0f, 1.0f, 0.0f);
@@ -53,30 +72,33 @@ glm::vec3 TowardsLight(const RenderSettings& settings) {
 
 bool MeshPass::Init(bool gles) {
   if (!program_.Build("mesh", kVertex, kFragment, gles)) return false;
-  model_ = program_.Uniform("uModel");
-  normalMatrix_ = program_.Uniform("uNormalMatrix");
   viewProjection_ = program_.Uniform("uViewProjection");
-  color_ = program_.Uniform("uColor");
-  emissive_ = program_.Uniform("uEmissive");
-  fogOn_ = program_.Uniform("uFogOn");
   toLight_ = program_.Uniform("uToLight");
   lightColor_ = program_.Uniform("uLightColor");
   ambient_ = program_.Uniform("uAmbient");
   cameraPosition_ = program_.Uniform("uCameraPosition");
   fogColor_ = program_.Uniform("uFogColor");
   fogRange_ = program_.Uniform("uFogRange");
+  glGenBuffers(1, &instanceBuffer_);
   return true;
+}
+
+MeshPass::~MeshPass() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
 void MeshPass::Draw(const Camera& camera, const std::vector<RenderItem>& items,
                     const RenderSettings& settings, MeshCache& meshes, RenderStats& stats) {
   if (!program_.ready() || items.empty()) return;
   BeginCamera(camera, settings);
+  batches_.Split(items);
+  UploadInstances();
+  for (const MeshBatch& batch : batches_.batches()) DrawBatch(batch, meshes);
   for (const RenderItem& item : items) {
-    DrawItem(item, meshes);
     ++stats.meshesDrawn;
     stats.triangles += static_cast<int>(item.mesh->triangleCount());
   }
+  stats.meshBatches += static_cast<int>(batches_.batches().size());
   glFrontFace(GL_CW);
   glBindVertexArray(0);
 }
@@ -99,20 +121,42 @@ void MeshPass::BeginCamera(const Camera& camera, const RenderSettings& settings)
   sceneFog_ = settings.fog;
 }
 
-void MeshPass::DrawItem(const RenderItem& item, MeshCache& meshes) {
-  const MeshCache::Entry& gpu = meshes.Get(item.renderer->mesh);
+void MeshPass::UploadInstances() {
+  instances_.clear();
+  for (const RenderItem* item : batches_.order()) AppendInstance(*item);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(float)),
+               instances_.data(), GL_STREAM_DRAW);
+}
+
+void MeshPass::AppendInstance(const RenderItem& item) {
   const Material& material = item.renderer->material;
-  glm::mat3 linear(item.model);
-  // A mirroring scale turns the winding over.
-  glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-  glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-  glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(item.model));
-  glUniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4fv(color_, 1, glm::value_ptr(material.color));
-  glUniform3fv(emissive_, 1, glm::value_ptr(material.emissive));
-  glUniform1f(fogOn_, sceneFog_ && material.fog ? 1.0f : 0.0f);
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+  const float fogOn = sceneFog_ && material.fog ? 1.0f : 0.0f;
+  const float* model = glm::value_ptr(item.model);
+  const float* normal = glm::value_ptr(normalMatrix);
+  instances_.insert(instances_.end(), model, model + kModelFloats);
+  instances_.insert(instances_.end(), normal, normal + kNormalFloats);
+  instances_.insert(instances_.end(),
+                    {material.color.r, material.color.g, material.color.b, material.color.a,
+                     material.emissive.r, material.emissive.g, material.emissive.b, fogOn});
+}
+
+void MeshPass::DrawBatch(const MeshBatch& batch, MeshCache& meshes) {
+  const MeshCache::Entry& gpu = meshes.Get(batch.first->renderer->mesh);
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(gpu.vao);
-  glDrawElements(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  // ES 3.0 has no base instance: the attributes point at the batch's first one.
+  const std::size_t first = batch.begin * kInstanceStride;
+  for (const InstanceAttribute& a : kInstanceAttributes) {
+    glEnableVertexAttribArray(a.location);
+    glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, kInstanceStride,
+                          reinterpret_cast<const void*>(first + a.offsetFloats * sizeof(float)));
+    glVertexAttribDivisor(a.location, 1);
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr,
+                          static_cast<GLsizei>(batch.count));
 }
 
 }  // namespace eng

@@ -13,6 +13,8 @@ void NullRenderer::Render(const UiDrawList& ui) {
   for (Camera* camera : PrepareCameras()) {
     RenderQueue::Collect(*camera, items_, stats_);
     stats_.meshesDrawn += static_cast<int>(items_.size());
+    meshBatches_.Split(items_);
+    stats_.meshBatches += static_cast<int>(meshBatches_.batches().size());
     for (const RenderItem& item : items_) {
       stats_.triangles += static_cast<int>(item.mesh->triangleCount());
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/MeshBatches.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/UiBatches.h"
@@ -18,6 +19,7 @@ class NullRenderer final : public RenderSystem {
 
  private:
   std::vector<RenderItem> items_;
+  MeshBatches meshBatches_;
   std::vector<UiBatch> batches_;
 };
 

@@ -30,7 +30,7 @@ void RenderSystem::BeginFrame() {
 }
 
 void RenderSystem::EndFrame() {
-  stats_.drawCalls = stats_.meshesDrawn + stats_.uiBatches;
+  stats_.drawCalls = stats_.meshBatches + stats_.uiBatches;
   ++frames_;
 }
 

@@ -61,13 +61,17 @@ void UiSystem::BuildDrawList(UiDrawList& out) const {
 SceneObject* UiSystem::Raycast(glm::vec2 windowPixels) const {
   SceneObject* top = nullptr;
   Walk([&](const Visit& v) {
-    if (!v.clip.Contains(windowPixels) || !v.frame.screenRect().Contains(windowPixels)) return;
-    for (const auto& c : v.object->components()) {
-      const auto* g = dynamic_cast<const Graphic*>(c.get());
-      if (g && g->raycastTarget && g->isActiveAndEnabled()) top = v.object;
-    }
+    if (IsRaycastTarget(v.object) && v.Contains(windowPixels)) top = v.object;
   });
   return top;
+}
+
+bool UiSystem::IsRaycastTarget(const SceneObject* object) {
+  for (const auto& c : object->components()) {
+    const auto* g = dynamic_cast<const Graphic*>(c.get());
+    if (g && g->raycastTarget && g->isActiveAndEnabled()) return true;
+  }
+  return false;
 }
 
 SceneObject* UiSystem::FindPressable(std::string_view name) const {
@@ -161,23 +165,33 @@ void UiSystem::WalkObject(SceneObject* object, const UiFrame& frame, Rect clip,
   }
 }
 
-bool UiSystem::IsPressableAt(SceneObject* object, glm::vec2 point) const {
-  if (PressTarget(Raycast(point)) != object) return false;
+bool UiSystem::IsPressableAt(SceneObject* object, glm::vec2 point,
+                             const std::vector<Visit>& targets) {
+  // What a raycast at the point finds: the last target drawn there.
+  SceneObject* hit = nullptr;
+  for (auto it = targets.rbegin(); it != targets.rend() && !hit; ++it) {
+    if (it->Contains(point)) hit = it->object;
+  }
+  if (PressTarget(hit) != object) return false;
   const auto* button = object->GetComponent<Button>();
   return !button || button->interactable();
 }
 
+// One walk lists the raycast targets and the wanted objects; each candidate is
+// then tested against that list rather than by a raycast that walks again.
 template <class Want, class F>
 void UiSystem::ForEachPressable(Want&& wanted, F&& found) const {
+  std::vector<Visit> targets;
   std::vector<std::pair<SceneObject*, glm::vec2>> candidates;
   Walk([&](const Visit& v) {
+    if (IsRaycastTarget(v.object)) targets.push_back(v);
     if (!wanted(v.object)) return;
     const bool handles = UiEvents::HasHandler<IPointerDownHandler>(v.object) ||
                          UiEvents::HasHandler<IPointerClickHandler>(v.object);
     if (handles) candidates.emplace_back(v.object, v.frame.screenRect().center());
   });
   for (const auto& [object, center] : candidates) {
-    if (IsPressableAt(object, center)) found(object);
+    if (IsPressableAt(object, center, targets)) found(object);
   }
 }
 

@@ -68,13 +68,17 @@ class UiSystem : public EngineSystem {
     SceneObject* object;
     UiFrame frame;
     Rect clip;
+    bool Contains(glm::vec2 p) const { return clip.Contains(p) && frame.screenRect().Contains(p); }
   };
   using Visitor = std::function<void(const Visit&)>;
 
   std::vector<Canvas*> DrawOrder() const;
   void Walk(const Visitor& visit) const;
   void WalkObject(SceneObject* object, const UiFrame& frame, Rect clip, const Visitor& visit) const;
-  bool IsPressableAt(SceneObject* object, glm::vec2 point) const;
+  static bool IsRaycastTarget(const SceneObject* object);
+  // `targets` are the raycast targets in drawing order.
+  static bool IsPressableAt(SceneObject* object, glm::vec2 point,
+                            const std::vector<Visit>& targets);
   // Calls found(object) for each wanted object that is pressable now, back to front.
   template <class Want, class F>
   void ForEachPressable(Want&& wanted, F&& found) const;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
@@ -10,14 +12,14 @@ namespace game {
 
 namespace {
 
-constexpr float kRingHalfX = 4.0f;  // the mat is 8 m along X
-constexpr float kRingHalfZ = 2.5f;  // and 5 m deep
+constexpr float kRingHalfX = ArenaBuilder::kRingHalfX;
+constexpr float kRingHalfZ = ArenaBuilder::kRingHalfZ;
 constexpr float kMatTop = 0.0f;
 constexpr float kFloor = -0.9f;
 
-eng::SceneObject* Piece(eng::Scene& scene, const std::string& name,
-                        std::shared_ptr<eng::Mesh> mesh, const glm::vec3& position,
-                        const glm::vec4& colour, eng::Transform* parent) {
+eng::SceneObject* Piece(eng::Scene& scene, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
+                        const glm::vec3& position, const glm::vec4& colour,
+                        eng::Transform* parent) {
   eng::SceneObject* o = scene.CreateObject(name, parent);
   o->transform().SetLocalPosition(position);
   auto* r = o->AddComponent<eng::MeshRenderer>();
@@ -66,8 +68,8 @@ void BuildFloorAndCrowd(eng::Scene& scene, eng::Transform* root) {
         {0.12f, 0.12f, 0.16f, 1}, root);
   Piece(scene, "Ramp", eng::Mesh::Box({2.5f, 0.3f, 6}), {-9, kFloor + 0.15f, -3},
         {0.15f, 0.15f, 0.2f, 1}, root);
-  Piece(scene, "BigScreen", eng::Mesh::Box({5, 2.8f, 0.2f}), {-9, 3.2f, -8},
-        {0.1f, 0.25f, 0.6f, 1}, root)
+  Piece(scene, "BigScreen", eng::Mesh::Box({5, 2.8f, 0.2f}), {-9, 3.2f, -8}, {0.1f, 0.25f, 0.6f, 1},
+        root)
       ->GetComponent<eng::MeshRenderer>()
       ->material.emissive = {0.1f, 0.25f, 0.6f};
   auto body = eng::Mesh::Box({0.45f, 0.7f, 0.3f});
@@ -96,7 +98,31 @@ void Light() {
   light.fogEnd = 30.0f;
 }
 
+void Solid(eng::Scene& scene, const char* name, glm::vec3 centre, glm::vec3 size,
+           eng::Transform* root) {
+  eng::SceneObject* o = scene.CreateObject(name, root);
+  o->layer = eng::LayerMask::NameToLayer("Environment");
+  o->transform().SetLocalPosition(centre);
+  o->AddComponent<eng::BoxCollider>()->SetSize(size);
+}
+
 }  // namespace
+
+void ArenaBuilder::BuildColliders(eng::Scene& scene) {
+  eng::SceneObject* root = scene.CreateObject("ArenaColliders");
+  eng::Transform* at = &root->transform();
+  // A thick mat: a fast landing never tunnels through it.
+  Solid(scene, "MatCollider", {0, kMatTop - 0.5f, 0},
+        {2 * kRingHalfX + 0.4f, 1.0f, 2 * kRingHalfZ + 0.4f}, at);
+  Solid(scene, "FloorCollider", {0, kFloor - 0.5f, 0}, {60, 1.0f, 60}, at);
+  const float wallHeight = 3.0f, thick = 0.2f;
+  for (int s : {-1, 1}) {
+    Solid(scene, "RopeWall", {s * (kRingHalfX + thick / 2), wallHeight / 2, 0},
+          {thick, wallHeight, 2 * kRingHalfZ}, at);
+    Solid(scene, "RopeWall", {0, wallHeight / 2, s * (kRingHalfZ + thick / 2)},
+          {2 * kRingHalfX, wallHeight, thick}, at);
+  }
+}
 
 void ArenaBuilder::Build(eng::Scene& scene) {
   Light();

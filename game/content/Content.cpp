@@ -5,6 +5,9 @@
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
 #include "game/content/RunStateHooks.h"
+#include "game/content/ScreensDump.h"
+#include "game/content/TrainingArenaScene.h"
+#include "game/content/UnitsDump.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -13,12 +16,15 @@ void Content::RegisterAll() {
   GameSettings::RegisterResource();
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();
+  UnitsDump::Register();
+  ScreensDump::Register();
   ControlScriptCommands::Register();
   DemoScene::Register();
+  TrainingArenaScene::Register();
 }
 
 const char* Content::FirstScene() {
-  return DemoScene::kName;
+  return TrainingArenaScene::kName;
 }
 
 }  // namespace game

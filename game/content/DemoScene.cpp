@@ -116,12 +116,14 @@ void DemoScene::Register() {
   eng::SceneManager::Register(kName, [](eng::Scene& scene) {
     ArenaBuilder::Build(scene);
     auto controller = IdleController();
-    AddFighter(scene, "Red", {{0.86f, 0.62f, 0.47f, 1}, {0.8f, 0.08f, 0.08f, 1},
-                              {1.0f, 0.8f, 0.1f, 1}, 1.85f, 1.15f},
-               1.3f, -90, controller);
-    AddFighter(scene, "Blue", {{0.55f, 0.38f, 0.27f, 1}, {0.1f, 0.25f, 0.85f, 1},
-                               {0.95f, 0.95f, 0.95f, 1}, 1.75f, 1.0f},
-               -1.3f, 90, controller);
+    AddFighter(
+        scene, "Red",
+        {{0.86f, 0.62f, 0.47f, 1}, {0.8f, 0.08f, 0.08f, 1}, {1.0f, 0.8f, 0.1f, 1}, 1.85f, 1.15f},
+        1.3f, -90, controller);
+    AddFighter(
+        scene, "Blue",
+        {{0.55f, 0.38f, 0.27f, 1}, {0.1f, 0.25f, 0.85f, 1}, {0.95f, 0.95f, 0.95f, 1}, 1.75f, 1.0f},
+        -1.3f, 90, controller);
     AddCamera(scene);
     AddTitle(scene);
     scene.CreateObject("Ticker")->AddComponent<DemoTicker>();

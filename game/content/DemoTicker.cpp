@@ -6,7 +6,9 @@
 
 namespace game {
 
-void DemoTicker::Start() { StartRoutine("Tick", Tick()); }
+void DemoTicker::Start() {
+  StartRoutine("Tick", Tick());
+}
 
 eng::Routine DemoTicker::Tick() {
   for (;;) {

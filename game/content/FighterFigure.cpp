@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/Objects.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Objects.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace game {

@@ -34,6 +34,8 @@ constexpr float kSlideSpeed = 2.0f;  // the knock-down slide lasts 0.5 s
 constexpr float kLevelFailedDelay = 2.0f;
 constexpr float kGameOverDelay = 2.0f;
 constexpr float kGameOverFade = 1.3f;
+constexpr float kPickupTakeTime = 0.2f;
+constexpr float kPickupDuration = 0.3f;
 
 float now() {
   return static_cast<float>(eng::Time::time);
@@ -62,6 +64,9 @@ PlayerCombat::PlayerCombat() {
   Expose("Ready", &PlayerCombat::Ready);
   Expose("CheckForHit", &PlayerCombat::CheckForHit);
   Expose("Death", &PlayerCombat::Death);
+  Expose("ItemInRange", &PlayerCombat::ItemInRange);
+  Expose("ItemOutOfRange", &PlayerCombat::ItemOutOfRange);
+  Expose("pickupItem", &PlayerCombat::pickupItem);
 }
 
 void PlayerCombat::OnEnable() {
@@ -86,6 +91,7 @@ void PlayerCombat::Start() {
   } else {
     eng::Log::Info("I have not founded the gameobject");
   }
+  FindWeaponAnchors();
   EnemyLayer = eng::LayerMask::NameToLayer("Enemy");
   DestroyableObjectLayer = eng::LayerMask::NameToLayer("DestroyableObject");
   EnvironmentLayer = eng::LayerMask::NameToLayer("Environment");
@@ -134,7 +140,14 @@ void PlayerCombat::CombatInputEvent(INPUTACTION action) {
 }
 
 bool PlayerCombat::ItemTakesPunch() {
-  // No pickup or held weapon takes a punch yet.
+  if (itemInRange && isGrounded && !currentWeapon) {
+    interactWithItem();
+    return true;
+  }
+  if (isGrounded && currentWeapon) {
+    useCurrentWeapon();
+    return true;
+  }
   return false;
 }
 
@@ -263,7 +276,7 @@ void PlayerCombat::CheckForHit() {
 }
 
 void PlayerCombat::WeaponLanded() {
-  // Held weapons do not wear out yet.
+  if (currentWeapon) currentWeapon->onHitSomething();
 }
 
 eng::Routine PlayerCombat::JumpKickRoutine() {
@@ -474,6 +487,113 @@ eng::Routine PlayerCombat::ReStartLevel() {
   }
   co_await eng::Seconds(kGameOverFade);
   if (ui) ui->ShowMenu("GameOver", true);
+}
+
+// ---- Items and weapons ----
+
+void PlayerCombat::FindWeaponAnchors() {
+  gun = eng::SceneObject::Find("Gun");
+  knife = eng::SceneObject::Find("Knife");
+  ball = eng::SceneObject::Find("Ball");
+}
+
+void PlayerCombat::ItemInRange(eng::SceneObject* item) {
+  itemInRange = item;
+}
+
+void PlayerCombat::ItemOutOfRange(eng::SceneObject* item) {
+  if (itemInRange == item) itemInRange = nullptr;
+}
+
+void PlayerCombat::interactWithItem() {
+  if (!itemInRange) return;
+  if (animator) animator->SetAnimatorTrigger("Pickup");
+  setState(UNITSTATE::PICKUPITEM);
+  SetVelocity(glm::vec3(0.0f));
+  Invoke("Ready", kPickupDuration);
+  Invoke("pickupItem", kPickupTakeTime);
+}
+
+void PlayerCombat::pickupItem() {
+  if (itemInRange) itemInRange->SendMessage("OnPickup", gameObject());
+}
+
+void PlayerCombat::equipWeapon(std::shared_ptr<Weapon> w) {
+  if (!w) return;
+  currentWeapon = w;
+  if (w->damageObject) w->damageObject->inflictor = gameObject();
+  if (!w->playerHandPrefab) return;
+  eng::Transform* hand = weaponBone ? &weaponBone->transform() : nullptr;
+  eng::SceneObject* held = eng::Instantiate(w->playerHandPrefab, hand);
+  if (!held) return;
+  w->playerHand = held;
+  PlaceInHand(held);
+  eng::Log::Info(held->name);
+}
+
+void PlayerCombat::PlaceInHand(eng::SceneObject* held) const {
+  eng::SceneObject* anchor = nullptr;
+  if (held->CompareTag("knife")) {
+    anchor = knife.get();
+  } else if (held->CompareTag("gun")) {
+    anchor = gun.get();
+  } else if (held->CompareTag("ball")) {
+    anchor = ball.get();
+  } else {
+    return;  // placed by its template
+  }
+  if (!anchor) {
+    eng::Log::Warning("No anchor object found for the weapon tagged " + held->tag);
+    return;
+  }
+  held->transform().SetPosition(anchor->transform().position());
+  held->transform().SetRotation(anchor->transform().rotation());
+}
+
+std::shared_ptr<Weapon> PlayerCombat::GetCurrentWeapon() const {
+  return currentWeapon;
+}
+
+void PlayerCombat::useCurrentWeapon() {
+  std::shared_ptr<Weapon> w = currentWeapon;
+  if (!w || !w->damageObject) return;
+  setState(UNITSTATE::USEWEAPON);
+  TurnToDir(currentDirection);
+  SetVelocity(glm::vec3(0.0f));
+
+  lastAttackInput = INPUTACTION::WEAPONATTACK;
+  lastAttackTime = now();
+  lastAttack = w->damageObject;
+  lastAttack->inflictor = gameObject();
+  lastAttackDirection = currentDirection;
+
+  if (!lastAttack->animTrigger.empty() && animator)
+    animator->SetAnimatorTrigger(lastAttack->animTrigger);
+  if (!w->useSound.empty()) GlobalAudioPlayer::PlaySFX(w->useSound);
+  Invoke("Ready", lastAttack->duration);
+
+  // An on-hit weapon counts only landed hits, but its last swing takes it whether it lands or not.
+  if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
+    w->useWeapon();
+    if (w->timesToUse == 0) {
+      StartRoutine("destroyCurrentWeapon", destroyCurrentWeapon(lastAttack->duration));
+    }
+  } else if (w->timesToUse == 1) {
+    StartRoutine("destroyCurrentWeapon", destroyCurrentWeapon(lastAttack->duration));
+  }
+}
+
+eng::Routine PlayerCombat::destroyCurrentWeapon(float delay) {
+  co_await eng::Seconds(delay);
+  std::shared_ptr<Weapon> w = currentWeapon;
+  if (!w) co_return;
+  // An on-hit weapon's last hit already sounded as the break.
+  if (w->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
+    GlobalAudioPlayer::PlaySFX(w->breakSound);
+  }
+  if (w->playerHand) eng::Destroy(w->playerHand.get());
+  w->BreakWeapon();
+  currentWeapon = nullptr;
 }
 
 // ---- Helpers ----

@@ -92,9 +92,14 @@ class PlayerCombat : public eng::Component, public IDamagable<DamageObject> {
       UNITSTATE::GROUNDKICK, UNITSTATE::GROUNDPUNCH};
   std::vector<UNITSTATE> DefendStates = {UNITSTATE::IDLE, UNITSTATE::DEFEND, UNITSTATE::WALK};
 
-  // Items: the hand bone projectiles leave from and the weapon held.
+  // Items: the hand bone held weapons hang from (and projectiles leave from),
+  // the pickup stood at, the weapon held, and where held weapons sit by their tag.
   eng::Ref<eng::SceneObject> weaponBone;
+  eng::Ref<eng::SceneObject> itemInRange;
   std::shared_ptr<Weapon> currentWeapon;
+  eng::Ref<eng::SceneObject> gun;
+  eng::Ref<eng::SceneObject> knife;
+  eng::Ref<eng::SceneObject> ball;
 
   PlayerCombat();
 
@@ -126,6 +131,15 @@ class PlayerCombat : public eng::Component, public IDamagable<DamageObject> {
   eng::Routine KnockDownSequence(eng::Ref<eng::SceneObject> inflictor);
   eng::Routine ReStartLevel();
 
+  void ItemInRange(eng::SceneObject* item);
+  void ItemOutOfRange(eng::SceneObject* item);
+  void interactWithItem();
+  void pickupItem();
+  void equipWeapon(std::shared_ptr<Weapon> w);
+  std::shared_ptr<Weapon> GetCurrentWeapon() const;
+  void useCurrentWeapon();
+  eng::Routine destroyCurrentWeapon(float delay);
+
  private:
   // The item side: a punch may pick up or swing a weapon, a landed swing wears it.
   bool ItemTakesPunch();
@@ -142,6 +156,8 @@ class PlayerCombat : public eng::Component, public IDamagable<DamageObject> {
   void HitReaction(DamageObject& d);
   void PlayAtPlayer(const std::string& sfx) const;
   void ShakeCamera(float intensity) const;
+  void FindWeaponAnchors();
+  void PlaceInHand(eng::SceneObject* held) const;
   UNITSTATE state() const;
   void setState(UNITSTATE s);
   static bool Has(const std::vector<UNITSTATE>& states, UNITSTATE s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct Proxy {
   glm::vec3 syncedScale{1.0f};
   int syncedLayer = 0;
   const Transform* syncedParent = nullptr;
+  std::uint32_t syncedVersion = 0;  // the transform's world version at that time
   glm::vec3 velocityBeforeStep{0.0f};
 
   btRigidBody* body() const {

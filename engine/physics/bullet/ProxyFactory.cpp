@@ -160,6 +160,7 @@ void ProxyFactory::PlaceAtTransform(Proxy& proxy, bool teleport) {
   proxy.syncedScale = t.lossyScale();
   proxy.syncedLayer = proxy.object->layer;
   proxy.syncedParent = t.parent();
+  proxy.syncedVersion = t.worldVersion();
   btTransform world = Pose(proxy.syncedPosition, proxy.syncedRotation) * proxy.offset;
   proxy.bt->setWorldTransform(world);
   if (teleport) proxy.bt->setInterpolationWorldTransform(world);
@@ -172,6 +173,7 @@ void ProxyFactory::WriteToTransform(Proxy& proxy) {
   if (!proxy.freezeRotation) t.SetRotation(glm::normalize(ToGlm(objectPose.getRotation())));
   proxy.syncedPosition = t.position();
   proxy.syncedRotation = t.rotation();
+  proxy.syncedVersion = t.worldVersion();
 }
 
 }  // namespace eng::physics_internal

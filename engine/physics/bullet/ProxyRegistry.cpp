@@ -72,11 +72,26 @@ void ProxyRegistry::Changed(Rigidbody* rigidbody) {
 }
 
 void ProxyRegistry::Sync() {
+  const bool unchanged = dirty_.empty() && matrixVersion_ == LayerMask::matrixVersion() &&
+                         seenTransformChanges_ == Transform::changeCount();
+  if (!unchanged) Follow(false);
+}
+
+void ProxyRegistry::SyncForStep() {
+  Follow(true);
+}
+
+void ProxyRegistry::Follow(bool everyProxy) {
+  seenTransformChanges_ = Transform::changeCount();
   RefreshPairsIfMatrixChanged();
   RebuildDirty();
+  if (watchesStale_) RebuildWatches();
   std::vector<SceneObject*> reshaped;
-  for (Proxy* proxy : proxies_) {
-    if (!FollowTransform(*proxy)) reshaped.push_back(proxy->object);
+  for (Watch& watch : watches_) {
+    const std::uint32_t version = watch.transform->worldVersion();
+    if (version == watch.version && !everyProxy) continue;
+    watch.version = version;
+    if (!FollowTransform(*watch.proxy)) reshaped.push_back(watch.proxy->object);
   }
   if (reshaped.empty()) return;
   for (SceneObject* object : reshaped) InvalidateSubtree(object);
@@ -101,6 +116,14 @@ void ProxyRegistry::WriteBodiesToTransforms() {
   for (Proxy* proxy : proxies_) {
     if (proxy->isDynamic()) ProxyFactory::WriteToTransform(*proxy);
   }
+}
+
+void ProxyRegistry::RebuildWatches() {
+  watches_.clear();
+  for (Proxy* proxy : proxies_) {
+    watches_.push_back({&proxy->object->transform(), proxy->syncedVersion, proxy});
+  }
+  watchesStale_ = false;
 }
 
 ProxyRegistry::Entry& ProxyRegistry::EntryFor(SceneObject* object) {
@@ -153,6 +176,7 @@ void ProxyRegistry::Dismantle(Entry& entry) {
     for (Part& part : proxy->parts) part.collider->Link(nullptr);
     RemoveFromWorld(*proxy);
     std::erase(proxies_, proxy.get());
+    watchesStale_ = true;
   }
   entry.proxies.clear();
 }
@@ -181,6 +205,7 @@ void ProxyRegistry::Build(Entry& entry) {
     for (Part& part : proxy->parts) part.collider->Link(proxy.get());
     AddToWorld(*proxy);
     proxies_.push_back(proxy.get());
+    watchesStale_ = true;
   }
 }
 
@@ -208,19 +233,17 @@ void ProxyRegistry::RefreshPairsIfMatrixChanged() {
 
 bool ProxyRegistry::FollowTransform(Proxy& proxy) {
   const Transform& t = proxy.object->transform();
+  if (t.worldVersion() == proxy.syncedVersion && proxy.object->layer == proxy.syncedLayer) {
+    return true;
+  }
   if (t.parent() != proxy.syncedParent) return false;
-  // A root's world placement is its local one; reading that directly keeps this loop cheap.
-  const bool root = t.parent() == nullptr;
-  if ((root ? t.localScale() : t.lossyScale()) != proxy.syncedScale) return false;
+  if (t.lossyScale() != proxy.syncedScale) return false;
   if (proxy.object->layer != proxy.syncedLayer) {
     proxy.syncedLayer = proxy.object->layer;
     if (proxy.kind != ProxyKind::Trigger) world_.refreshBroadphaseProxy(proxy.bt.get());
   }
-  bool moved =
-      root
-          ? (t.localPosition() != proxy.syncedPosition || t.localRotation() != proxy.syncedRotation)
-          : (t.position() != proxy.syncedPosition || t.rotation() != proxy.syncedRotation);
-  if (!moved) return true;
+  proxy.syncedVersion = t.worldVersion();
+  if (t.position() == proxy.syncedPosition && t.rotation() == proxy.syncedRotation) return true;
   // A kinematic body keeps its last placement so Bullet can tell its speed.
   ProxyFactory::PlaceAtTransform(proxy, !proxy.kinematic);
   world_.updateSingleAabb(proxy.bt.get());

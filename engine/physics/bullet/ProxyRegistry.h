@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,8 +29,12 @@ class ProxyRegistry {
   void Remove(Rigidbody* rigidbody);
   void Changed(Rigidbody* rigidbody);
 
-  // Builds what changed, then moves proxies whose transforms game code moved.
+  // Builds what changed, then moves proxies whose transforms game code moved;
+  // returns at once when nothing was changed or moved since the last time.
   void Sync();
+  // The same, always looking at every proxy: layers changed by game code
+  // reach the pairs of the next step.
+  void SyncForStep();
   // Applies drag and notes each body's velocity going into the step.
   void PrepareStep(float dt);
   void WriteBodiesToTransforms();
@@ -46,6 +51,17 @@ class ProxyRegistry {
     bool dirty = false;
   };
 
+  // A proxy's transform and the world version it had when last looked at,
+  // kept side by side so that finding what moved reads little memory.
+  struct Watch {
+    const Transform* transform;
+    std::uint32_t version;
+    Proxy* proxy;
+  };
+
+  // Looks at every proxy whose transform moved (with everyProxy, at all).
+  void Follow(bool everyProxy);
+  void RebuildWatches();
   Entry& EntryFor(SceneObject* object);
   void Invalidate(Entry& entry);
   void InvalidateSubtree(SceneObject* object);
@@ -65,7 +81,10 @@ class ProxyRegistry {
   std::unordered_map<SceneObject*, Entry> entries_;  // lookups only; never iterated for order
   std::vector<SceneObject*> dirty_;
   std::vector<Proxy*> proxies_;
+  std::vector<Watch> watches_;  // of proxies_, made again after it changes
+  bool watchesStale_ = true;
   int matrixVersion_;
+  std::uint64_t seenTransformChanges_ = 0;
 };
 
 }  // namespace eng::physics_internal

@@ -320,13 +320,14 @@ TEST_F(RootMotionTest, MovesTheModelOnlyWithApplyRootMotion) {
   }
 }
 
+class BodyMover : public Component {
+ public:
+  BodyMover() { Expose("OnAnimatorMove", &BodyMover::OnAnimatorMove); }
+  void OnAnimatorMove() { moved += GetComponent<Animator>()->deltaPosition(); }
+  glm::vec3 moved{0.0f};
+};
+
 TEST_F(RootMotionTest, OnAnimatorMoveTakesTheMotionInstead) {
-  class BodyMover : public Component {
-   public:
-    BodyMover() { Expose("OnAnimatorMove", &BodyMover::OnAnimatorMove); }
-    void OnAnimatorMove() { moved += GetComponent<Animator>()->deltaPosition(); }
-    glm::vec3 moved{0.0f};
-  };
   SceneObject* unit = CreateObject("Unit");
   Animator* a = ModelUnder(unit);
   a->applyRootMotion = true;
@@ -334,6 +335,24 @@ TEST_F(RootMotionTest, OnAnimatorMoveTakesTheMotionInstead) {
   Frames(30);
   EXPECT_NEAR(mover->moved.z, 1.0f, 1e-3f);
   EXPECT_EQ(a->transform().localPosition(), glm::vec3(1, 0, 0));
+}
+
+TEST_F(RootMotionTest, AMoveHandlerAddedOrDestroyedLaterTakesOrGivesBackTheMotion) {
+  Animator* a = ModelUnder(CreateObject("Unit"));
+  a->applyRootMotion = true;
+  Frames(30);
+  EXPECT_NEAR(a->transform().localPosition().z, 1.0f, 1e-3f) << "no handler yet";
+
+  auto* mover = a->gameObject()->AddComponent<BodyMover>();
+  Frames(30);
+  EXPECT_NEAR(mover->moved.z, 1.0f, 1e-3f) << "the new handler takes the motion";
+  EXPECT_NEAR(a->transform().localPosition().z, 1.0f, 1e-3f);
+
+  Destroy(mover);
+  Frames(1);  // gone at the end of this frame
+  const float z = a->transform().localPosition().z;
+  Frames(30);
+  EXPECT_NEAR(a->transform().localPosition().z - z, 1.0f, 1e-3f) << "the animator moves again";
 }
 
 TEST(AnimatorWithoutSystemTest, LogsOnceAndStaysStill) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,76 @@ TEST_F(FrameOrderTest, InvokeRepeatingRunsAtItsRate) {
   o->InvokeRepeating("A", 0.5f, 0.25f);
   StepSeconds(1.01);
   EXPECT_EQ(std::count(log.begin(), log.end(), "call A"), 3);  // 0.5, 0.75, 1.0
+}
+
+// Delayed calls whose operations change the calls still to run.
+struct Rescheduling : Component {
+  std::vector<std::string> log;
+  std::function<void(Rescheduling&)> onA;
+  Rescheduling() {
+    Expose("A", &Rescheduling::A);
+    Expose("B", &Rescheduling::B);
+    Expose("C", &Rescheduling::C);
+  }
+  void A() {
+    log.push_back("A");
+    if (onA) onA(*this);
+  }
+  void B() { log.push_back("B"); }
+  void C() { log.push_back("C"); }
+};
+
+struct RescheduleCase {
+  const char* what;
+  std::function<void(Rescheduling&)> schedule;
+  std::function<void(Rescheduling&)> onA;
+  std::vector<std::string> afterOneFrame;
+  std::vector<std::string> afterTwoFrames;
+};
+
+TEST_F(FrameOrderTest, ADelayedCallMayCancelOrMakeCallsOfTheSameRun) {
+  const std::vector<RescheduleCase> cases = {
+      {"cancels one due in the same frame",
+       [](Rescheduling& r) {
+         r.Invoke("A", 0.01f);
+         r.Invoke("C", 0.02f);
+       },
+       [](Rescheduling& r) { r.CancelInvoke("C"); },
+       {"A"},
+       {"A"}},
+      {"makes one due at once: it waits for the next frame",
+       [](Rescheduling& r) { r.Invoke("A", 0.01f); },
+       [](Rescheduling& r) { r.Invoke("B", 0.0f); },
+       {"A"},
+       {"A", "B"}},
+      {"cancels its own repeat",
+       [](Rescheduling& r) { r.InvokeRepeating("A", 0.01f, 0.01f); },
+       [](Rescheduling& r) { r.CancelInvoke("A"); },
+       {"A"},
+       {"A"}},
+      {"cancels everything of its component",
+       [](Rescheduling& r) {
+         r.Invoke("A", 0.01f);
+         r.Invoke("B", 0.01f);
+         r.Invoke("C", 0.03f);
+       },
+       [](Rescheduling& r) { r.CancelInvoke(); },
+       {"A"},
+       {"A"}},
+  };
+  for (const RescheduleCase& c : cases) {
+    Rescheduling* r = eng::CreateObject(c.what)->AddComponent<Rescheduling>();
+    r->onA = c.onA;
+    c.schedule(*r);
+    Step(1, 0.05f);
+    EXPECT_EQ(r->log, c.afterOneFrame) << c.what;
+    Step(1, 0.05f);
+    EXPECT_EQ(r->log, c.afterTwoFrames) << c.what;
+    EXPECT_FALSE(r->IsInvoking("")) << c.what;
+    eng::Destroy(r->gameObject());
+    Step();
+  }
+  EXPECT_EQ(engine->invokes().count(), 0u);
 }
 
 }  // namespace

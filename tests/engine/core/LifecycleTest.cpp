@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,9 +114,12 @@ TEST_F(LifecycleTest, SetActiveOnObjectAndParentSwitchesComponents) {
     const char* expected;  // the child's hook, or "" for none
   };
   const Case cases[] = {
-      {child, false, "child.OnDisable"}, {child, true, "child.OnEnable"},
-      {parent, false, "child.OnDisable"}, {child, false, ""},  // already off through its parent
-      {child, true, ""},                  {parent, true, "child.OnEnable"},
+      {child, false, "child.OnDisable"},
+      {child, true, "child.OnEnable"},
+      {parent, false, "child.OnDisable"},
+      {child, false, ""},  // already off through its parent
+      {child, true, ""},
+      {parent, true, "child.OnEnable"},
   };
   for (const Case& c : cases) {
     calls.clear();
@@ -200,6 +205,118 @@ TEST_F(LifecycleTest, FindingByTagNameAndType) {
   EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);  // inactive objects are not found
   EXPECT_EQ(eng::FindObjectOfType<Recorder>(), player->GetComponent<Recorder>());
   EXPECT_EQ(player->GetComponentInChildren<Recorder>(), player->GetComponent<Recorder>());
+}
+
+// Runs a hook of the test's choosing in its OnDestroy.
+struct Teardown : Component {
+  std::function<void(Teardown&)> onDestroy;
+  void OnDestroy() override {
+    if (onDestroy) onDestroy(*this);
+  }
+};
+
+struct TeardownCase {
+  const char* what;
+  // Makes or moves an object under the dying `parent`; returns it.
+  std::function<SceneObject*(Teardown& dying, SceneObject* bystander)> act;
+};
+
+TEST_F(LifecycleTest, ObjectsPutUnderADyingObjectDuringItsTeardownDieWithIt) {
+  const std::vector<TeardownCase> cases = {
+      {"created under it",
+       [](Teardown& dying, SceneObject*) {
+         return eng::CreateObject("spark", &dying.transform());
+       }},
+      {"created under its child",
+       [](Teardown& dying, SceneObject*) {
+         return eng::CreateObject("spark", dying.transform().GetChild(0));
+       }},
+      {"moved under it",
+       [](Teardown& dying, SceneObject* bystander) {
+         bystander->transform().SetParent(&dying.transform());
+         return bystander;
+       }},
+  };
+  for (const TeardownCase& c : cases) {
+    SceneObject* parent = eng::CreateObject("parent");
+    eng::CreateObject("child", &parent->transform());
+    SceneObject* bystander = eng::CreateObject("bystander");
+    eng::Ref<SceneObject> made;
+    parent->AddComponent<Teardown>()->onDestroy = [&](Teardown& self) {
+      made = c.act(self, bystander);
+    };
+    Step();
+    eng::Destroy(parent);
+    Step();
+    // Reading a survivor's position would walk up to the freed parent.
+    if (made) {
+      EXPECT_EQ(made->transform().position(), glm::vec3(0.0f)) << c.what;
+    }
+    EXPECT_FALSE(made) << c.what;
+    EXPECT_EQ(scene().Find("spark"), nullptr) << c.what;
+    if (SceneObject* left = scene().Find("bystander")) eng::Destroy(left);
+    Step();
+  }
+}
+
+TEST_F(LifecycleTest, ComponentsAddedInOnDestroyAreDestroyedWithTheirObject) {
+  SceneObject* o = eng::CreateObject("adder");
+  std::vector<eng::Ref<Recorder>> added;
+  o->AddComponent<Teardown>()->onDestroy = [&](Teardown& self) {
+    // Enough to make the list grow while the destroy pass walks it.
+    for (int i = 0; i < 8; ++i) added.emplace_back(self.gameObject()->AddComponent<Recorder>());
+  };
+  o->AddComponent<Recorder>();
+  Step();
+  eng::Destroy(o);
+  Step();
+  ASSERT_EQ(added.size(), 8u);
+  for (const auto& ref : added) EXPECT_FALSE(ref);
+  EXPECT_EQ(Count("adder.OnDestroy"), 9);
+}
+
+TEST_F(LifecycleTest, AChildMovedAwayFromADestroyedParentSurvivesAndCanBeDestroyedLater) {
+  SceneObject* parent = eng::CreateObject("parent");
+  SceneObject* child = eng::CreateObject("child", &parent->transform());
+  eng::Ref<SceneObject> parentRef(parent);
+  eng::Ref<SceneObject> childRef(child);
+  eng::Destroy(parent);
+  child->transform().SetParent(nullptr);
+  Step();
+  EXPECT_FALSE(parentRef);
+  ASSERT_TRUE(childRef);
+  EXPECT_FALSE(child->destroyRequested());
+  eng::Destroy(child);
+  Step();
+  EXPECT_FALSE(childRef);
+}
+
+TEST_F(LifecycleTest, ARefStaysEmptyWhenANewObjectTakesOverItsTargetsPlace) {
+  SceneObject* first = eng::CreateObject("first");
+  eng::Ref<SceneObject> toFirst(first);
+  eng::Ref<Component> toRecorder(first->AddComponent<Recorder>());
+  eng::Destroy(first);
+  Step();
+  // Enough new objects to reuse whatever the destroyed ones held.
+  for (int i = 0; i < 8; ++i) eng::CreateObject("next")->AddComponent<Recorder>();
+  EXPECT_FALSE(toFirst);
+  EXPECT_FALSE(toRecorder);
+  EXPECT_EQ(toFirst.get(), nullptr);
+  eng::Ref<SceneObject> copy = toFirst;
+  EXPECT_FALSE(copy);
+}
+
+// Objects freed in any order (a scene going away) leave no pointer behind.
+TEST_F(LifecycleTest, AFreedTransformLeavesNoParentOrChildPointingAtIt) {
+  auto parent = std::make_unique<SceneObject>(&scene(), "parent");
+  auto child = std::make_unique<SceneObject>(&scene(), "child");
+  auto grandchild = std::make_unique<SceneObject>(&scene(), "grandchild");
+  child->transform().SetParent(&parent->transform());
+  grandchild->transform().SetParent(&child->transform());
+  child.reset();
+  EXPECT_EQ(parent->transform().childCount(), 0u);
+  EXPECT_EQ(grandchild->transform().parent(), nullptr);
+  EXPECT_EQ(grandchild->transform().position(), glm::vec3(0.0f));
 }
 
 }  // namespace

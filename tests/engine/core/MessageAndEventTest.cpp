@@ -70,6 +70,28 @@ TEST_F(MessageTest, NeedsNoReceiverAndRejectsAWrongArgumentKind) {
   EXPECT_TRUE(log.Contains("operation Count called with an argument of the wrong kind"));
 }
 
+// A receiver that adds more receivers to its object, as a pickup may.
+struct Spawner : Component {
+  Spawner() { Expose("Death", &Spawner::Death); }
+  void Death() {
+    for (int i = 0; i < 8; ++i) gameObject()->AddComponent<Receiver>();
+  }
+};
+
+TEST_F(MessageTest, ComponentsAddedByAReceiverHearTheNextMessageOnly) {
+  SceneObject* unit = eng::CreateObject("unit");
+  unit->AddComponent<Spawner>();
+  Receiver* before = unit->AddComponent<Receiver>();
+  unit->SendMessage("Death");
+  EXPECT_EQ(before->got, std::vector<std::string>{"Death"});
+  std::vector<Receiver*> all = unit->GetComponents<Receiver>();
+  ASSERT_EQ(all.size(), 9u);
+  for (Receiver* r : all) {
+    if (r == before) continue;
+    EXPECT_TRUE(r->got.empty());
+  }
+}
+
 TEST(EventTest, ListenerAddedTwiceIsCalledTwice) {
   eng::Event<int> event;
   int sum = 0;
@@ -97,15 +119,39 @@ TEST(EventTest, ChangesDuringARaiseTakeEffectFromTheNextRaise) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
 }
 
-TEST(EventTest, UnsubscribingAnOwnerRemovesItsLatestSubscriptionOnly) {
+TEST(EventTest, UnsubscribingAnOwnerRemovesEveryOneOfItsSubscriptions) {
   eng::Event<> event;
   int owner = 0;
-  int calls = 0;
-  event.Subscribe([&] { ++calls; }, &owner);
-  event.Subscribe([&] { ++calls; }, &owner);
+  int other = 0;
+  std::vector<std::string> calls;
+  event.Subscribe([&] { calls.push_back("owner 1"); }, &owner);
+  event.Subscribe([&] { calls.push_back("other"); }, &other);
+  event.Subscribe([&] { calls.push_back("owner 2"); }, &owner);
   event.Unsubscribe(static_cast<const void*>(&owner));
   event.Raise();
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, std::vector<std::string>{"other"});
+  EXPECT_EQ(event.listenerCount(), 1u);
+}
+
+TEST(EventTest, ManyRemovalsKeepTheOrderAndEveryLaterRemovalExact) {
+  eng::Event<> event;
+  std::vector<int> owners(10);
+  std::vector<eng::Event<>::Token> tokens;
+  std::vector<int> calls;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 10; ++i) {
+      tokens.push_back(event.Subscribe([&calls, i] { calls.push_back(i); }, &owners[i]));
+    }
+  }
+  // Most of the list goes, which compacts it; the removals after must still
+  // find exactly their own entries.
+  for (int i = 0; i < 6; ++i) event.Unsubscribe(static_cast<const void*>(&owners[i]));
+  event.Unsubscribe(tokens[7]);
+  event.Unsubscribe(static_cast<const void*>(&owners[8]));
+  event.Unsubscribe(tokens[13]);  // already gone with its owner
+  event.Raise();
+  EXPECT_EQ(calls, (std::vector<int>{6, 9, 6, 7, 9}));
+  EXPECT_EQ(event.listenerCount(), 5u);
 }
 
 }  // namespace

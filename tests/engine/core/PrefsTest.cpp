@@ -26,9 +26,7 @@ class PrefsTest : public ::testing::Test {
     Prefs::Close();
     fs::remove_all(dir);
   }
-  void Write(const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
+  void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
   std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
@@ -38,7 +36,8 @@ class PrefsTest : public ::testing::Test {
   std::vector<fs::path> SetAside() {
     std::vector<fs::path> found;
     for (auto& e : fs::directory_iterator(dir)) {
-      if (e.path().filename().string().find("prefs.json.unreadable-") == 0) found.push_back(e.path());
+      if (e.path().filename().string().find("prefs.json.unreadable-") == 0)
+        found.push_back(e.path());
     }
     return found;
   }
@@ -63,6 +62,20 @@ TEST_F(PrefsTest, RoundTripOfIntsAndStrings) {
   EXPECT_EQ(Prefs::GetString("name"), "Ñandú \"El Toro\" 東京");
   EXPECT_TRUE(Prefs::HasKey("cash"));
   EXPECT_NE(Read(file).find("\"cash\": 1500"), std::string::npos);  // integers stay integers
+}
+
+TEST_F(PrefsTest, BytesThatAreNotUtf8AreStoredAsReplacementCharacters) {
+  const std::string replaced = "caf\xEF\xBF\xBD";  // U+FFFD in place of the lone byte
+  Prefs::Open(file);
+  Prefs::SetString("name", "caf\xe9");
+  Prefs::SetString("cut", "\xe6\x9d");  // a sequence cut short
+  EXPECT_EQ(Prefs::GetString("name"), replaced);
+  ASSERT_TRUE(Prefs::Save());
+  Prefs::Close();
+
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetString("name"), replaced);
+  EXPECT_EQ(Prefs::GetString("cut"), "\xEF\xBF\xBD");
 }
 
 TEST_F(PrefsTest, AbsentKeysAndKeysOfTheOtherKindReadTheirDefaults) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,26 @@ struct Host : Component {
     co_await Inner();
     log.push_back("outer end");
   }
+  // Runs `onExit` when its frame is destroyed, as a routine's RAII guard would.
+  struct Guard {
+    std::function<void()> onExit;
+    ~Guard() { onExit(); }
+  };
+  Routine Guarded(std::function<void()> onExit) {
+    Guard guard{std::move(onExit)};
+    for (;;) co_await eng::NextFrame();
+  }
+  Routine Throws() {
+    log.push_back("throws");
+    co_await eng::NextFrame();
+    throw std::runtime_error("bad data");
+  }
+  Routine AwaitsAThrower() {
+    co_await Throws();
+    log.push_back("after the thrower");
+    co_await eng::NextFrame();
+    log.push_back("later still");
+  }
   Routine StopsItself() {
     log.push_back("before");
     StopRoutine("self");
@@ -39,11 +61,12 @@ struct Host : Component {
 
 class RoutineTest : public testing_support::EngineFixture {
  protected:
-  Host* MakeHost(const char* name = "host") { return eng::CreateObject(name)->AddComponent<Host>(); }
+  Host* MakeHost(const char* name = "host") {
+    return eng::CreateObject(name)->AddComponent<Host>();
+  }
   int Ticks(const Host* h, const std::string& tag) {
-    return static_cast<int>(std::count_if(h->log.begin(), h->log.end(), [&](const std::string& s) {
-      return s.rfind(tag, 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(
+        h->log.begin(), h->log.end(), [&](const std::string& s) { return s.rfind(tag, 0) == 0; }));
   }
 };
 
@@ -153,6 +176,55 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedWithALine) {
   h->StartRoutine("t", h->Ticker("t"));
   EXPECT_TRUE(h->log.empty());
   EXPECT_TRUE(log.Contains("routine t not started: sleeper is inactive"));
+}
+
+struct ExitCase {
+  const char* what;
+  std::function<void(Host&)> onExit;
+};
+
+TEST_F(RoutineTest, ARoutineFrameDestroyedByStopAllMayStopAndStartRoutines) {
+  const std::vector<ExitCase> cases = {
+      {"stops another", [](Host& h) { h.StopRoutine("ticker"); }},
+      {"stops itself", [](Host& h) { h.StopRoutine("guarded"); }},
+      {"stops all", [](Host& h) { h.StopAllRoutines(); }},
+      {"starts one", [](Host& h) { h.StartRoutine("late", h.Ticker("late")); }},
+  };
+  for (const ExitCase& c : cases) {
+    Host* h = MakeHost(c.what);
+    h->StartRoutine("guarded", h->Guarded([h, &c] { c.onExit(*h); }));
+    h->StartRoutine("ticker", h->Ticker("t"));
+    Step();
+    h->StopAllRoutines();
+    EXPECT_FALSE(h->IsRoutineRunning("guarded")) << c.what;
+    EXPECT_FALSE(h->IsRoutineRunning("ticker")) << c.what;
+    Step(2);
+    EXPECT_EQ(Ticks(h, "t"), 2) << c.what;
+    h->StopAllRoutines();
+    eng::Destroy(h->gameObject());
+    Step();
+    EXPECT_EQ(engine->routines().count(), 0u) << c.what;
+  }
+}
+
+TEST_F(RoutineTest, ARoutineStartedFromAFrameEndedByItsHostsDestroyIsRefused) {
+  Host* h = MakeHost("doomed");
+  h->StartRoutine("guarded", h->Guarded([h] { h->StartRoutine("late", h->Ticker("late")); }));
+  Step();
+  eng::Destroy(h->gameObject());
+  Step();
+  EXPECT_EQ(engine->routines().count(), 0u);
+  EXPECT_TRUE(log.Contains("routine late not started: doomed is being destroyed"));
+}
+
+TEST_F(RoutineTest, AnExceptionInAnAwaitedRoutineEndsTheWholeChainWithOneLine) {
+  Host* h = MakeHost();
+  h->StartRoutine("chain", h->AwaitsAThrower());
+  Step(3);
+  EXPECT_EQ(h->log, std::vector<std::string>{"throws"});
+  EXPECT_FALSE(h->IsRoutineRunning("chain"));
+  EXPECT_EQ(log.Count("routine chain ended by an exception: bad data"), 1);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ class SceneTest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     SceneManager::Register("Menu", [](eng::Scene& s) { s.CreateObject("MenuRoot"); });
-    SceneManager::Register("Game", [](eng::Scene& s) {
-      s.CreateObject("Arena")->AddComponent<Counter>();
-    });
+    SceneManager::Register("Game",
+                           [](eng::Scene& s) { s.CreateObject("Arena")->AddComponent<Counter>(); });
   }
 };
 
@@ -81,8 +80,8 @@ TEST_F(SceneTest, InstantiateCopiesATemplateWithFieldsAndPlacement) {
                            }};
   eng::SceneObject* parent = eng::CreateObject("parent");
   parent->transform().SetPosition({10, 0, 0});
-  eng::SceneObject* a = eng::Instantiate(&templ, {1, 2, 3}, eng::Rotation::Euler(0, 90, 0),
-                                         &parent->transform());
+  eng::SceneObject* a =
+      eng::Instantiate(&templ, {1, 2, 3}, eng::Rotation::Euler(0, 90, 0), &parent->transform());
   eng::SceneObject* b = eng::Instantiate(&templ, {0, 0, 0}, glm::quat(1, 0, 0, 0));
   ASSERT_NE(a, b);
   EXPECT_EQ(a->GetComponent<Reader>()->seen, 9);
@@ -123,6 +122,12 @@ TEST(ResourcesTest, MissingNamesAndWrongTypesLoadAsEmpty) {
   EXPECT_EQ(eng::Resources::Load<Settings>("Broken"), nullptr);
   EXPECT_EQ(failed, 1);
   eng::Resources::Clear();
+}
+
+TEST(EngineTest, ASecondEngineStopsTheProgramWithAMessageSayingWhy) {
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  eng::Engine first;
+  EXPECT_DEATH(eng::Engine second, "a second eng::Engine was made while one exists");
 }
 
 }  // namespace

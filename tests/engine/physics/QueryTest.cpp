@@ -5,6 +5,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Rotation.h"
 
 namespace eng::test {
@@ -251,6 +252,72 @@ TEST_F(Queries, ChangedShapesAreQueriedAsTheyAreNow) {
   wall->transform().SetLocalScale(glm::vec3(0.5f, 1.0f, 1.0f));
   EXPECT_TRUE(Physics::CheckSphere(glm::vec3(6.0f, 1.0f, 0.0f), 0.01f, kEnvironmentMask));
   EXPECT_FALSE(Physics::CheckSphere(glm::vec3(7.5f, 1.0f, 0.0f), 0.49f, kEnvironmentMask));
+}
+
+// A fist's trigger box two joints below a fighter's body, found by a query
+// first; each case then moves some part of the chain, and the next query must
+// see the fist where the move put it.
+TEST_F(Queries, QueriesSeeTransformsMovedSinceTheLastQuery) {
+  struct MoveCase {
+    const char* name;
+    std::function<void(SceneObject& body, SceneObject& arm, SceneObject& fist, SceneObject& other)>
+        move;
+    glm::vec3 fistAfter;
+  };
+  const std::vector<MoveCase> cases = {
+      {"body placed elsewhere",
+       [](auto& body, auto&, auto&, auto&) {
+         body.transform().SetPosition({2, 0, 0});
+       },
+       {2.5f, 1.5f, 0}},
+      {"body turned",
+       [](auto& body, auto&, auto&, auto&) {
+         body.transform().SetRotation(Rotation::Euler(0, 180, 0));
+       },
+       {-0.5f, 1.5f, 0}},
+      {"arm raised",
+       [](auto&, auto& arm, auto&, auto&) {
+         arm.transform().SetLocalRotation(Rotation::Euler(0, 0, 90));
+       },
+       {0, 2.0f, 0}},
+      {"arm scaled",
+       [](auto&, auto& arm, auto&, auto&) { arm.transform().SetLocalScale(glm::vec3(2.0f)); },
+       {1.0f, 1.5f, 0}},
+      {"fist moved",
+       [](auto&, auto&, auto& fist, auto&) {
+         fist.transform().SetLocalPosition({-0.5f, 0, 0});
+       },
+       {-0.5f, 1.5f, 0}},
+      {"fist under another parent",
+       [](auto&, auto&, auto& fist, auto& other) {
+         fist.transform().SetParent(&other.transform(), false);
+       },
+       {5.5f, 0, 0}},
+  };
+  const int fistMask = LayerMask::GetMask("Player");
+  const glm::vec3 fistBefore(0.5f, 1.5f, 0.0f);
+  Step();  // the ring is in the world before the fighters join it
+  for (const MoveCase& c : cases) {
+    SceneObject* body = Fighter("Body", glm::vec3(0.0f), kEnemy, 0.3f, 1.0f);
+    Body(body)->SetUseGravity(false);
+    SceneObject* arm = engine.activeScene().CreateObject("Arm", &body->transform());
+    arm->transform().SetLocalPosition({0, 1.5f, 0});
+    SceneObject* fist = engine.activeScene().CreateObject("Fist", &arm->transform());
+    fist->transform().SetLocalPosition({0.5f, 0, 0});
+    fist->layer = kPlayer;
+    auto* box = fist->AddComponent<BoxCollider>();
+    box->SetSize(glm::vec3(0.2f));
+    box->SetIsTrigger(true);
+    SceneObject* other = Make("Other", {5, 0, 0});
+    Step();
+    ASSERT_EQ(Physics::OverlapSphere(fistBefore, 0.05f, fistMask).size(), 1u) << c.name;
+
+    c.move(*body, *arm, *fist, *other);
+    EXPECT_TRUE(Physics::OverlapSphere(fistBefore, 0.05f, fistMask).empty()) << c.name;
+    EXPECT_EQ(Physics::OverlapSphere(c.fistAfter, 0.05f, fistMask).size(), 1u) << c.name;
+    for (SceneObject* o : {body, other}) Destroy(o);
+    Step();
+  }
 }
 
 struct BoundsCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +178,36 @@ TEST_F(HostFixture, WindowRunDrawsSavesTheScreenshotAndExits) {
     fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
   }
   fs::remove(shot);
+}
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A phone's system ends a backgrounded game with a signal: what it saved is kept.
+TEST_F(HostFixture, ASignalSavesTheProgressAndEndsTheRunAtTheNextFrame) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    const fs::path prefs = TempFile("signal-prefs.json");
+    fs::remove(prefs);
+    eng::Prefs::Open(prefs);
+    eng::ScriptCommandTable::Game().Register(
+        "earn", [](const std::vector<std::string>&) { return std::string(); },
+        [](const eng::ScriptCommand&, eng::ScriptRunner&) { eng::Prefs::SetInt("cash", 1500); });
+    eng::ScriptCommandTable::Game().Register(
+        "signal", [](const std::vector<std::string>&) { return std::string(); },
+        [signal](const eng::ScriptCommand&, eng::ScriptRunner&) { std::raise(signal); });
+    int code = Run(Headless("at 0.1 earn\nat 0.2 signal\nat 30 quit\n"));
+    eng::ScriptCommandTable::Game().Unregister("earn");
+    eng::ScriptCommandTable::Game().Unregister("signal");
+    EXPECT_EQ(code, 0) << signal;
+    EXPECT_LE(eng::Time::frameCount, 14) << signal;
+    EXPECT_EQ(json::parse(ReadFile(prefs))["cash"], 1500) << signal;
+    EXPECT_EQ(log.Count(fmt::format("signal {}: saving and quitting", signal)), 1);
+    host.reset();
+    eng::Prefs::Close();
+    fs::remove(prefs);
+  }
 }
 
 }  // namespace

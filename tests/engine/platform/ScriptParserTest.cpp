@@ -94,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "script line 3: pointer expects down|drag|up X Y [ID], not 'press'"},
         BadLine{"at 2 pointer up x 2", "script line 3: bad coordinate 'x'"},
         BadLine{"at 2 pointer up 1 2 first", "script line 3: bad pointer id 'first'"},
+        BadLine{"at 2 pointer up 1 2 -1",
+                "script line 3: bad pointer id '-1' (ids from 0; -1 is the mouse)"},
+        BadLine{"at 2 pointer up 1 2 -7",
+                "script line 3: bad pointer id '-7' (ids from 0; -1 is the mouse)"},
         BadLine{"at 2 dump-state now", "script line 3: dump-state takes nothing after it"},
         BadLine{"at 2 screenshot", "script line 3: screenshot needs one file name"},
         BadLine{"at 2 quit 0", "script line 3: quit takes nothing after it"}));

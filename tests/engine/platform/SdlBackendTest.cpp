@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/ScriptCommandTable.h"
+#include "engine/platform/ScriptRunner.h"
 #include "tests/engine/platform/HostFixture.h"
 
 namespace hosttest {
@@ -70,6 +73,19 @@ class SdlBackendTest : public HostFixture {
          Key(SDL_KEYDOWN, SDLK_AC_BACK);
          Key(SDL_KEYUP, SDLK_AC_BACK);
        }},
+      {"background",
+       [] {
+         SDL_Event e{};
+         e.type = SDL_APP_WILLENTERBACKGROUND;
+         SDL_PushEvent(&e);
+       }},
+      {"focus-lost",
+       [] {
+         SDL_Event e{};
+         e.window.type = SDL_WINDOWEVENT;
+         e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+         SDL_PushEvent(&e);
+       }},
       {"close", [] {
          SDL_Event e{};
          e.type = SDL_QUIT;
@@ -133,6 +149,40 @@ TEST_F(SdlBackendTest, SentToTheBackgroundSavesAtOnceAndTellsTheGameOncePerChang
   EXPECT_EQ(told, (std::vector<bool>{true, false, false, false}));  // the finger was let go
   EXPECT_EQ(log.Count("app: sent to the background"), 1);
   EXPECT_EQ(log.Count("app: back in front"), 1);
+}
+
+// The system may end a game in the background without another word: the
+// progress is written as it goes there, not only at a clean exit.
+TEST_F(SdlBackendTest, GoingToTheBackgroundOrLosingFocusSavesTheProgress) {
+  for (const char* event : {"background", "focus-lost"}) {
+    const std::filesystem::path prefs = std::filesystem::temp_directory_path() /
+                                        (std::to_string(::getpid()) + "-background-prefs.json");
+    std::filesystem::remove(prefs);
+    eng::Prefs::Open(prefs);
+    std::string seen;
+    eng::ScriptCommandTable::Game().Register(
+        "earn", [](const std::vector<std::string>&) { return std::string(); },
+        [](const eng::ScriptCommand&, eng::ScriptRunner&) { eng::Prefs::SetInt("cash", 1500); });
+    eng::ScriptCommandTable::Game().Register(
+        "look", [](const std::vector<std::string>&) { return std::string(); },
+        // Read once the next frame has taken the pushed event, however slow the frames.
+        [&](const eng::ScriptCommand&, eng::ScriptRunner& runner) {
+          runner.NextFrame([&] {
+            std::ifstream in(prefs);
+            seen.assign(std::istreambuf_iterator<char>(in), {});
+          });
+        });
+    eng::HostOptions options = Headless(
+        fmt::format("at 0.05 earn\nat 0.1 push {}\nat 0.1 look\nat 0.3 push close\n", event));
+    options.headless = false;
+    EXPECT_EQ(Run(options), 0) << event;
+    eng::ScriptCommandTable::Game().Unregister("earn");
+    eng::ScriptCommandTable::Game().Unregister("look");
+    EXPECT_NE(seen.find("\"cash\": 1500"), std::string::npos) << event << ": " << seen;
+    host.reset();
+    eng::Prefs::Close();
+    std::filesystem::remove(prefs);
+  }
 }
 
 }  // namespace

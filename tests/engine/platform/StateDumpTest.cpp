@@ -34,7 +34,7 @@ TEST_F(StateDumpTest, EngineKeysAloneGiveEmptyGameLists) {
   Prefs::SetString("steeringmode", "wheel");
   EXPECT_EQ(
       StateDump::Line(),
-      R"({"time":61.0,"frame":3660,"scene":"DumpScene","timeScale":1.0,)"
+      R"({"time":61.0,"runTime":61.0,"frame":3660,"scene":"DumpScene","timeScale":1.0,)"
       R"("prefs":{"cash":1500,"steeringmode":"wheel"},"screens":[],"buttons":[],"units":[]})");
 }
 
@@ -46,13 +46,31 @@ TEST_F(StateDumpTest, GameKeysTakeTheirPlaceAndReplaceTheEngineDefaults) {
   StateDump::Json state = StateDump::Build([] { return StateDump::Json::array({"NextButton"}); });
   std::vector<std::string> keys;
   for (const auto& item : state.items()) keys.push_back(item.key());
-  EXPECT_EQ(keys, (std::vector<std::string>{"time", "frame", "scene", "timeScale", "GameConstants",
-                                            "prefs", "screens", "buttons", "units"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"time", "runTime", "frame", "scene", "timeScale",
+                                      "GameConstants", "prefs", "screens", "buttons", "units"}));
   EXPECT_EQ(state["timeScale"], 0.3);
   EXPECT_EQ(state["GameConstants"]["mode"], 1);
   EXPECT_EQ(state["screens"], StateDump::Json::array({"LevelComplete"}));
   EXPECT_EQ(state["buttons"], StateDump::Json::array({"NextButton"}));
   EXPECT_EQ(state["units"][0]["name"], "Brute");
+}
+
+TEST_F(StateDumpTest, RunTimeKeepsCountingThroughSlowMotionAndPause) {
+  for (float scale : {1.0f, 0.25f, 0.0f}) {
+    Time::timeScale = scale;
+    for (int i = 0; i < 60; ++i) engine_.Frame(1.0f / 60.0f);
+  }
+  StateDump::Json state = StateDump::Build();
+  EXPECT_EQ(state["time"], 1.25);
+  EXPECT_EQ(state["runTime"], 3.0);
+}
+
+TEST_F(StateDumpTest, BytesThatAreNotUtf8NeverStopTheLine) {
+  StateDump::Register("units", [] { return StateDump::Json::array({{{"name", "caf\xe9"}}}); });
+  std::string line;
+  ASSERT_NO_THROW(line = StateDump::Line());
+  EXPECT_NE(line.find("\"name\":\"caf\xEF\xBF\xBD\""), std::string::npos) << line;
 }
 
 struct SetCase {

@@ -203,10 +203,53 @@ TEST_P(RendererTest, FrameCountsOneCallPerMeshAndPerTextureRun) {
 
   const RenderStats& stats = renderer_->stats();
   EXPECT_EQ(stats.meshesDrawn, 3);
+  EXPECT_EQ(stats.meshBatches, 1) << "the three boxes share their mesh";
   EXPECT_EQ(stats.uiQuads, 5);
   EXPECT_EQ(stats.uiBatches, 2);
-  EXPECT_EQ(stats.drawCalls, 5);
+  EXPECT_EQ(stats.drawCalls, 3);
   EXPECT_EQ(renderer_->meshCache().size(), 1u) << "one shared mesh, one upload";
+}
+
+// Four tiles of one plane mesh seen from above, drawn by two instanced calls
+// (the mirrored tile winds the other way), each in its own unlit colour.
+TEST_P(RendererTest, RenderersOfOneMeshKeepTheirOwnLookAndWinding) {
+  RenderSettings::Active() = RenderSettings{};
+  RenderSettings& settings = RenderSettings::Active();
+  settings.fog = true;
+  settings.fogColor = {1.0f, 1.0f, 0.0f};
+  settings.fogStart = 1.0f;
+  settings.fogEnd = 2.0f;
+  Camera* camera = AddCamera({0.0f, 6.0f, -3.0f});
+  auto tile = Mesh::Plane(1.0f, 1.0f);
+  struct Tile {
+    float x;
+    glm::vec3 glow;
+    bool fog;
+    bool mirrored;
+    glm::ivec4 seen;
+  };
+  const Tile tiles[] = {
+      {-3.0f, {1, 0, 0}, false, false, {255, 0, 0, 255}},
+      {-1.0f, {0, 1, 0}, false, false, {0, 255, 0, 255}},
+      {1.0f, {0, 0, 1}, false, true, {0, 0, 255, 255}},
+      {3.0f, {0, 0, 1}, true, false, {255, 255, 0, 255}},  // far into the fog
+  };
+  for (const Tile& t : tiles) {
+    MeshRenderer* r = AddMesh("Tile", tile, {t.x, 0.0f, 0.0f}, {0, 0, 0, 1});
+    r->material.emissive = t.glow;
+    r->material.fog = t.fog;
+    if (t.mirrored) r->transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
+  }
+  Texture picture = DrawFrame();
+
+  for (const Tile& t : tiles) {
+    EXPECT_EQ(PixelAt(picture, camera->WorldToScreenPoint({t.x, 0.0f, 0.0f})), t.seen)
+        << "tile at x " << t.x;
+  }
+  EXPECT_EQ(renderer_->stats().meshesDrawn, 4);
+  EXPECT_EQ(renderer_->stats().meshBatches, 2);
+  EXPECT_EQ(renderer_->stats().drawCalls, 2);
+  RenderSettings::Active() = RenderSettings{};
 }
 
 TEST_P(RendererTest, ScreenshotIsWrittenTopRowFirst) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/LogCapture.h"
+#include "engine/ui/RectMask2D.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace uitest {
@@ -291,10 +292,20 @@ TEST_F(PointerTest, PressableObjectsAreTheVisibleOnesAPointerWouldReach) {
   MakeImage("Joystick", canvas, {300, -200}, {100, 100})
       ->gameObject()
       ->AddComponent<PointerProbe>();
+  // Under glass that takes no pointer, and under its own label: both still reached.
+  MakeButton("UnderGlass", canvas, {-500, 0}, {100, 100});
+  MakeImage("Glass", canvas, {-500, 0}, {150, 150})->raycastTarget = false;
+  Button* labelled = MakeButton("Labelled", canvas, {500, 0}, {100, 100});
+  MakeImage("Label", labelled->gameObject(), {0, 0}, {80, 80});
+  // Inside a strip that clips it away at its centre.
+  eng::RectTransform* strip = MakeRect("Strip", canvas, {0, 300}, {100, 50});
+  strip->gameObject()->AddComponent<eng::RectMask2D>();
+  MakeButton("ClippedAway", strip->gameObject(), {150, 0}, {250, 50});
 
-  EXPECT_EQ(ui.PressableNames(), (std::vector<std::string>{"PlayButton", "Joystick"}));
+  EXPECT_EQ(ui.PressableNames(),
+            (std::vector<std::string>{"PlayButton", "Joystick", "UnderGlass", "Labelled"}));
   EXPECT_NE(ui.FindPressable("PlayButton"), nullptr);
-  for (const char* name : {"Covered", "NotYet", "Hidden", "Picture", "Nobody"}) {
+  for (const char* name : {"Covered", "NotYet", "Hidden", "Picture", "Nobody", "ClippedAway"}) {
     EXPECT_EQ(ui.FindPressable(name), nullptr) << name;
   }
 }

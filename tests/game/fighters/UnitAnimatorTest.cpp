@@ -127,7 +127,10 @@ TEST_F(UnitAnimatorTest, ProjectileTakesTheWeaponsRecordOnlyWhenOneIsHeld) {
     Fighter f = MakePlayer();
     f.combat->currentDirection = DIRECTION::Left;
     auto weaponRecord = Record("Swing", 9);
-    if (armed) f.combat->currentWeapon = std::make_shared<game::Weapon>(game::Weapon{weaponRecord});
+    if (armed) {
+      f.combat->currentWeapon = std::make_shared<game::Weapon>();
+      f.combat->currentWeapon->damageObject = weaponRecord;
+    }
     f.bridge->SpawnProjectile("Bullet");
     auto* shot = eng::FindObjectOfType<game::Projectile>();
     ASSERT_NE(shot, nullptr);

@@ -1,0 +1,102 @@
+#include "game/content/PlayerFighterData.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+// Tuning of data/player-fighter.json: walking and the hit series keep the
+// components' own values; the jump takes off at 6 m/s instead of 8 (a 1.8 m
+// rise and 1.2 s in the air rather than 3.3 m and 1.6 s, so a jump reads as a
+// hop over a blow, not a flight); a knocked-down fighter lies 0.3 s before it
+// starts to get up, so the fall lands before the stand-up begins.
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+std::string Read(const json& doc, const char* key, T& field, T least) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  const bool kind = std::is_same_v<T, int> ? it->is_number_integer() : it->is_number();
+  if (!kind || it->get<T>() < least) {
+    return fmt::format("{}: expected {} of at least {}", key,
+                       std::is_same_v<T, int> ? "a whole number" : "a number", least);
+  }
+  field = it->get<T>();
+  return "";
+}
+
+std::string CheckKeys(const json& doc) {
+  static const char* const kKeys[] = {"maxHp",
+                                      "walkSpeed",
+                                      "ZSpeed",
+                                      "JumpForce",
+                                      "AirAcceleration",
+                                      "AirMaxSpeed",
+                                      "landRecoveryTime",
+                                      "hitRecoveryTime",
+                                      "hitThreshold",
+                                      "hitKnockBackForce",
+                                      "knockdownHitCount",
+                                      "KnockdownTimeout",
+                                      "KnockdownUpForce",
+                                      "KnockbackForce"};
+  for (const auto& [key, value] : doc.items()) {
+    bool known = false;
+    for (const char* k : kKeys) known = known || key == k;
+    if (!known) return fmt::format("unknown field '{}'", key);
+  }
+  return "";
+}
+
+}  // namespace
+
+PlayerFighterData PlayerFighterData::Load() {
+  return Load(eng::Resources::dataDirectory() / kFileName);
+}
+
+PlayerFighterData PlayerFighterData::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  json doc = in ? json::parse(in, nullptr, false) : json();
+  PlayerFighterData data;
+  std::string why = !in                  ? "cannot be read"
+                    : doc.is_discarded() ? "not valid JSON"
+                                         : FromJson(doc, data);
+  if (!why.empty()) {
+    eng::Log::Error(
+        fmt::format("player fighter: {}: {}; the fighter keeps its defaults", file.string(), why));
+    return PlayerFighterData{};
+  }
+  return data;
+}
+
+std::string PlayerFighterData::FromJson(const json& doc, PlayerFighterData& out) {
+  if (!doc.is_object()) return "expected an object";
+  if (std::string why = CheckKeys(doc); !why.empty()) return why;
+  PlayerFighterData d;
+  for (std::string why :
+       {Read(doc, "maxHp", d.maxHp, 1), Read(doc, "walkSpeed", d.walkSpeed, 0.0f),
+        Read(doc, "ZSpeed", d.ZSpeed, 0.0f), Read(doc, "JumpForce", d.JumpForce, 0.0f),
+        Read(doc, "AirAcceleration", d.AirAcceleration, 0.0f),
+        Read(doc, "AirMaxSpeed", d.AirMaxSpeed, 0.0f),
+        Read(doc, "landRecoveryTime", d.landRecoveryTime, 0.0f),
+        Read(doc, "hitRecoveryTime", d.hitRecoveryTime, 0.0f),
+        Read(doc, "hitThreshold", d.hitThreshold, 0.0f),
+        Read(doc, "hitKnockBackForce", d.hitKnockBackForce, 0.0f),
+        Read(doc, "knockdownHitCount", d.knockdownHitCount, 1),
+        Read(doc, "KnockdownTimeout", d.KnockdownTimeout, 0.0f),
+        Read(doc, "KnockdownUpForce", d.KnockdownUpForce, 0.0f),
+        Read(doc, "KnockbackForce", d.KnockbackForce, 0.0f)}) {
+    if (!why.empty()) return why;
+  }
+  out = d;
+  return "";
+}
+
+}  // namespace game

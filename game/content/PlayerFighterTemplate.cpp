@@ -1,0 +1,100 @@
+#include "game/content/PlayerFighterTemplate.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Rotation.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/content/FighterEffects.h"
+#include "game/content/FighterFigure.h"
+#include "game/content/PlayerAnimatorController.h"
+#include "game/fighters/HealthSystem.h"
+#include "game/fighters/PlayerCombat.h"
+#include "game/fighters/PlayerMovement.h"
+#include "game/fighters/UnitAnimator.h"
+#include "game/fighters/UnitState.h"
+
+namespace game {
+
+namespace {
+
+void AddMovement(eng::SceneObject& root, const PlayerFighterData& build) {
+  auto* movement = root.AddComponent<PlayerMovement>();
+  movement->CollisionLayer = eng::LayerMask::GetMask("Environment");
+  movement->walkSpeed = build.walkSpeed;
+  movement->ZSpeed = build.ZSpeed;
+  movement->JumpForce = build.JumpForce;
+  movement->AirAcceleration = build.AirAcceleration;
+  movement->AirMaxSpeed = build.AirMaxSpeed;
+  movement->landRecoveryTime = build.landRecoveryTime;
+}
+
+void AddCombat(eng::SceneObject& root, const PlayerFighterData& build,
+               const PlayerAttackData& attacks) {
+  auto* combat = root.AddComponent<PlayerCombat>();
+  combat->hitRecoveryTime = build.hitRecoveryTime;
+  combat->hitThreshold = build.hitThreshold;
+  combat->hitKnockBackForce = build.hitKnockBackForce;
+  combat->knockdownHitCount = build.knockdownHitCount;
+  combat->KnockdownTimeout = build.KnockdownTimeout;
+  combat->KnockdownUpForce = build.KnockdownUpForce;
+  combat->KnockbackForce = build.KnockbackForce;
+  combat->PunchCombo = PlayerAttackData::Records(attacks.PunchCombo);
+  combat->KickCombo = PlayerAttackData::Records(attacks.KickCombo);
+  combat->JumpKickData = attacks.JumpKickData.record;
+  combat->GroundPunchData = attacks.GroundPunchData.record;
+  combat->GroundKickData = attacks.GroundKickData.record;
+  combat->KnockdownStandUpTime = PlayerAnimatorController::kStandUpTime;
+  combat->defenceHitSFX = "DefendHit";
+}
+
+// Flashes and dust at the model; each removes itself.
+void AddBridge(eng::SceneObject& model) {
+  auto* bridge = model.AddComponent<UnitAnimator>();
+  bridge->DustEffectLand = FighterEffects::Dust();
+  bridge->DustEffectJump = FighterEffects::Dust();
+  bridge->HitEffect = FighterEffects::HitFlash();
+  bridge->DefendEffect = FighterEffects::DefendFlash();
+}
+
+}  // namespace
+
+FighterLook PlayerFighterTemplate::Look() {
+  return {{0.86f, 0.62f, 0.47f, 1}, {0.8f, 0.08f, 0.08f, 1}, {1.0f, 0.8f, 0.1f, 1}, 1.8f, 1.15f};
+}
+
+eng::SceneObject* PlayerFighterTemplate::AddModel(
+    eng::Scene& scene, eng::SceneObject& root, const FighterLook& look,
+    std::shared_ptr<const eng::AnimatorController> controller) {
+  eng::SceneObject* model = scene.CreateObject("Model", &root.transform());
+  model->layer = root.layer;
+  model->transform().SetLocalRotation(eng::Rotation::Euler(0, -90, 0));
+  FighterFigure::Build(*model, look);
+  model->AddComponent<eng::Animator>()->controller = std::move(controller);
+  return model;
+}
+
+eng::SceneObject* PlayerFighterTemplate::Spawn(
+    eng::Scene& scene, const PlayerFighterData& build, const PlayerAttackData& attacks,
+    std::shared_ptr<const eng::AnimatorController> controller, glm::vec3 position) {
+  eng::SceneObject* root = scene.CreateObject("Player");
+  root->tag = "Player";
+  root->layer = eng::LayerMask::NameToLayer("Player");
+  root->transform().SetPosition(position);
+  auto* body = root->AddComponent<eng::Rigidbody>();
+  body->SetFreezeRotation(true);
+  auto* capsule = root->AddComponent<eng::CapsuleCollider>();
+  capsule->SetRadius(kCapsuleRadius);
+  capsule->SetHeight(kCapsuleHeight);
+  capsule->SetCenter({0, kCapsuleHeight / 2, 0});
+  root->AddComponent<UnitState>();
+  auto* health = root->AddComponent<HealthSystem>();
+  health->MaxHp = health->CurrentHp = build.maxHp;
+  AddMovement(*root, build);
+  AddCombat(*root, build, attacks);
+  eng::SceneObject* model = AddModel(scene, *root, Look(), std::move(controller));
+  AddBridge(*model);
+  return root;
+}
+
+}  // namespace game

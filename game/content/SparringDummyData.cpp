@@ -1,0 +1,77 @@
+#include "game/content/SparringDummyData.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+std::string ReadNumber(const json& doc, const char* key, float& field) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  if (!it->is_number() || it->get<float>() < 0.0f) {
+    return fmt::format("{}: expected a number of at least 0", key);
+  }
+  field = it->get<float>();
+  return "";
+}
+
+}  // namespace
+
+SparringDummyData SparringDummyData::Load() {
+  return Load(eng::Resources::dataDirectory() / kFileName);
+}
+
+SparringDummyData SparringDummyData::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  json doc = in ? json::parse(in, nullptr, false) : json();
+  SparringDummyData data;
+  std::string why = !in                  ? "cannot be read"
+                    : doc.is_discarded() ? "not valid JSON"
+                                         : FromJson(doc, data);
+  if (!why.empty()) {
+    eng::Log::Error(fmt::format("sparring dummy: {}: {}; it will not strike", file.string(), why));
+    return SparringDummyData{};
+  }
+  return data;
+}
+
+std::string SparringDummyData::FromJson(const json& doc, SparringDummyData& out) {
+  if (!doc.is_object()) return "expected an object";
+  SparringDummyData data;
+  if (auto it = doc.find("maxHp"); it != doc.end()) {
+    if (!it->is_number_integer() || it->get<int>() < 1)
+      return "maxHp: expected a whole number above 0";
+    data.maxHp = it->get<int>();
+  }
+  for (std::string why :
+       {ReadNumber(doc, "attackInterval", data.attackInterval),
+        ReadNumber(doc, "reach", data.reach), ReadNumber(doc, "depthReach", data.depthReach),
+        ReadNumber(doc, "blowSpeed", data.blowSpeed),
+        ReadNumber(doc, "hitRecoveryTime", data.hitRecoveryTime),
+        ReadNumber(doc, "knockDownTime", data.knockDownTime),
+        ReadNumber(doc, "standUpTime", data.standUpTime)}) {
+    if (!why.empty()) return why;
+  }
+  if (data.blowSpeed <= 0.0f) return "blowSpeed: must be above 0";
+  auto blows = doc.find("blows");
+  if (blows == doc.end() || !blows->is_array()) return "blows: expected a list of attacks";
+  for (std::size_t i = 0; i < blows->size(); ++i) {
+    PlayerAttackData::Attack blow;
+    if (std::string why = PlayerAttackData::ReadAttack((*blows)[i], blow); !why.empty()) {
+      return fmt::format("blows[{}].{}", i, why);
+    }
+    data.blows.push_back(std::move(blow));
+  }
+  out = std::move(data);
+  return "";
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/StateDump.h"
+#include "game/fighters/UNITSTATE.h"
+
+namespace game {
+
+// dump-state's "units": every fighter of the scene (tagged "Player" or
+// "Enemy") with its name, tag, state, health, position and facing.
+class UnitsDump {
+ public:
+  static void Register();
+  static eng::StateDump::Json Units();
+  static std::string StateName(UNITSTATE state);
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// The app has no test program of its own; its command line is checked here.
+#include "app/CommandLine.cpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct SecondsCase {
+  const char* value;
+  bool accepted;
+};
+
+class CommandLineSeconds : public testing::TestWithParam<SecondsCase> {};
+
+TEST_P(CommandLineSeconds, TakesOnlyAFiniteNumberAboveZero) {
+  std::vector<std::string> words = {"turnbuckle", "--headless", "--seconds", GetParam().value};
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  app::Options options;
+  testing::internal::CaptureStderr();
+  std::optional<int> code =
+      app::CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options);
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (GetParam().accepted) {
+    EXPECT_EQ(code, std::nullopt) << said;
+    EXPECT_EQ(options.seconds, std::stod(GetParam().value));
+  } else {
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(said.find("expects a number of seconds above 0"), std::string::npos) << said;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CommandLineSeconds,
+                         testing::Values(SecondsCase{"2.5", true}, SecondsCase{"600", true},
+                                         SecondsCase{"0", false}, SecondsCase{"-1", false},
+                                         SecondsCase{"inf", false}, SecondsCase{"infinity", false},
+                                         SecondsCase{"nan", false}, SecondsCase{"1e999", false},
+                                         SecondsCase{"3s", false}));
+
+}  // namespace
