@@ -17,10 +17,9 @@ const root = resolve(here, '../..');
 const site = resolve(process.env.TURNBUCKLE_WEB_DIR || join(root, 'build/web/app'));
 const out = resolve(process.env.TURNBUCKLE_WEB_OUT || join(root, 'build/web'));
 
-// The UI objects the fingers press: the first finger's, then the second's, held
-// together. They are the engine demo's title texts until the fight's on-screen
-// controls land; then: ['PunchButton', 'Joystick'].
-const FINGER_TARGETS = ['Subtitle', 'Title'];
+// The on-screen controls the fingers press: the first finger's, then the
+// second's, held together (a punch while walking).
+const FINGER_TARGETS = ['PunchButton', 'Joystick'];
 
 // A phone held sideways (a large Android phone's CSS size and pixel ratio).
 const PHONE = {width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
@@ -172,7 +171,10 @@ test('two fingers at once reach the UI as separate touches, and both lift', asyn
                                                                           ...await centreOf(name)})));
   const [first, second] = targets.map(({x, y}) => ({x, y}));
   await touch('touchStart', [{id: 1, ...first}]);
-  await nextFrames(3);
+  // The game sees the press: its player punches (for a few frames only).
+  await page.waitForFunction(
+      () => Module.turnbuckle.dumpState().units.some((u) => u.tag === 'Player' && u.state === 'PUNCH'),
+      {polling: 'raf', timeout: 5000});
   let held = await game(() => Module.turnbuckle.pointers());
   assertHolding(held, targets.slice(0, 1));
 
