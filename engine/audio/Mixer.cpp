@@ -17,6 +17,7 @@ constexpr float kNearest = 0.01f;  // metres; keeps the roll-off finite at the l
 
 void Mixer::Mix(const std::vector<AudioSource*>& sources, const AudioListener* listener, float* out,
                 int frames) const {
+  if (frames <= 0) return;  // a paused frame asks for none, and may pass no buffer
   std::memset(out, 0, sizeof(float) * 2 * static_cast<std::size_t>(std::max(frames, 0)));
   for (AudioSource* source : sources) {
     if (source->isPaused() || source->voices().empty()) continue;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PointJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/BulletMath.h"
 #include "engine/physics/bullet/ContactTracker.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr float kMinShapeSize = 1e-4f;
 // A ray with no end still needs one for the broadphase.
 constexpr float kLongestRay = 1e5f;
+constexpr float kJointStiffness = 0.9f;
 
 }  // namespace
 
@@ -34,6 +36,46 @@ struct PhysicsWorld::Impl {
     // Static shapes are re-boxed when they move; nothing else needs it every step.
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    registry.SetBodyLeavingHook([this](btRigidBody* body) { ReleaseJointsOf(body); });
+  }
+
+  struct Joint {
+    PointJoint* joint = nullptr;
+    btRigidBody* body = nullptr;
+    std::unique_ptr<btPoint2PointConstraint> constraint;
+  };
+
+  // A constraint must leave the world before its body does.
+  void ReleaseJointsOf(btRigidBody* body) {
+    for (Joint& j : joints) {
+      if (j.body == body) Release(j);
+    }
+  }
+
+  void Release(Joint& j) {
+    if (j.constraint) world.removeConstraint(j.constraint.get());
+    j.constraint.reset();
+    j.body = nullptr;
+  }
+
+  // Joints whose body was (re)built since the last step take hold of it.
+  void HoldJoints() {
+    for (Joint& j : joints) {
+      if (j.constraint) continue;
+      auto* rigidbody = j.joint->gameObject()->GetComponent<Rigidbody>();
+      btRigidBody* body = rigidbody && rigidbody->proxy() ? rigidbody->proxy()->body() : nullptr;
+      if (!body) continue;
+      if (!j.joint->hasWorldPivot()) {
+        j.joint->SetWorldPivot(j.joint->transform().TransformPoint(j.joint->anchor));
+      }
+      btVector3 pivotInBody = body->getWorldTransform().inverse() * ToBt(j.joint->worldPivot());
+      j.constraint = std::make_unique<btPoint2PointConstraint>(*body, pivotInBody);
+      // Bullet's default lets a fast swing stretch the rope by a few per cent.
+      j.constraint->setParam(BT_CONSTRAINT_ERP, kJointStiffness);
+      world.addConstraint(j.constraint.get(), true);
+      body->activate(true);
+      j.body = body;
+    }
   }
 
   void Dispatch() {
@@ -107,6 +149,8 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  // Before the registry, which still releases joints while it goes.
+  std::vector<Joint> joints;
   // After the Bullet world: its proxies leave the world before it goes.
   ProxyRegistry registry{world};
   ContactTracker tracker;
@@ -137,6 +181,7 @@ PhysicsWorld* PhysicsWorld::FindForQuery() {
 
 void PhysicsWorld::PhysicsStep(float dt) {
   impl_->registry.SyncForStep();
+  impl_->HoldJoints();
   impl_->registry.PrepareStep(dt);
   impl_->world.stepSimulation(dt, 1, dt);
   impl_->registry.WriteBodiesToTransforms();
@@ -230,6 +275,18 @@ void PhysicsWorld::Unregister(Rigidbody* rigidbody) {
 
 void PhysicsWorld::RigidbodyChanged(Rigidbody* rigidbody) {
   impl_->registry.Changed(rigidbody);
+}
+
+void PhysicsWorld::Register(PointJoint* joint) {
+  impl_->joints.push_back(Impl::Joint{joint, nullptr, nullptr});
+}
+
+void PhysicsWorld::Unregister(PointJoint* joint) {
+  auto& joints = impl_->joints;
+  for (auto& j : joints) {
+    if (j.joint == joint) impl_->Release(j);
+  }
+  std::erase_if(joints, [joint](const Impl::Joint& j) { return j.joint == joint; });
 }
 
 }  // namespace eng

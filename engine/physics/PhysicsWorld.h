@@ -13,6 +13,7 @@
 namespace eng {
 
 class Collider;
+class PointJoint;
 class Rigidbody;
 
 // The engine's physics: one Bullet step per physics step, then trigger and
@@ -57,6 +58,8 @@ class PhysicsWorld : public EngineSystem {
   void Register(Rigidbody* rigidbody);
   void Unregister(Rigidbody* rigidbody);
   void RigidbodyChanged(Rigidbody* rigidbody);
+  void Register(PointJoint* joint);
+  void Unregister(PointJoint* joint);
 
  private:
   struct Impl;

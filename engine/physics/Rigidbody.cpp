@@ -33,6 +33,29 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& velocity) {
   }
 }
 
+void Rigidbody::AddImpulse(const glm::vec3& impulse) {
+  if (isKinematic_) return;
+  if (!proxy_) {
+    velocity_ += impulse / mass_;
+    return;
+  }
+  btRigidBody* body = proxy_->body();
+  body->activate(true);
+  body->applyCentralImpulse(ToBt(impulse));
+}
+
+void Rigidbody::AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& worldPoint) {
+  if (isKinematic_) return;
+  if (!proxy_) {
+    // Not built yet: the push is kept, the turn is lost.
+    velocity_ += impulse / mass_;
+    return;
+  }
+  btRigidBody* body = proxy_->body();
+  body->activate(true);
+  body->applyImpulse(ToBt(impulse), ToBt(worldPoint) - body->getCenterOfMassPosition());
+}
+
 void Rigidbody::SetMass(float mass) {
   if (mass_ == mass) return;
   mass_ = mass;

@@ -23,6 +23,11 @@ class Rigidbody : public Component {
   glm::vec3 angularVelocity() const;  // radians per second
   void SetAngularVelocity(const glm::vec3& velocity);
 
+  // Changes the velocity at once by impulse / mass, as a blow would; the
+  // second form also turns the body about its centre.
+  void AddImpulse(const glm::vec3& impulse);
+  void AddImpulseAtPosition(const glm::vec3& impulse, const glm::vec3& worldPoint);
+
   float mass() const { return mass_; }
   void SetMass(float mass);
   bool useGravity() const { return useGravity_; }

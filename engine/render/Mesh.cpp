@@ -17,8 +17,26 @@ std::uint64_t NextMeshId() {
   return next++;
 }
 
+// Smaller than a fighter's glove in a match at 720 px, so a match looks the
+// same; this small, half the segments stray from the outline by under a pixel.
+constexpr float kDistantBelowPixels = 16.0f;
+constexpr int kFewestSegments = 6;
+constexpr int kFewestRings = 4;
+
 std::shared_ptr<Mesh> Finished(std::shared_ptr<Mesh> mesh) {
   mesh->RecalculateBounds();
+  return mesh;
+}
+
+// Half the segments and rings, when that leaves a round enough shape.
+int Coarser(int steps, int fewest) {
+  return std::max(fewest, steps / 2);
+}
+
+std::shared_ptr<Mesh> WithDistant(std::shared_ptr<Mesh> mesh, std::shared_ptr<Mesh> distant) {
+  if (distant->triangleCount() >= mesh->triangleCount()) return mesh;
+  mesh->distant = std::move(distant);
+  mesh->distantBelowPixels = kDistantBelowPixels;
   return mesh;
 }
 
@@ -63,6 +81,26 @@ std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& size) {
 }
 
 std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings) {
+  auto mesh = BuildSphere(radius, segments, rings);
+  if (segments <= kFewestSegments) return mesh;
+  return WithDistant(
+      mesh, BuildSphere(radius, Coarser(segments, kFewestSegments), Coarser(rings, kFewestRings)));
+}
+
+std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, int capRings) {
+  auto mesh = BuildCapsule(radius, height, segments, capRings);
+  if (segments <= kFewestSegments) return mesh;
+  return WithDistant(
+      mesh, BuildCapsule(radius, height, Coarser(segments, kFewestSegments), Coarser(capRings, 2)));
+}
+
+std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
+  auto mesh = BuildCylinder(radius, height, segments);
+  if (segments <= kFewestSegments) return mesh;
+  return WithDistant(mesh, BuildCylinder(radius, height, Coarser(segments, kFewestSegments)));
+}
+
+std::shared_ptr<Mesh> Mesh::BuildSphere(float radius, int segments, int rings) {
   auto mesh = std::make_shared<Mesh>();
   std::vector<MeshBuilder::ProfilePoint> profile;
   int half = std::max(1, rings / 2);
@@ -73,7 +111,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings) {
   return Finished(mesh);
 }
 
-std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, int capRings) {
+std::shared_ptr<Mesh> Mesh::BuildCapsule(float radius, float height, int segments, int capRings) {
   auto mesh = std::make_shared<Mesh>();
   float centerY = std::max(0.0f, height * 0.5f - radius);
   std::vector<MeshBuilder::ProfilePoint> profile;
@@ -83,7 +121,7 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, in
   return Finished(mesh);
 }
 
-std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments) {
+std::shared_ptr<Mesh> Mesh::BuildCylinder(float radius, float height, int segments) {
   auto mesh = std::make_shared<Mesh>();
   float top = height * 0.5f;
   const glm::vec2 up(0, 1), out(1, 0), down(0, -1);

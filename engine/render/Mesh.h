@@ -20,6 +20,12 @@ class Mesh {
   std::vector<glm::vec3> normals;  // one per position, unit length
   std::vector<std::uint32_t> indices;
   std::uint32_t version = 1;  // bump after editing, then RecalculateBounds
+  // A lighter stand-in, drawn while the mesh spans fewer than `distantBelowPixels`
+  // pixels of the picture (its bounds' diameter): a distant figure's limb is a
+  // few pixels wide, and its vertices are paid for on one thread. May have its own.
+  // Editing the mesh leaves the stand-in as it was: reset it when reshaping.
+  std::shared_ptr<Mesh> distant;
+  float distantBelowPixels = 0.0f;
 
   std::uint64_t id() const { return id_; }
   glm::vec3 boundsMin() const { return boundsMin_; }
@@ -29,7 +35,8 @@ class Mesh {
 
   // Centred on the origin, sizes as the usual unit primitives. The default
   // tessellation is light: figures are small on a phone's screen, and vertex
-  // work is what a software renderer does on one thread.
+  // work is what a software renderer does on one thread. Round shapes carry a
+  // coarser `distant` stand-in for when they are only a few pixels across.
   static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
   static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 12);
   // Upright along Y; `height` includes both end caps.
@@ -41,6 +48,10 @@ class Mesh {
   static std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f);
 
  private:
+  static std::shared_ptr<Mesh> BuildSphere(float radius, int segments, int rings);
+  static std::shared_ptr<Mesh> BuildCapsule(float radius, float height, int segments, int capRings);
+  static std::shared_ptr<Mesh> BuildCylinder(float radius, float height, int segments);
+
   std::uint64_t id_;
   glm::vec3 boundsMin_{0.0f};
   glm::vec3 boundsMax_{0.0f};

@@ -143,7 +143,7 @@ void MeshPass::AppendInstance(const RenderItem& item) {
 }
 
 void MeshPass::DrawBatch(const MeshBatch& batch, MeshCache& meshes) {
-  const MeshCache::Entry& gpu = meshes.Get(batch.first->renderer->mesh);
+  const MeshCache::Entry& gpu = meshes.Get(*batch.first->source);
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -19,21 +20,26 @@ glm::vec3 WorldCenter(const Mesh& mesh, const glm::mat4& model) {
   return glm::vec3(model * glm::vec4(center, 1.0f));
 }
 
-bool InView(const Frustum::Planes& frustum, const Mesh& mesh, const glm::mat4& model) {
+glm::vec3 WorldExtents(const Mesh& mesh, const glm::mat4& model) {
   glm::vec3 extents = (mesh.boundsMax() - mesh.boundsMin()) * 0.5f;
   glm::mat3 axes(model);
-  glm::vec3 worldExtents =
-      glm::abs(axes[0]) * extents.x + glm::abs(axes[1]) * extents.y + glm::abs(axes[2]) * extents.z;
-  return Frustum::TestPlanesAABB(frustum, Bounds(WorldCenter(mesh, model), worldExtents * 2.0f));
+  return glm::abs(axes[0]) * extents.x + glm::abs(axes[1]) * extents.y +
+         glm::abs(axes[2]) * extents.z;
 }
 
-const Mesh* MeshOf(MeshRenderer& renderer) {
-  if (renderer.mesh) return renderer.mesh.get();
+// Pixels per world unit at one unit in front of the camera.
+float PixelsPerUnit(const Camera& camera) {
+  return static_cast<float>(camera.pixelHeight()) /
+         (2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+}
+
+bool HasMesh(MeshRenderer& renderer) {
+  if (renderer.mesh) return true;
   if (renderer.ReportMissingMesh()) {
     Log::Warning(fmt::format("MeshRenderer on '{}' has no mesh; nothing is drawn",
                              renderer.gameObject()->name));
   }
-  return nullptr;
+  return false;
 }
 
 }  // namespace
@@ -43,18 +49,33 @@ void RenderQueue::Collect(const Camera& camera, std::vector<RenderItem>& out, Re
   const Frustum::Planes frustum = camera.frustumPlanes();
   const glm::vec3 eye = camera.transform().position();
   const glm::vec3 forward = camera.transform().forward();
+  const float pixelsPerUnit = PixelsPerUnit(camera);
   for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
-    const Mesh* mesh = MeshOf(*renderer);
-    if (!mesh) continue;
+    if (!HasMesh(*renderer)) continue;
+    const Mesh& mesh = *renderer->mesh;
     glm::mat4 model = renderer->transform().localToWorldMatrix();
-    if (!InView(frustum, *mesh, model)) {
+    const glm::vec3 center = WorldCenter(mesh, model);
+    const glm::vec3 extents = WorldExtents(mesh, model);
+    if (!Frustum::TestPlanesAABB(frustum, Bounds(center, extents * 2.0f))) {
       ++stats.meshesCulled;
       continue;
     }
-    out.push_back({renderer, mesh, model, glm::dot(WorldCenter(*mesh, model) - eye, forward)});
+    const float depth = glm::dot(center - eye, forward);
+    // Nearer than its own size (or straddling the eye): always full detail.
+    const float diameter = 2.0f * glm::length(extents);
+    const float pixels = depth > diameter ? diameter * pixelsPerUnit / depth : 1e30f;
+    const std::shared_ptr<Mesh>& drawn = DetailFor(renderer->mesh, pixels);
+    out.push_back({renderer, drawn.get(), &drawn, model, depth});
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const RenderItem& a, const RenderItem& b) { return a.depth < b.depth; });
+}
+
+const std::shared_ptr<Mesh>& RenderQueue::DetailFor(const std::shared_ptr<Mesh>& mesh,
+                                                    float pixels) {
+  const std::shared_ptr<Mesh>* chosen = &mesh;
+  while ((*chosen)->distant && pixels < (*chosen)->distantBelowPixels) chosen = &(*chosen)->distant;
+  return *chosen;
 }
 
 }  // namespace eng

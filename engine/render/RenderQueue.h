@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,7 +16,8 @@ class MeshRenderer;
 // One renderer to draw this frame, with its placement.
 struct RenderItem {
   const MeshRenderer* renderer;
-  const Mesh* mesh;
+  const Mesh* mesh;                     // the renderer's mesh or, far away, its stand-in
+  const std::shared_ptr<Mesh>* source;  // the same, as held, for the GPU copy
   glm::mat4 model;
   float depth;  // of its bounds' centre, along the camera's forward
 };
@@ -26,6 +28,8 @@ struct RenderItem {
 class RenderQueue {
  public:
   static void Collect(const Camera& camera, std::vector<RenderItem>& out, RenderStats& stats);
+  // The mesh, or the stand-in of the detail its size in pixels calls for.
+  static const std::shared_ptr<Mesh>& DetailFor(const std::shared_ptr<Mesh>& mesh, float pixels);
 };
 
 }  // namespace eng

@@ -4,6 +4,11 @@
 #include "engine/core/Resources.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/MatchResources.h"
+#include "game/content/PracticeBag.h"
+#include "game/content/EffectResources.h"
+#include "game/content/PropTemplates.h"
+#include "game/content/PropsArenaScene.h"
 #include "game/content/RunStateHooks.h"
 #include "game/content/ScreensDump.h"
 #include "game/content/TrainingArenaScene.h"
@@ -21,6 +26,11 @@ void Content::RegisterAll() {
   ControlScriptCommands::Register();
   DemoScene::Register();
   TrainingArenaScene::Register();
+  MatchResources::Register();
+  PracticeBag::Register();
+  EffectResources::Register();
+  PropTemplates::Register();
+  PropsArenaScene::Register();
 }
 
 const char* Content::FirstScene() {

@@ -269,6 +269,7 @@ void ProxyRegistry::AddToWorld(Proxy& proxy) {
 
 void ProxyRegistry::RemoveFromWorld(Proxy& proxy) {
   if (btRigidBody* body = proxy.body()) {
+    if (bodyLeaving_) bodyLeaving_(body);
     world_.removeRigidBody(body);
   } else {
     world_.removeCollisionObject(proxy.bt.get());

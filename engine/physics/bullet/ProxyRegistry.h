@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,11 @@ class ProxyRegistry {
   // Applies drag and notes each body's velocity going into the step.
   void PrepareStep(float dt);
   void WriteBodiesToTransforms();
+
+  // Called with each body just before it leaves the Bullet world.
+  void SetBodyLeavingHook(std::function<void(btRigidBody*)> hook) {
+    bodyLeaving_ = std::move(hook);
+  }
 
   // In the order they went into the Bullet world.
   const std::vector<Proxy*>& proxies() const { return proxies_; }
@@ -85,6 +91,7 @@ class ProxyRegistry {
   bool watchesStale_ = true;
   int matrixVersion_;
   std::uint64_t seenTransformChanges_ = 0;
+  std::function<void(btRigidBody*)> bodyLeaving_;
 };
 
 }  // namespace eng::physics_internal

@@ -77,6 +77,13 @@ const Shape kCapsule{"Capsule", [] { return Mesh::Capsule(0.5f, 2.0f); }, {1, 2,
 const Shape kShortCapsule{
     "ShortCapsule", [] { return Mesh::Capsule(0.5f, 0.6f); }, {1, 1, 1}, true};
 const Shape kCylinder{"Cylinder", [] { return Mesh::Cylinder(0.5f, 2.0f); }, {1, 2, 1}, true};
+// The stand-ins drawn far away must keep the shape's size and stay closed.
+const Shape kDistantSphere{
+    "DistantSphere", [] { return Mesh::Sphere(0.5f)->distant; }, {1, 1, 1}, true};
+const Shape kDistantCapsule{
+    "DistantCapsule", [] { return Mesh::Capsule(0.5f, 2.0f)->distant; }, {1, 2, 1}, true};
+const Shape kDistantCylinder{
+    "DistantCylinder", [] { return Mesh::Cylinder(0.5f, 2.0f)->distant; }, {1, 2, 1}, true};
 const Shape kPlane{"Plane", [] { return Mesh::Plane(10.0f, 4.0f); }, {10, 0, 4}, false};
 
 std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
@@ -85,11 +92,38 @@ std::string ShapeName(const ::testing::TestParamInfo<Shape>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Primitives, MeshShapes,
                          ::testing::Values(kBox, kSphere, kCapsule, kShortCapsule, kCylinder,
+                                           kDistantSphere, kDistantCapsule, kDistantCylinder,
                                            kPlane),
                          ShapeName);
 INSTANTIATE_TEST_SUITE_P(Primitives, ClosedMeshShapes,
-                         ::testing::Values(kBox, kSphere, kCapsule, kShortCapsule, kCylinder),
+                         ::testing::Values(kBox, kSphere, kCapsule, kShortCapsule, kCylinder,
+                                           kDistantSphere, kDistantCapsule, kDistantCylinder),
                          ShapeName);
+
+TEST(MeshTest, RoundShapesCarryALighterStandInDownToSixSegments) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<Mesh> mesh;
+    bool hasStandIn;
+  };
+  const Case cases[] = {
+      {"sphere", Mesh::Sphere(0.5f, 16, 12), true},
+      {"figure's sphere", Mesh::Sphere(0.5f, 12, 8), true},
+      {"capsule", Mesh::Capsule(0.5f, 2.0f, 16, 4), true},
+      {"figure's capsule", Mesh::Capsule(0.5f, 2.0f, 10, 3), true},
+      {"cylinder", Mesh::Cylinder(0.5f, 2.0f, 16), true},
+      {"six-sided capsule", Mesh::Capsule(0.5f, 2.0f, 6, 4), false},
+      {"box", Mesh::Box(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.mesh->distant != nullptr, c.hasStandIn);
+    if (!c.hasStandIn) continue;
+    EXPECT_LT(c.mesh->distant->triangleCount(), c.mesh->triangleCount());
+    EXPECT_GT(c.mesh->distantBelowPixels, 0.0f);
+    EXPECT_EQ(c.mesh->distant->distant, nullptr);
+  }
+}
 
 TEST(MeshTest, EveryMeshHasItsOwnId) {
   auto a = Mesh::Box();

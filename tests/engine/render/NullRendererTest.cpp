@@ -3,11 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderQueue.h"
 
 namespace eng {
 namespace {
@@ -57,6 +59,44 @@ TEST_F(NullRendererTest, CountsWhatAWindowWouldShow) {
   EXPECT_EQ(stats.uiBatches, 1);
   EXPECT_EQ(stats.drawCalls, 2);
   EXPECT_EQ(renderer_->framesRendered(), 1);
+}
+
+TEST_F(NullRendererTest, SmallOnScreenRoundMeshIsDrawnAsItsStandIn) {
+  auto capsule = Mesh::Capsule();
+  const auto full = static_cast<int>(capsule->triangleCount());
+  const auto light = static_cast<int>(capsule->distant->triangleCount());
+  struct Case {
+    float distance;
+    int pixelHeight;
+    int triangles;
+  };
+  // The capsule's bounds span 2.45 units: 153 px at 10 units on a 720 px picture,
+  // 16 px (where the stand-in takes over) at 95 units; at -0.5 it straddles the eye.
+  const Case cases[] = {{10.0f, 720, full}, {200.0f, 720, light}, {200.0f, 2160, full},
+                        {90.0f, 720, full}, {100.0f, 720, light}, {-0.5f, 720, full}};
+  MeshRenderer* body = AddMesh(glm::vec3(0.0f));
+  body->mesh = capsule;
+  // Lying along the view, so that it still reaches in front of the eye at -0.5.
+  body->transform().SetRotation(Rotation::Euler(90.0f, 0.0f, 0.0f));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.distance << " units, " << c.pixelHeight << " px");
+    body->transform().SetPosition({0.0f, 1.0f, c.distance - 10.0f});
+    renderer_->SetViewportSize(c.pixelHeight * 16 / 9, c.pixelHeight);
+    engine_.Frame(1.0f / 60.0f);
+    EXPECT_EQ(renderer_->stats().triangles, c.triangles);
+  }
+}
+
+TEST_F(NullRendererTest, StandInsChainDownByTheirOwnThresholds) {
+  auto near = Mesh::Box(), middle = Mesh::Box(), far = Mesh::Box();
+  near->distant = middle;
+  near->distantBelowPixels = 100.0f;
+  middle->distant = far;
+  middle->distantBelowPixels = 20.0f;
+  EXPECT_EQ(RenderQueue::DetailFor(near, 150.0f), near);
+  EXPECT_EQ(RenderQueue::DetailFor(near, 50.0f), middle);
+  EXPECT_EQ(RenderQueue::DetailFor(near, 10.0f), far);
+  EXPECT_EQ(RenderQueue::DetailFor(far, 1.0f), far);
 }
 
 TEST_F(NullRendererTest, FlickeringRendererIsCountedOnlyWhileShown) {

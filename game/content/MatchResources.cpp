@@ -1,0 +1,100 @@
+#include "game/content/MatchResources.h"
+
+#include <string>
+
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/audio/TimeToLive.h"
+#include "game/input/InputManager.h"
+#include "game/presentation/CamShake.h"
+#include "game/presentation/CamSlowMotionDelay.h"
+#include "game/presentation/CameraFollow.h"
+#include "game/presentation/UIFader.h"
+#include "game/presentation/UIManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDustLifeTime = 0.6f;
+const glm::vec4 kDustColour{0.72f, 0.66f, 0.56f, 0.8f};
+
+void BuildAudioPlayer(eng::SceneObject& root) {
+  root.AddComponent<eng::AudioSource>();
+  auto* player = root.AddComponent<AudioPlayer>();
+  AudioItem music;
+  music.name = "Music";
+  music.loop = true;
+  music.volume = 0.6f;
+  if (auto clip = eng::AudioClips::Get("MusicLoop")) music.clip.push_back(clip);
+  player->AudioList.push_back(music);
+}
+
+void BuildUI(eng::SceneObject& root) {
+  root.AddComponent<eng::RectTransform>();
+  root.AddComponent<eng::Canvas>();
+  eng::SceneObject* faderObject = eng::CreateObject("UIFader", &root.transform());
+  auto* rect = faderObject->AddComponent<eng::RectTransform>();
+  rect->anchorMin = glm::vec2(0.0f);
+  rect->anchorMax = glm::vec2(1.0f);
+  auto* fader = faderObject->AddComponent<UIFader>();
+  fader->img = faderObject->AddComponent<eng::Image>();
+  fader->img->color = {0.0f, 0.0f, 0.0f, 0.0f};
+  faderObject->SetActive(false);
+  root.AddComponent<UIManager>()->UI_fader = fader;
+}
+
+// Looks along -Z from in front of the ring and a little above it.
+void BuildGameCamera(eng::SceneObject& root) {
+  eng::SceneObject* camera = eng::CreateObject("Main Camera", &root.transform());
+  camera->tag = "MainCamera";
+  camera->transform().SetLocalPosition({0.0f, 2.6f, 8.0f});
+  camera->transform().SetLocalRotation(eng::Rotation::Euler(10.0f, 180.0f, 0.0f));
+  auto* cam = camera->AddComponent<eng::Camera>();
+  cam->fieldOfView = 42.0f;
+  cam->backgroundColor = {0.02f, 0.02f, 0.04f, 1.0f};
+  camera->AddComponent<eng::AudioListener>();
+  camera->AddComponent<CamShake>();
+  camera->AddComponent<CamSlowMotionDelay>();
+  root.AddComponent<CameraFollow>();
+}
+
+// A few flat puffs around the point of contact that clear themselves away.
+void BuildDust(eng::SceneObject& root) {
+  const glm::vec3 puffs[] = {{0.0f, 0.05f, 0.0f}, {0.18f, 0.1f, 0.06f}, {-0.16f, 0.08f, -0.05f}};
+  for (const glm::vec3& p : puffs) {
+    eng::SceneObject* puff = eng::CreateObject("Puff", &root.transform());
+    puff->transform().SetLocalPosition(p);
+    auto* renderer = puff->AddComponent<eng::MeshRenderer>();
+    renderer->mesh = eng::Mesh::Sphere(0.12f, 8, 6);
+    renderer->material.color = kDustColour;
+  }
+  root.AddComponent<TimeToLive>()->LifeTime = kDustLifeTime;
+}
+
+void AddTemplate(const char* name, void (*build)(eng::SceneObject&)) {
+  eng::Resources::AddTemplate(eng::SceneTemplate{name, build});
+}
+
+}  // namespace
+
+void MatchResources::Register() {
+  AddTemplate(kAudioPlayer, BuildAudioPlayer);
+  AddTemplate(kInputManager, [](eng::SceneObject& root) { root.AddComponent<InputManager>(); });
+  AddTemplate(kUI, BuildUI);
+  AddTemplate(kGameCamera, BuildGameCamera);
+  AddTemplate(kDust, BuildDust);
+}
+
+}  // namespace game

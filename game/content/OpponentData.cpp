@@ -1,0 +1,192 @@
+#include "game/content/OpponentData.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+std::string Read(const json& entry, std::string_view key, T& field) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return "";
+  const bool ok = std::is_same_v<T, bool>          ? it->is_boolean()
+                  : std::is_same_v<T, std::string> ? it->is_string()
+                  : std::is_same_v<T, int>         ? it->is_number_integer()
+                                                   : it->is_number();
+  if (!ok) return fmt::format("{}: wrong kind of value", key);
+  field = it->get<T>();
+  return "";
+}
+
+std::string UnknownKey(const json& entry, std::initializer_list<std::string_view> keys) {
+  for (const auto& [key, value] : entry.items()) {
+    bool known = false;
+    for (std::string_view k : keys) known = known || k == key;
+    if (!known) return fmt::format("unknown field '{}'", key);
+  }
+  return "";
+}
+
+std::string FirstError(std::initializer_list<std::string> errors) {
+  for (const std::string& e : errors) {
+    if (!e.empty()) return e;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string OpponentData::ReadAttack(const json& entry, Attack& out) {
+  if (!entry.is_object()) return "expected an object";
+  std::string why = UnknownKey(entry, {"animTrigger", "damage", "duration", "hitSFX", "knockDown",
+                                       "slowMotionEffect", "DefenceOverride", "isGroundAttack",
+                                       "CollSize", "collDistance", "collHeight", "hitTime"});
+  if (!why.empty()) return why;
+  auto d = std::make_shared<DamageObject>();
+  why = FirstError(
+      {Read(entry, "animTrigger", d->animTrigger), Read(entry, "damage", d->damage),
+       Read(entry, "duration", d->duration), Read(entry, "hitSFX", d->hitSFX),
+       Read(entry, "knockDown", d->knockDown), Read(entry, "slowMotionEffect", d->slowMotionEffect),
+       Read(entry, "DefenceOverride", d->DefenceOverride),
+       Read(entry, "isGroundAttack", d->isGroundAttack), Read(entry, "CollSize", d->CollSize),
+       Read(entry, "collDistance", d->collDistance), Read(entry, "collHeight", d->collHeight),
+       Read(entry, "hitTime", out.hitTime)});
+  if (!why.empty()) return why;
+  if (d->animTrigger.empty()) return "animTrigger: must not be empty";
+  if (d->duration <= 0.0f) return "duration: must be above 0";
+  if (out.hitTime < 0.0f || out.hitTime >= d->duration) {
+    return "hitTime: must lie within the duration";
+  }
+  out.record = std::move(d);
+  return "";
+}
+
+namespace {
+
+std::string ReadColour(const json& entry, std::string_view key, glm::vec4& out) {
+  auto it = entry.find(key);
+  if (it == entry.end()) return fmt::format("{}: missing", key);
+  if (!it->is_array() || it->size() != 3) return fmt::format("{}: expected [r, g, b]", key);
+  for (int i = 0; i < 3; ++i) {
+    const json& c = (*it)[i];
+    if (!c.is_number() || c.get<float>() < 0.0f || c.get<float>() > 1.0f) {
+      return fmt::format("{}: each part must be a number from 0 to 1", key);
+    }
+    out[i] = c.get<float>();
+  }
+  out.a = 1.0f;
+  return "";
+}
+
+std::string ReadLook(const json& entry, FighterLook& out) {
+  if (!entry.is_object()) return "expected an object";
+  std::string why = UnknownKey(entry, {"skin", "primary", "secondary", "height", "bulk"});
+  if (!why.empty()) return why;
+  FighterLook look;
+  why =
+      FirstError({ReadColour(entry, "skin", look.skin), ReadColour(entry, "primary", look.primary),
+                  ReadColour(entry, "secondary", look.secondary),
+                  Read(entry, "height", look.height), Read(entry, "bulk", look.bulk)});
+  if (!why.empty()) return why;
+  if (look.height < 1.2f || look.height > 2.4f) return "height: must lie within 1.2 to 2.4";
+  if (look.bulk < 0.6f || look.bulk > 1.6f) return "bulk: must lie within 0.6 to 1.6";
+  out = look;
+  return "";
+}
+
+template <class T, class Reader>
+std::string ReadList(const json& doc, const char* key, std::vector<T>& out, Reader read) {
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_array() || it->empty()) {
+    return fmt::format("{}: expected a non-empty list", key);
+  }
+  out.clear();
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    T item;
+    if (std::string why = read((*it)[i], item); !why.empty()) {
+      return fmt::format("{}[{}].{}", key, i, why);
+    }
+    out.push_back(std::move(item));
+  }
+  return "";
+}
+
+}  // namespace
+
+OpponentData OpponentData::Load() {
+  return Load(eng::Resources::dataDirectory() / kFileName);
+}
+
+OpponentData OpponentData::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    eng::Log::Error(
+        fmt::format("opponents: {}: cannot be read; opponents use harmless values", file.string()));
+    return Fallback();
+  }
+  json doc = json::parse(in, nullptr, false);
+  OpponentData data;
+  std::string why = doc.is_discarded() ? "not valid JSON" : FromJson(doc, data);
+  if (!why.empty()) {
+    eng::Log::Error(
+        fmt::format("opponents: {}: {}; opponents use harmless values", file.string(), why));
+    return Fallback();
+  }
+  return data;
+}
+
+std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
+  if (!doc.is_object()) return "expected an object";
+  std::string why = UnknownKey(
+      doc, {"attacks", "PickRandomAttack", "defendChance", "attackInterval", "hitRecoveryTime",
+            "standUpTime", "walkSpeed", "walkBackwardSpeed", "attackRangeDistance",
+            "KnockdownTimeout", "canDefendDuringAttack", "maxHp", "palette"});
+  if (!why.empty()) return why;
+  OpponentData d;
+  why = FirstError(
+      {ReadList(doc, "attacks", d.attacks, OpponentData::ReadAttack),
+       ReadList(doc, "palette", d.palette, ReadLook),
+       Read(doc, "PickRandomAttack", d.PickRandomAttack), Read(doc, "defendChance", d.defendChance),
+       Read(doc, "attackInterval", d.attackInterval),
+       Read(doc, "hitRecoveryTime", d.hitRecoveryTime), Read(doc, "standUpTime", d.standUpTime),
+       Read(doc, "walkSpeed", d.walkSpeed), Read(doc, "walkBackwardSpeed", d.walkBackwardSpeed),
+       Read(doc, "attackRangeDistance", d.attackRangeDistance),
+       Read(doc, "KnockdownTimeout", d.KnockdownTimeout),
+       Read(doc, "canDefendDuringAttack", d.canDefendDuringAttack), Read(doc, "maxHp", d.maxHp)});
+  if (!why.empty()) return why;
+  if (d.defendChance < 0.0f || d.defendChance > 100.0f) {
+    return "defendChance: must lie within 0 to 100";
+  }
+  if (d.attackInterval <= 0.0f) return "attackInterval: must be above 0";
+  if (d.maxHp <= 0) return "maxHp: must be above 0";
+  out = std::move(d);
+  return "";
+}
+
+OpponentData OpponentData::Fallback() {
+  OpponentData data;
+  auto jab = std::make_shared<DamageObject>();
+  jab->animTrigger = "EnemyPunch";
+  jab->duration = 0.4f;
+  data.attacks.push_back({jab, 0.12f});
+  data.palette.push_back(FighterLook{});
+  return data;
+}
+
+std::vector<std::shared_ptr<DamageObject>> OpponentData::Records() const {
+  std::vector<std::shared_ptr<DamageObject>> records;
+  for (const Attack& a : attacks) records.push_back(std::make_shared<DamageObject>(*a.record));
+  return records;
+}
+
+}  // namespace game

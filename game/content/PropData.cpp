@@ -1,0 +1,117 @@
+#include "game/content/PropData.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/content/OpponentData.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+std::string Number(const json& doc, std::string_view key, float& out, float low) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  if (!it->is_number() || it->get<float>() < low) {
+    return fmt::format("{}: expected a number of at least {}", key, low);
+  }
+  out = it->get<float>();
+  return "";
+}
+
+std::string String(const json& doc, std::string_view key, std::string& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  if (!it->is_string()) return fmt::format("{}: expected a string", key);
+  out = it->get<std::string>();
+  return "";
+}
+
+std::string ReadWeapon(const json& doc, const char* key, PropData::WeaponStats& out) {
+  auto it = doc.find(key);
+  if (it == doc.end() || !it->is_object()) return fmt::format("{}: expected an object", key);
+  const json& w = *it;
+  PropData::WeaponStats stats;
+  float uses = 1.0f;
+  std::string wear = "DEGENERATEONUSE";
+  for (std::string why :
+       {String(w, "weaponName", stats.weaponName), Number(w, "timesToUse", uses, 1),
+        String(w, "degenerateType", wear), String(w, "useSound", stats.useSound),
+        String(w, "breakSound", stats.breakSound)}) {
+    if (!why.empty()) return fmt::format("{}.{}", key, why);
+  }
+  if (wear != "DEGENERATEONUSE" && wear != "DEGENERATEONHIT") {
+    return fmt::format("{}.degenerateType: DEGENERATEONUSE or DEGENERATEONHIT", key);
+  }
+  stats.timesToUse = static_cast<int>(uses);
+  stats.degenerateType =
+      wear == "DEGENERATEONHIT" ? DEGENERATETYPE::DEGENERATEONHIT : DEGENERATETYPE::DEGENERATEONUSE;
+  auto attack = w.find("attack");
+  if (attack == w.end()) return fmt::format("{}.attack: missing", key);
+  OpponentData::Attack a;
+  if (std::string why = OpponentData::ReadAttack(*attack, a); !why.empty()) {
+    return fmt::format("{}.attack.{}", key, why);
+  }
+  stats.attack = a.record;
+  out = std::move(stats);
+  return "";
+}
+
+PropData Defaults() {
+  PropData d;
+  for (auto* w : {&d.knife, &d.bat, &d.ball}) w->attack->animTrigger = "Punch1";
+  return d;
+}
+
+}  // namespace
+
+const PropData& PropData::Shipped() {
+  static const PropData data = Load(eng::Resources::dataDirectory() / kFileName);
+  return data;
+}
+
+PropData PropData::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    eng::Log::Error(fmt::format("props: {}: cannot be read; props use defaults", file.string()));
+    return Defaults();
+  }
+  json doc = json::parse(in, nullptr, false);
+  PropData data;
+  std::string why = doc.is_discarded() ? "not valid JSON" : FromJson(doc, data);
+  if (!why.empty()) {
+    eng::Log::Error(fmt::format("props: {}: {}; props use defaults", file.string(), why));
+    return Defaults();
+  }
+  return data;
+}
+
+std::string PropData::FromJson(const json& doc, PropData& out) {
+  if (!doc.is_object()) return "expected an object";
+  PropData d;
+  float restore = 0.0f;
+  for (std::string why : {ReadWeapon(doc, "knife", d.knife), ReadWeapon(doc, "bat", d.bat),
+                          ReadWeapon(doc, "ball", d.ball), Number(doc, "RestoreHP", restore, 1),
+                          Number(doc, "pickUpRange", d.pickUpRange, 0.1f),
+                          Number(doc, "crateSpawnChance", d.crateSpawnChance, 0),
+                          Number(doc, "projectileSpeed", d.projectileSpeed, 0.1f),
+                          Number(doc, "projectileLifeTime", d.projectileLifeTime, 0.1f),
+                          Number(doc, "hitEffectLifeTime", d.hitEffectLifeTime, 0.01f),
+                          Number(doc, "defendEffectLifeTime", d.defendEffectLifeTime, 0.01f),
+                          Number(doc, "dustEffectLifeTime", d.dustEffectLifeTime, 0.01f),
+                          Number(doc, "debrisLifeTime", d.debrisLifeTime, 0.01f)}) {
+    if (!why.empty()) return why;
+  }
+  if (doc.contains("RestoreHP")) d.RestoreHP = static_cast<int>(restore);
+  if (d.crateSpawnChance > 100.0f) return "crateSpawnChance: a percentage, 0 to 100";
+  out = std::move(d);
+  return "";
+}
+
+}  // namespace game

@@ -1,0 +1,201 @@
+#include "game/match/Gameoverscript.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/SoundManagerScript.h"
+#include "game/state/GameConstants.h"
+#include "game/state/LevelConstants.h"
+#include "game/state/PrefKeys.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+Gameoverscript::Gameoverscript() {
+  Expose("LevelComplete", &Gameoverscript::LevelComplete);
+  Expose("LevelFailed", &Gameoverscript::LevelFailed);
+  Expose("NextButton_OnClick", &Gameoverscript::NextButton_OnClick);
+  Expose("RestartButton_OnClick", &Gameoverscript::RestartButton_OnClick);
+  Expose("MainMenuButton_OnClick", &Gameoverscript::MainMenuButton_OnClick);
+  Expose("RateUs_Yes", &Gameoverscript::RateUs_Yes);
+  Expose("RateUs_No", &Gameoverscript::RateUs_No);
+  Expose("Revive_Yes", &Gameoverscript::Revive_Yes);
+  Expose("Revive_No", &Gameoverscript::Revive_No);
+  Expose("FailChecker", &Gameoverscript::FailChecker);
+  Expose("GetMoreTime", &Gameoverscript::GetMoreTime);
+}
+
+void Gameoverscript::LevelComplete() {
+  SetActive(helpbtn, false);
+  GameConstants::isGameOver = true;
+  GameConstants::isGameStarted = false;
+  SetActive(gameOver_Dialog1, true);
+  if (GameConstants::mode == 0) {
+    ShowRank(GameConstants::levelNo - 1);
+    PayReward(missionReward_Text1.get(), TotalMissionReward_Text1.get());
+  } else if (GameConstants::mode == 1) {
+    ShowRank(0);
+    PayReward(missionReward_Text1.get(), TotalMissionReward_Text1.get());
+  }
+  OfferRateUs();
+  if (GameConstants::mode == 0) UnlockNextLevel();
+  if (GameConstants::levelNo > kLastLevel || GameConstants::mode == 1) PlaceRestartForLastLevel();
+  eng::Prefs::Save();
+}
+
+void Gameoverscript::ShowRank(int row) {
+  if (row < 0 || row >= static_cast<int>(LevelConstants::levelReward.size())) {
+    // Paying from outside the table would read past it: nothing is paid.
+    eng::Log::Warning(
+        fmt::format("Gameoverscript: level {} has no reward or rank", GameConstants::levelNo));
+    currentCash = 0;
+    return;
+  }
+  if (Rank) Rank->text = LevelConstants::LevelRank[row];
+  if (GameCompleteRank && row < static_cast<int>(rankimages.size())) {
+    GameCompleteRank->sprite = rankimages[row];
+  }
+  currentCash = LevelConstants::levelReward[row];
+}
+
+void Gameoverscript::PayReward(eng::Text* rewardText, eng::Text* totalText) {
+  if (rewardText) rewardText->text = std::to_string(currentCash);
+  eng::Prefs::SetInt(PrefKeys::cash, eng::Prefs::GetInt(PrefKeys::cash) + currentCash);
+  if (totalText) totalText->text = std::to_string(eng::Prefs::GetInt(PrefKeys::cash));
+}
+
+void Gameoverscript::OfferRateUs() {
+  if (eng::Prefs::GetInt(PrefKeys::rateus, PrefKeys::kRateUsDefault) == kRateUsShown) {
+    SetActive(rateUs_Dialog, true);
+  } else {
+    eng::Prefs::SetInt(PrefKeys::rateus, eng::Prefs::GetInt(PrefKeys::rateus) + 1);
+  }
+}
+
+void Gameoverscript::UnlockNextLevel() {
+  GameConstants::levelNo += 1;
+  if (GameConstants::levelNo > eng::Prefs::GetInt(PrefKeys::unlocklevel)) {
+    eng::Prefs::SetInt(PrefKeys::unlocklevel, GameConstants::levelNo);
+  }
+}
+
+void Gameoverscript::PlaceRestartForLastLevel() {
+  SetActive(next_Button1, false);
+  if (!next_Button1 || !restart_Button1) return;
+  auto* from = next_Button1->GetComponent<eng::RectTransform>();
+  auto* to = restart_Button1->GetComponent<eng::RectTransform>();
+  if (from && to) to->CopyAnchorsAndPosition(*from);
+}
+
+void Gameoverscript::LevelFailed() {
+  SetActive(helpbtn, false);
+  GameConstants::isGameOver = true;
+  SetActive(gameOver_Dialog, true);
+  currentCash = 0;
+  PayReward(missionReward_Text.get(), TotalMissionReward_Text.get());
+  eng::Prefs::Save();
+}
+
+void Gameoverscript::NextButton_OnClick() {
+  eng::Time::timeScale = 1.0f;
+  Click();
+  GameConstants::ResetAllStatic2();
+  GameConstants::goingToLevelSelection = true;
+  LoadAfterDelay("Game", false);
+}
+
+void Gameoverscript::RestartButton_OnClick() {
+  Click();
+  // Only a career win advanced the level; undo that so the same one is played.
+  if (GameConstants::levelComplete && GameConstants::mode == 0) GameConstants::levelNo -= 1;
+  GameConstants::ResetAllStatic2();
+  LoadAfterDelay("Game", true);
+}
+
+void Gameoverscript::MainMenuButton_OnClick() {
+  eng::Time::timeScale = 1.0f;
+  Click();
+  GameConstants::ResetAllStatic();
+  GameConstants::goingToLevelSelection = false;
+  LoadAfterDelay("MainMenu", false);
+}
+
+void Gameoverscript::RateUs_Yes() {
+  Click();
+  if (openStorePage) {
+    openStorePage();
+  } else {
+    eng::Log::Warning("Gameoverscript: no store page link is set");
+  }
+  SetActive(rateUs_Dialog, false);
+  eng::Prefs::SetInt(PrefKeys::rateus, kRateUsRated);
+  eng::Prefs::Save();
+}
+
+void Gameoverscript::RateUs_No() {
+  Click();
+  SetActive(rateUs_Dialog, false);
+  eng::Prefs::SetInt(PrefKeys::rateus, kRateUsDeclined);
+  eng::Prefs::Save();
+}
+
+void Gameoverscript::FailChecker() {
+  if (!IsLoaded) {
+    LevelFailed();
+    return;
+  }
+  GameConstants::isGameStarted = false;
+  SetActive(revive_Dialog, true);
+  StartRoutine("TimeScaleDelay", TimeScaleDelay(0));
+}
+
+eng::Routine Gameoverscript::TimeScaleDelay(int timeScale) {
+  co_await eng::Seconds(kReviveFreezeDelay);
+  eng::Time::timeScale = static_cast<float>(timeScale);
+}
+
+void Gameoverscript::Revive_Yes() {
+  Click();
+  // An answered offer must not freeze the game afterwards.
+  StopRoutine("TimeScaleDelay");
+  SetActive(revive_Dialog, false);
+  eng::Time::timeScale = 1.0f;
+}
+
+void Gameoverscript::Revive_No() {
+  Click();
+  StopRoutine("TimeScaleDelay");
+  eng::Time::timeScale = 1.0f;
+  SetActive(revive_Dialog, false);
+  LevelFailed();
+}
+
+void Gameoverscript::GetMoreTime() {
+  GameConstants::isGameStarted = true;
+}
+
+void Gameoverscript::Click() {
+  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
+}
+
+void Gameoverscript::LoadAfterDelay(std::string scene, bool resetTimeScale) {
+  SetActive(loading_Image, true);
+  StartRoutine("LoadScene", LoadScene(std::move(scene), resetTimeScale));
+}
+
+eng::Routine Gameoverscript::LoadScene(std::string scene, bool resetTimeScale) {
+  co_await eng::Seconds(kLoadDelay);
+  if (resetTimeScale) eng::Time::timeScale = 1.0f;
+  eng::SceneManager::LoadSceneAsync(scene);
+}
+
+}  // namespace game
