@@ -2,19 +2,26 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/AssetUnpacker.h"
 #include "engine/platform/GameHost.h"
 #include "engine/platform/SettableFields.h"
+#include "engine/platform/WebPage.h"
+#include "engine/ui/Font.h"
 #include "game/content/Content.h"
 
 namespace {
 
 std::filesystem::path DefaultPrefsFile() {
+#ifdef __EMSCRIPTEN__
+  return eng::WebPage::kSaveFile;
+#endif
   char* base = SDL_GetPrefPath("Turnbuckle", "Turnbuckle");
   if (!base) return "turnbuckle-prefs.json";
   std::filesystem::path file = std::filesystem::path(base) / "prefs.json";
@@ -54,15 +61,30 @@ int main(int argc, char** argv) {
   if (!options.logFile.empty() && !eng::Log::ToFile(options.logFile)) return 2;
   eng::Log::SetTimePrefix(options.logTimes);
   eng::Random::Seed(options.seed);
+#if defined(__ANDROID__)
+  // The APK's data is readable only through SDL: copied out once per version.
+  const std::filesystem::path data =
+      std::filesystem::path(SDL_AndroidGetInternalStoragePath()) / "data";
+  eng::AssetUnpacker::Unpack("data", data);
+  eng::Resources::SetDataDirectory(data);
+  eng::Font::SetDefault(eng::Font::Load(data / "fonts/DejaVuSans-Bold.ttf"));
+#elif defined(__EMSCRIPTEN__)
+  eng::Resources::SetDataDirectory("/data");  // bundled in turnbuckle.data
+#else
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
+#endif
   eng::Prefs::Open(options.prefsFile.empty() ? DefaultPrefsFile()
                                              : std::filesystem::path(options.prefsFile));
 
   game::Content::RegisterAll();
   if (!ApplySets(options)) return 2;
 
-  eng::GameHost host(HostOptionsFrom(options));
-  const int exitCode = host.Run();
+  // On the heap: in the browser the frames outlive main's stack (see FrameLoop).
+  auto host = std::make_unique<eng::GameHost>(HostOptionsFrom(options));
+#ifdef __EMSCRIPTEN__
+  eng::WebPage::Attach(*host);
+#endif
+  const int exitCode = host->Run();
   eng::Log::Flush();
   return exitCode;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace eng {
 
 // The program around the game: quitting, links and the frame-rate target.
@@ -22,6 +24,10 @@ class Application {
   static void ClearOpenedUrls() { openedUrls_.clear(); }
 
   static inline int targetFrameRate = -1;  // -1: the platform's default
+
+  // True when the program is sent to the background (a phone's home button,
+  // a hidden browser tab), false when it is back in front.
+  static inline Event<bool> onApplicationPause;
 
  private:
   static inline bool quitRequested_ = false;

@@ -65,6 +65,7 @@ void Prefs::Close() {
   saveDue_.reset();
   beforeRename_ = nullptr;
   clock_ = nullptr;
+  afterSave_ = nullptr;
 }
 
 bool Prefs::Read(const fs::path& file, std::string& problem) {
@@ -202,6 +203,7 @@ bool Prefs::ReportWriteErrors() {
   std::vector<std::string> errors = writer_.TakeErrors();
   for (const std::string& error : errors) Log::Error(error);
   if (!errors.empty()) dirty_ = true;
+  if (writer_.TakeWritten() > 0 && afterSave_) afterSave_();
   return errors.empty();
 }
 
@@ -227,6 +229,8 @@ void Prefs::SaveIfDue() {
     return;
   }
   writer_.Post(TakeSnapshot());
+  // The web writes at once: let the after-save hook see it this frame.
+  ReportWriteErrors();
 }
 
 }  // namespace eng

@@ -67,6 +67,8 @@ class Prefs {
   // Test seam: runs after the temporary file is synced and before the rename;
   // returning false abandons the save there, as a crash would.
   static void SetBeforeRenameHook(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
+  // Runs after each save that reached the file (the browser copies it to its storage).
+  static void SetAfterSaveHook(std::function<void()> hook) { afterSave_ = std::move(hook); }
 
  private:
   using Value = std::variant<int, std::string>;
@@ -83,6 +85,7 @@ class Prefs {
   static inline std::function<Clock::time_point()> clock_;
   static inline PrefsWriter writer_;
   static inline std::function<bool()> beforeRename_;
+  static inline std::function<void()> afterSave_;
 };
 
 }  // namespace eng

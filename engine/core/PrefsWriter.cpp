@@ -49,7 +49,11 @@ PrefsWriter::~PrefsWriter() {
 
 void PrefsWriter::Post(Snapshot snapshot) {
 #ifdef __EMSCRIPTEN__
-  if (std::string error = WriteAtomically(snapshot); !error.empty()) errors_.push_back(error);
+  if (std::string error = WriteAtomically(snapshot); !error.empty()) {
+    errors_.push_back(error);
+  } else {
+    ++written_;
+  }
 #else
   {
     std::lock_guard lock(mutex_);
@@ -75,6 +79,11 @@ std::vector<std::string> PrefsWriter::TakeErrors() {
   return std::exchange(errors_, {});
 }
 
+int PrefsWriter::TakeWritten() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(written_, 0);
+}
+
 void PrefsWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -87,7 +96,11 @@ void PrefsWriter::Run() {
     std::string error = WriteAtomically(snapshot);
     lock.lock();
     writing_ = false;
-    if (!error.empty()) errors_.push_back(std::move(error));
+    if (error.empty()) {
+      ++written_;
+    } else {
+      errors_.push_back(std::move(error));
+    }
     idle_.notify_all();
   }
 }

@@ -35,6 +35,8 @@ class PrefsWriter {
   // What went wrong since the last call, one line each; read on the frame
   // thread, where the log lives.
   std::vector<std::string> TakeErrors();
+  // How many snapshots reached the disk since the last call.
+  int TakeWritten();
 
   // Temporary file, sync, rename over the old one, sync the folder. Empty when
   // it worked, else the line that says what failed.
@@ -50,6 +52,7 @@ class PrefsWriter {
   bool writing_ = false;
   bool stop_ = false;
   std::vector<std::string> errors_;
+  int written_ = 0;
   std::thread thread_;
 };
 

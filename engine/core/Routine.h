@@ -1,7 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <utility>
+
+#include "engine/core/CoroutineHeader.h"
 
 namespace eng {
 

@@ -18,8 +18,11 @@ double FramePacer::Wait() {
     last_ = Clock::now();
     return std::chrono::duration<double>(interval).count();
   }
+#ifndef __EMSCRIPTEN__
+  // In the browser the animation frames set the pace; a sleep there only spins.
   const auto due = last_ + interval;
   if (Clock::now() < due) std::this_thread::sleep_until(due);
+#endif
   const auto now = Clock::now();
   const double elapsed = std::chrono::duration<double>(now - last_).count();
   last_ = now;

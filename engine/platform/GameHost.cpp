@@ -22,6 +22,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScriptRunner.h"
@@ -42,6 +43,7 @@ constexpr double kDefaultHeadlessSeconds = 5.0;
 GameHost::GameHost(HostOptions options) : options_(std::move(options)) {}
 
 GameHost::~GameHost() {
+  backend_.reset();
   engine_.reset();
   if (!options_.headless) Application::SetUrlOpener(nullptr);
 }
@@ -142,13 +144,15 @@ int GameHost::Run() {
   auto beforeFrame = [this] { return BeforeFrame(); };
   if (options_.headless) {
     HeadlessBackend(*engine_).RunWhile(beforeFrame);
-  } else {
-    SdlBackend backend(*engine_, *window_);
-    backend.SetTouchEmulation(emulation_.get());
-    backend.SetResizeHandler([this](int w, int h) { renderer_->SetViewportSize(w, h); });
-    backend.Run(beforeFrame, !options_.screenshotFile.empty());
+    return Finish();
   }
-  return Finish();
+  backend_ = std::make_unique<SdlBackend>(*engine_, *window_);
+  backend_->SetTouchEmulation(emulation_.get());
+  backend_->SetResizeHandler([this](int w, int h) { renderer_->SetViewportSize(w, h); });
+  const bool fixedStep = !options_.screenshotFile.empty();
+  FrameLoop::Run([this, beforeFrame, fixedStep] { return backend_->Step(beforeFrame, fixedStep); },
+                 [this] { Finish(); });
+  return exitCode_;
 }
 
 // Between two frames: the script's due commands, then the reasons to stop,

@@ -15,6 +15,7 @@ class QuitSignals;
 class Engine;
 class RenderSystem;
 class ScriptRunner;
+class SdlBackend;
 class SdlWindow;
 class TouchEmulation;
 
@@ -34,6 +35,7 @@ class GameHost : public ScriptHost {
   // when the run cannot start (2: a bad script or scene; 1: no window).
   std::optional<int> Start();
   // The frames, then the run's end (trace, saved progress). The exit code.
+  // In the browser a window run never returns: the browser runs the frames (FrameLoop).
   int Run();
 
   Engine& engine() { return *engine_; }
@@ -68,6 +70,7 @@ class GameHost : public ScriptHost {
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<ScriptRunner> script_;
   std::unique_ptr<TouchEmulation> emulation_;
+  std::unique_ptr<SdlBackend> backend_;  // window runs; held here for the browser's frame loop
   std::unique_ptr<QuitSignals> signals_;
   UiBridge ui_;
   RenderSystem* renderer_ = nullptr;

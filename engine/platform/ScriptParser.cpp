@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/input/KeyCode.h"
@@ -18,6 +20,26 @@ std::vector<std::string> Words(std::string_view text) {
   std::istringstream in{std::string(text)};
   for (std::string word; in >> word;) words.push_back(word);
   return words;
+}
+
+// The whole word as a decimal number. The web's libc++ has no floating-point
+// from_chars; strtod is held to the same form there (no sign '+', no hex, no blanks).
+std::optional<double> ParseDouble(std::string_view word) {
+  double value = 0.0;
+#if defined(__cpp_lib_to_chars)
+  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+#else
+  const std::string text(word);
+  if (text.empty() || text.find_first_not_of("0123456789.-eEinfatyINFATY") != std::string::npos) {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE) return std::nullopt;
+#endif
+  return value;
 }
 
 bool IsInteger(std::string_view word) {
@@ -53,11 +75,8 @@ std::string CheckCount(const std::string& verb, const std::vector<std::string>& 
 }  // namespace
 
 std::optional<double> ScriptParser::ParseNumber(std::string_view word) {
-  double value = 0.0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  std::optional<double> value = ParseDouble(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

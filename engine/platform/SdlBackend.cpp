@@ -19,30 +19,49 @@ namespace eng {
 
 namespace {
 constexpr float kAxisScale = 1.0f / 32767.0f;
+
+// A phone app or a browser tab sent away may be closed without another frame,
+// so the progress is saved the moment the event arrives, not at the next frame.
+int SaveWhenSentAway(void*, SDL_Event* event) {
+  const bool away =
+      event->type == SDL_APP_WILLENTERBACKGROUND ||
+      (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_HIDDEN);
+  if (away && Prefs::dirty()) Prefs::Save();
+  return 1;
 }
+
+}  // namespace
 
 SdlBackend::SdlBackend(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
+  SDL_AddEventWatch(SaveWhenSentAway, nullptr);
 }
 
 SdlBackend::~SdlBackend() {
+  SDL_DelEventWatch(SaveWhenSentAway, nullptr);
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 
 int SdlBackend::Run(const std::function<bool()>& beforeFrame, bool fixedStep) {
-  SizeChanged();
   int frames = 0;
-  while (!Application::quitRequested()) {
-    const double dt = fixedStep ? HeadlessBackend::kFrameTime : pacer_.Wait();
-    Input::BeginFrame();
-    PumpEvents();
-    if (Application::quitRequested()) break;
-    if (beforeFrame && !beforeFrame()) break;
-    engine_.Frame(static_cast<float>(dt));
-    window_.Swap();
-    ++frames;
-  }
+  while (Step(beforeFrame, fixedStep)) ++frames;
   return frames;
+}
+
+bool SdlBackend::Step(const std::function<bool()>& beforeFrame, bool fixedStep) {
+  if (!sized_) {
+    SizeChanged();
+    sized_ = true;
+  }
+  if (Application::quitRequested()) return false;
+  const double dt = fixedStep ? HeadlessBackend::kFrameTime : pacer_.Wait();
+  Input::BeginFrame();
+  PumpEvents();
+  if (Application::quitRequested()) return false;
+  if (beforeFrame && !beforeFrame()) return false;
+  engine_.Frame(static_cast<float>(dt));
+  window_.Swap();
+  return true;
 }
 
 void SdlBackend::PumpEvents() {
@@ -61,6 +80,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       SaveProgress();
+      SentAway(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SentAway(false);
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -103,6 +126,17 @@ void SdlBackend::HandleWindow(const SDL_WindowEvent& event) {
     SaveProgress();
   }
   if (event.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
+  if (event.event == SDL_WINDOWEVENT_HIDDEN) SentAway(true);
+  if (event.event == SDL_WINDOWEVENT_SHOWN) SentAway(false);
+}
+
+// Held controls are let go and the game is told, so that it can pause.
+void SdlBackend::SentAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
+  if (away) FocusLost();
+  Log::Info(away ? "app: sent to the background" : "app: back in front");
+  Application::onApplicationPause.Raise(away);
 }
 
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& event) {

@@ -39,6 +39,8 @@ class SdlBackend {
   // stop. `fixedStep`: 1/60 s frames as fast as they draw (screenshot runs,
   // which then match headless timing). Returns the frames run.
   int Run(const std::function<bool()>& beforeFrame, bool fixedStep = false);
+  // One frame of Run; false once the run is over (nothing was run then).
+  bool Step(const std::function<bool()>& beforeFrame, bool fixedStep = false);
   void PumpEvents();
 
  private:
@@ -54,6 +56,7 @@ class SdlBackend {
   void ClosePad(SDL_JoystickID id);
   void SizeChanged();
   void FocusLost();
+  void SentAway(bool away);
   void SaveProgress();
   glm::vec2 WindowToPixels(int x, int y) const;
   int FingerPointer(SDL_FingerID finger, bool allocate);
@@ -67,6 +70,8 @@ class SdlBackend {
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   glm::vec2 sticks_[2]{glm::vec2(0.0f), glm::vec2(0.0f)};
   bool mouseDown_ = false;
+  bool sized_ = false;
+  bool away_ = false;
 };
 
 }  // namespace eng

@@ -37,7 +37,14 @@ bool SdlWindow::Open(const Settings& settings) {
   // Fingers and the mouse are told apart by the backend; neither may pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  for (bool gles : {false, true}) {
+#if defined(__EMSCRIPTEN__) || defined(__ANDROID__)
+  // Phones and browsers have GLES 3 only (WebGL 2 would even grant a "3.3 core" request,
+  // and the desktop shaders would not compile there).
+  constexpr bool kContexts[] = {true};
+#else
+  constexpr bool kContexts[] = {false, true};
+#endif
+  for (bool gles : kContexts) {
     if (CreateWindow(settings) && CreateContext(gles)) {
       gles_ = gles;
       if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0) {

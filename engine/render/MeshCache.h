@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeader.h"
 
 #include "engine/render/Mesh.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlHeader.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>

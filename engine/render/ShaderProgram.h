@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeader.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "engine/render/GlHeader.h"
 
 #include "engine/render/Texture.h"
 

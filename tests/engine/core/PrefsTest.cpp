@@ -103,6 +103,27 @@ TEST_F(PrefsTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
   EXPECT_EQ(Prefs::GetInt("cash"), 100);
 }
 
+// The browser copies the file to its storage from this hook: only a save that
+// reached the file may call it.
+TEST_F(PrefsTest, TheAfterSaveHookRunsOnlyAfterASaveThatReachedTheFile) {
+  Prefs::Open(file);
+  int calls = 0;
+  std::string onDisk;
+  Prefs::SetAfterSaveHook([&] {
+    ++calls;
+    onDisk = Read(file);
+  });
+  Prefs::SetInt("cash", 100);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(calls, 1);
+  EXPECT_NE(onDisk.find("\"cash\": 100"), std::string::npos);
+
+  Prefs::SetInt("cash", 200);
+  Prefs::SetBeforeRenameHook([] { return false; });
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(PrefsTest, AnUnreadableFileIsSetAsideLoggedAndDefaultsApply) {
   struct Case {
     const char* what;

@@ -127,7 +127,7 @@ TEST(ResourcesTest, MissingNamesAndWrongTypesLoadAsEmpty) {
 TEST(EngineTest, ASecondEngineStopsTheProgramWithAMessageSayingWhy) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   eng::Engine first;
-  EXPECT_DEATH(eng::Engine second, "a second eng::Engine was made while one exists");
+  EXPECT_DEATH_IF_SUPPORTED(eng::Engine second, "a second eng::Engine was made while one exists");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/platform/TouchEmulation.h"
 #include "engine/ui/Button.h"
+#include "fixtures/TempPath.h"
 #include "tests/engine/platform/HostFixture.h"
 
 namespace hosttest {
@@ -28,7 +29,7 @@ std::vector<json> DumpLines(const std::string& text) {
 }
 
 fs::path TempFile(const std::string& name) {
-  return fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+  return testing_support::TempPath(name);
 }
 
 TEST_F(HostFixture, ScriptedRunTapsPressesKeysDumpsStateAndQuits) {

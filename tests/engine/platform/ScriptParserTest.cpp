@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -100,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 2 dump-state now", "script line 3: dump-state takes nothing after it"},
         BadLine{"at 2 screenshot", "script line 3: screenshot needs one file name"},
         BadLine{"at 2 quit 0", "script line 3: quit takes nothing after it"}));
+
+// The same words read as numbers on every platform (the web's libc++ parses
+// them another way).
+TEST(ScriptParser, NumbersAreWholeDecimalWords) {
+  const std::pair<const char*, std::optional<double>> cases[] = {
+      {"2.5", 2.5},
+      {"-1", -1.0},
+      {"1e3", 1000.0},
+      {"0", 0.0},
+      {".5", 0.5},
+      {"+2", std::nullopt},
+      {"0x10", std::nullopt},
+      {" 2", std::nullopt},
+      {"2.5s", std::nullopt},
+      {"", std::nullopt},
+      {"1e400", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"2,5", std::nullopt},
+  };
+  for (const auto& [word, expected] : cases) {
+    EXPECT_EQ(ScriptParser::ParseNumber(word), expected) << "'" << word << "'";
+  }
+}
 
 TEST(ScriptParser, GameVerbsAreCheckedByTheirOwnRule) {
   ScriptCommandTable table;

@@ -123,6 +123,47 @@ TEST_F(SdlBackendTest, MouseFingersAndKeysReachTheUiAndTheWindowCloses) {
   EXPECT_TRUE(out.str().empty());  // closed before the dump
 }
 
+// A phone's home button or a hidden browser tab: the progress is saved while
+// the event is still being sent (the app may be closed before another frame),
+// then the frame tells the game, once per change, and lets go of what was held.
+TEST_F(SdlBackendTest, SentToTheBackgroundSavesAtOnceAndTellsTheGameOncePerChange) {
+  auto window = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  };
+  bool savedWhileSent = false;
+  pushes["hold"] = [] { Finger(SDL_FINGERDOWN, 1090 / 1280.0f, 560 / 720.0f); };
+  pushes["hide"] = [&] {
+    eng::Prefs::SetInt("cash", 5);
+    window(SDL_WINDOWEVENT_HIDDEN);
+    savedWhileSent = !eng::Prefs::dirty();
+    window(SDL_WINDOWEVENT_HIDDEN);
+  };
+  pushes["show"] = [&] {
+    window(SDL_WINDOWEVENT_SHOWN);
+    window(SDL_WINDOWEVENT_SHOWN);
+  };
+  std::vector<bool> told;
+  auto token = eng::Application::onApplicationPause.Subscribe([&](bool away) {
+    told.push_back(away);
+    told.push_back(eng::Input::pointers().PositionOf(0).has_value());
+  });
+  eng::HostOptions options = Headless(
+      "at 0.05 push hold\n"
+      "at 0.1 push hide\n"
+      "at 0.2 push show\n"
+      "at 0.3 push close\n");
+  options.headless = false;
+  EXPECT_EQ(Run(options), 0);
+  eng::Application::onApplicationPause.Unsubscribe(token);
+  EXPECT_TRUE(savedWhileSent);
+  EXPECT_EQ(told, (std::vector<bool>{true, false, false, false}));  // the finger was let go
+  EXPECT_EQ(log.Count("app: sent to the background"), 1);
+  EXPECT_EQ(log.Count("app: back in front"), 1);
+}
+
 // The system may end a game in the background without another word: the
 // progress is written as it goes there, not only at a clean exit.
 TEST_F(SdlBackendTest, GoingToTheBackgroundOrLosingFocusSavesTheProgress) {

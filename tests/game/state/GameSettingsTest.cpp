@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Resources.h"
+#include "fixtures/TempPath.h"
 #include "game/GameFixture.h"
 #include "game/state/GameSettings.h"
 
@@ -14,8 +15,7 @@ using game::GameSettings;
 class GameSettingsTest : public game_testing::GameFixture {
  protected:
   std::filesystem::path WriteFile(const std::string& text) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("turnbuckle-settings-" + std::to_string(::getpid()));
+    auto dir = testing_support::TempPath("settings");
     std::filesystem::create_directories(dir);
     auto file = dir / "GameSettings.json";
     std::ofstream(file) << text;
