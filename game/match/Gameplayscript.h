@@ -31,15 +31,15 @@ class SoundManagerScript;
 // screens.
 //
 // Scene events wired to the handlers no code calls:
-//  - GiveReward: sent by the rewarded-video service once the video has played
-//    to its end (the player earned it), never on a skipped video.
-//  - DisableGO: a dialog's close button, with the dialog itself, so a dialog
-//    can dismiss itself without a handler of its own.
-//  - Gameoverscript.FailChecker: the player's death when the revive offer is
-//    available, in place of the plain level-failed screen.
-//  - Gameoverscript.GetMoreTime and Countdown.GiveRewardedTime: the reward of
-//    a video watched from the revive dialog; the match picks up where it was
-//    and the countdown gets its extra time.
+//  - GiveReward: the rewarded-video service, once the video offered by the
+//    rewarded-video dialog has played to its end, never for a skipped one.
+//  - DisableGO: a dialog's close button, with the dialog itself, so a
+//    dialog can put itself away without a handler of its own.
+//  - Gameoverscript.FailChecker: the player falling out of the ring into a
+//    kill box; it offers the revive if the scene has one, else the level fails.
+//  - Gameoverscript.GetMoreTime, then Countdown.GiveRewardedTime: the revive
+//    dialog's yes button, after its own handler; the match runs again and
+//    the countdown to the next entrance starts over from 30.
 class Gameplayscript : public eng::Component {
  public:
   static constexpr float kBannerDelay = 2.0f;
