@@ -19,6 +19,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerMovement.h"
+#include "game/match/EnemyCheatPartner.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 
@@ -243,7 +244,7 @@ void EnemyActions::CheckForHit() {
 void EnemyActions::Hit(DamageObject& d) {
   if (!Has(HitableStates, enemyState)) return;
   eng::SceneObject* inflictor = d.inflictor.get();
-  // TODO(match): the opponent's tag partner reads who hit last once it exists.
+  EnemyCheatPartner::InflictorPlayer = inflictor;
   eng::Log::Info("Inflictor PLayer : " + NameOf(inflictor));
   if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED && !d.isGroundAttack) return;
 

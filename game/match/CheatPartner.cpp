@@ -1,1 +1,67 @@
 #include "game/match/CheatPartner.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/match/Gameplayscript.h"
+
+namespace game {
+
+namespace {
+
+void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void EnableAIOf(eng::SceneObject* unit, bool on) {
+  if (auto* unitAI = unit ? unit->GetComponent<EnemyAI>() : nullptr) unitAI->enableAI = on;
+}
+
+}  // namespace
+
+CheatPartner::CheatPartner() {
+  Expose("helpButtonOnClick", &CheatPartner::helpButtonOnClick);
+}
+
+void CheatPartner::Start() {
+  OurPlayer = eng::SceneObject::FindWithTag("Player");
+  ai = GetComponent<EnemyAI>();
+  eng::SceneObject* controller = eng::SceneObject::Find("GamePlayScript");
+  gamePlay = controller ? controller->GetComponent<Gameplayscript>() : nullptr;
+}
+
+void CheatPartner::helpButtonOnClick() {
+  SetActive(helpButton, false);
+  gameObject()->SetActive(true);
+  returnToPavilian = false;
+  SetActive(joystick, false);
+  StartRoutine("cheatPartner", cheatPartner(kHelpSeconds));
+}
+
+eng::Routine CheatPartner::cheatPartner(float delay) {
+  co_await eng::Seconds(delay);
+  returnToPavilian = true;
+  co_await eng::Seconds(kReturnSeconds);
+  if (inflictorOfPlayer) EnableAIOf(inflictorOfPlayer.get(), true);
+  SetActive(joystick, true);
+  // Moved before switching off: switching off ends this very routine.
+  if (returnGameObject) transform().SetPosition(returnGameObject->transform().position());
+  gameObject()->SetActive(false);
+}
+
+void CheatPartner::Update() {
+  if (!ai) return;
+  // Its own side first: the unit starts out aimed at the player, and it may
+  // have to wait for a recorded attacker before it steers.
+  ai->HitLayerMask = eng::LayerMask::GetMask("Enemy");
+  eng::SceneObject* inflictor = inflictorOfPlayer.get();
+  if (!inflictor || inflictor->name == gameObject()->name) return;
+  if (!returnToPavilian) {
+    ai->target = gamePlay ? gamePlay->currentOpponent() : nullptr;
+    EnableAIOf(inflictor, false);
+  } else {
+    ai->target = returnGameObject.get();
+  }
+}
+
+}  // namespace game

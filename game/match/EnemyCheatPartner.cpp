@@ -1,0 +1,46 @@
+#include "game/match/EnemyCheatPartner.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/LayerMask.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/match/Gameplayscript.h"
+
+namespace game {
+
+namespace {
+
+void EnableAIOf(const eng::Ref<eng::SceneObject>& unit, bool on) {
+  if (auto* unitAI = unit ? unit->GetComponent<EnemyAI>() : nullptr) unitAI->enableAI = on;
+}
+
+}  // namespace
+
+void EnemyCheatPartner::Start() {
+  ai = GetComponent<EnemyAI>();
+  if (gamePlayScript) OurPlayer = gamePlayScript->currentOpponent();
+}
+
+eng::Routine EnemyCheatPartner::enemyCheatPartner(float delay) {
+  co_await eng::Seconds(kHoldDelay);
+  EnableAIOf(OurPlayer, false);
+  co_await eng::Seconds(delay);
+  returnBack = true;
+  co_await eng::Seconds(kReturnSeconds);
+  EnableAIOf(OurPlayer, true);
+  if (joystick) joystick->SetActive(true);
+  // Moved before switching off: switching off ends this very routine.
+  if (returnObject) transform().SetPosition(returnObject->transform().position());
+  gameObject()->SetActive(false);
+}
+
+void EnemyCheatPartner::Update() {
+  if (!ai) return;
+  // Its own side first, even before anyone has been hit.
+  ai->HitLayerMask = eng::LayerMask::GetMask("Player");
+  eng::SceneObject* inflictor = InflictorPlayer.get();
+  if (!inflictor || inflictor->name == gameObject()->name) return;
+  ai->target =
+      returnBack ? returnObject.get() : (gamePlayScript ? gamePlayScript->player() : nullptr);
+}
+
+}  // namespace game
