@@ -4,15 +4,16 @@
 #include "engine/core/Resources.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/EffectResources.h"
 #include "game/content/MatchResources.h"
 #include "game/content/PracticeBag.h"
-#include "game/content/EffectResources.h"
 #include "game/content/PropTemplates.h"
 #include "game/content/PropsArenaScene.h"
 #include "game/content/RunStateHooks.h"
 #include "game/content/ScreensDump.h"
 #include "game/content/TrainingArenaScene.h"
 #include "game/content/UnitsDump.h"
+#include "game/content/WaveArenaScene.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void Content::RegisterAll() {
   ControlScriptCommands::Register();
   DemoScene::Register();
   TrainingArenaScene::Register();
+  WaveArenaScene::Register();
   MatchResources::Register();
   PracticeBag::Register();
   EffectResources::Register();
@@ -34,7 +36,7 @@ void Content::RegisterAll() {
 }
 
 const char* Content::FirstScene() {
-  return TrainingArenaScene::kName;
+  return WaveArenaScene::kName;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/content/Content.h"
+#include "game/content/TrainingArenaScene.h"
 
 namespace scenetest {
 
@@ -33,6 +34,12 @@ eng::HostOptions SceneRun::Headless(const std::string& script) {
   o.scriptText = script;
   o.touchBindingsFile = std::string(TURNBUCKLE_DATA_DIR) + "/touch-bindings.json";
   o.out = &out;
+  return o;
+}
+
+eng::HostOptions SceneRun::Training(const std::string& script) {
+  eng::HostOptions o = Headless(script);
+  o.firstScene = game::TrainingArenaScene::kName;
   return o;
 }
 
