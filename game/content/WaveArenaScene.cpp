@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Random.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -100,9 +101,12 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud) {
   label->alignment = eng::TextAnchor::MiddleCenter;
 }
 
-// Top right under the waiting count: the opponent touched last, by name.
+// Top right beside the waiting count: the opponent touched last, by name.
+// The bar hides itself, so the component that shows it sits above it.
 void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
-  eng::SceneObject* bar = ArenaSceneParts::UiObject(scene, "EnemyHealthBar", &hud.transform(),
+  eng::SceneObject* holder = ArenaSceneParts::UiObject(scene, "EnemyHealth", &hud.transform(),
+                                                       {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  eng::SceneObject* bar = ArenaSceneParts::UiObject(scene, "EnemyHealthBar", &holder->transform(),
                                                     {1, 1}, {1, 1}, {-520, -50}, {440, 34});
   bar->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.08f, 0.85f};
   eng::SceneObject* fill =
@@ -111,7 +115,7 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   auto* slider = bar->AddComponent<eng::Slider>();
   slider->fillRect = fill->GetComponent<eng::RectTransform>();
   slider->SetValueWithoutNotify(1.0f);
-  auto* healthBar = bar->AddComponent<HealthBar>();
+  auto* healthBar = holder->AddComponent<HealthBar>();
   healthBar->HpSlider = slider;
   healthBar->nameField =
       ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
@@ -153,6 +157,11 @@ glm::vec3 PlaceOf(const WaveData::Wave& wave, int i) {
   return {wave.enterX + kLineStep * line, 0.02f, z};
 }
 
+FighterLook LookOf(const OpponentData& data, int index) {
+  if (data.palette.empty()) return OpponentTemplate::RandomLook(data);
+  return data.palette[static_cast<std::size_t>(index) % data.palette.size()];
+}
+
 eng::BoxCollider* AddArea(eng::Scene& scene, const WaveData::Wave& wave,
                           EnemyWaveSystem& sequencer) {
   eng::SceneObject* o = scene.CreateObject(wave.WaveName + "Area");
@@ -179,9 +188,13 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     wave.WaveName = w.WaveName;
     if (w.area) wave.AreaCollider = AddArea(scene, w, *sequencer);
     const OpponentData data = TunedFor(base, w);
+    // Looks run through the palette from a random start, so that the
+    // opponents of a wave tell apart.
+    const int first =
+        data.palette.empty() ? 0 : eng::Random::Range(0, static_cast<int>(data.palette.size()));
     for (int i = 0; i < w.opponents; ++i) {
-      eng::SceneObject* unit = OpponentTemplate::Spawn(scene, data, controller, PlaceOf(w, i),
-                                                       OpponentTemplate::RandomLook(data));
+      eng::SceneObject* unit =
+          OpponentTemplate::Spawn(scene, data, controller, PlaceOf(w, i), LookOf(data, first + i));
       // They come from -X, so they face +X toward the player.
       unit->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);

@@ -88,6 +88,24 @@ std::string Script(const std::vector<std::pair<double, double>>& punching, Lines
   return text;
 }
 
+// The first arrival, felled by a lethal jab, fills the enemy bar with its
+// ring name; the bar stays up a moment before it hides.
+TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
+  ASSERT_EQ(
+      Run(Headless(Script({{1.0, 8.0}}, {{0.5, "strong"}, {8.4, "dump-state"}, {8.5, "quit"}}))),
+      0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 1u);
+  json felled = Unit(d[0], "Ramp3");
+  ASSERT_TRUE(felled.is_object());
+  EXPECT_EQ(felled["hp"], 0);
+  eng::SceneObject* bar = eng::SceneObject::Find("EnemyHealthBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_EQ(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text,
+            felled["enemyName"]);
+}
+
 // With lethal blows the player stands its ground and meets each arrival of
 // the first wave as it walks up, then walks toward the ramp into the second
 // wave's area and beats the two waiting there: the level completes.
