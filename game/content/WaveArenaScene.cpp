@@ -71,7 +71,7 @@ void AddSoundManager(eng::Scene& scene) {
   musicSource->playOnAwake = true;
 }
 
-// Top middle: "NEXT IN" over the countdown, and the opponents still waiting.
+// Top middle: "NEXT IN" over the countdown, the opponents still waiting under it.
 void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud) {
   eng::Transform* at = &hud.transform();
   eng::SceneObject* timerBox = ArenaSceneParts::UiObject(scene, Countdown::kObjectName, at,
@@ -87,27 +87,27 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud) {
   words->text = "NEXT IN";
   words->fontSize = 26;
   words->alignment = eng::TextAnchor::MiddleCenter;
-  eng::SceneObject* waiting = ArenaSceneParts::UiObject(scene, "PlayerReamingTExt", at, {1, 1},
-                                                        {1, 1}, {-150, -50}, {240, 60});
+  eng::SceneObject* waiting = ArenaSceneParts::UiObject(scene, "PlayerReamingTExt", at, {0.5f, 1},
+                                                        {0.5f, 1}, {0, -135}, {240, 50});
   auto* count = waiting->AddComponent<eng::Text>();
-  count->fontSize = 48;
+  count->fontSize = 40;
   count->color = kAccent;
   count->alignment = eng::TextAnchor::MiddleCenter;
-  eng::SceneObject* caption =
-      ArenaSceneParts::UiObject(scene, "WaitingLabel", at, {1, 1}, {1, 1}, {-150, -95}, {240, 30});
+  eng::SceneObject* caption = ArenaSceneParts::UiObject(scene, "WaitingLabel", at, {0.5f, 1},
+                                                        {0.5f, 1}, {0, -170}, {240, 30});
   auto* label = caption->AddComponent<eng::Text>();
   label->text = "WAITING";
   label->fontSize = 22;
   label->alignment = eng::TextAnchor::MiddleCenter;
 }
 
-// Top right beside the waiting count: the opponent touched last, by name.
+// Top right, mirroring the player's bar: the opponent touched last, by name.
 // The bar hides itself, so the component that shows it sits above it.
 void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   eng::SceneObject* holder = ArenaSceneParts::UiObject(scene, "EnemyHealth", &hud.transform(),
                                                        {0, 0}, {1, 1}, {0, 0}, {0, 0});
   eng::SceneObject* bar = ArenaSceneParts::UiObject(scene, "EnemyHealthBar", &holder->transform(),
-                                                    {1, 1}, {1, 1}, {-520, -50}, {440, 34});
+                                                    {1, 1}, {1, 1}, {-260, -50}, {440, 34});
   bar->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.08f, 0.85f};
   eng::SceneObject* fill =
       ArenaSceneParts::UiObject(scene, "Fill", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-8, -8});
@@ -198,6 +198,11 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
       // They come from -X, so they face +X toward the player.
       unit->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);
+      // Named now rather than on its first frame: its health announces it on
+      // that same frame, before the AI would have drawn the name for the bar.
+      auto* ai = unit->GetComponent<EnemyAI>();
+      ai->enemyName = ai->GetRandomName();
+      ai->pickARandomName = false;
       wave.EnemyList.emplace_back(unit);
     }
     sequencer->EnemyWaves.push_back(std::move(wave));

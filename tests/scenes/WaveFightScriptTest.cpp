@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/ui/Text.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/state/GameConstants.h"
@@ -24,7 +25,9 @@ class WaveFightRun : public SceneRun {
  protected:
   void SetUp() override {
     SceneRun::SetUp();
-    game::GameConstants::ResetAllStatic2();  // a run before may have won or lost
+    // A run before may have won or lost, and its opponents stay registered.
+    game::GameConstants::ResetAllStatic2();
+    game::EnemyManager::enemyList.clear();
     auto& table = eng::ScriptCommandTable::Game();
     const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
     table.Register("strong", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
@@ -42,6 +45,8 @@ class WaveFightRun : public SceneRun {
     eng::ScriptCommandTable::Game().Unregister("weaken");
     SceneRun::TearDown();
   }
+
+  std::vector<std::string> names;  // read off the enemy bar during a run
 
   static std::vector<json> Opponents(const json& dump) {
     std::vector<json> out;
@@ -88,12 +93,18 @@ std::string Script(const std::vector<std::pair<double, double>>& punching, Lines
   return text;
 }
 
-// The first arrival, felled by a lethal jab, fills the enemy bar with its
-// ring name; the bar stays up a moment before it hides.
+// Each arrival shows the enemy bar with its ring name at once; the first,
+// felled by a lethal jab, keeps it up a moment before the bar hides.
 TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
-  ASSERT_EQ(
-      Run(Headless(Script({{1.0, 8.0}}, {{0.5, "strong"}, {8.4, "dump-state"}, {8.5, "quit"}}))),
-      0);
+  eng::ScriptCommandTable::Game().Register(
+      "read-bar", [](const std::vector<std::string>&) { return std::string(); },
+      [this](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        names.push_back(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text);
+      });
+  const int code = Run(Headless(Script(
+      {{1.0, 11.0}}, {{0.5, "read-bar"}, {0.5, "strong"}, {11.5, "dump-state"}, {11.6, "quit"}})));
+  eng::ScriptCommandTable::Game().Unregister("read-bar");
+  ASSERT_EQ(code, 0);
   std::vector<json> d = Dumps();
   ASSERT_EQ(d.size(), 1u);
   json felled = Unit(d[0], "Ramp3");
@@ -104,6 +115,8 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
   EXPECT_TRUE(bar->activeSelf());
   EXPECT_EQ(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text,
             felled["enemyName"]);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0], felled["enemyName"]) << "named on its entrance, before any blow";
 }
 
 // With lethal blows the player stands its ground and meets each arrival of
