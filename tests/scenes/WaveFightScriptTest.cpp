@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/ui/Text.h"
+#include "game/content/WaveArenaScene.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
@@ -48,6 +49,13 @@ class WaveFightRun : public SceneRun {
 
   std::vector<std::string> names;  // read off the enemy bar during a run
 
+  // A run that starts at the wave fight, whatever scene the game opens with.
+  eng::HostOptions Fight(const std::string& script) {
+    eng::HostOptions o = Headless(script);
+    o.firstScene = game::WaveArenaScene::kName;
+    return o;
+  }
+
   static std::vector<json> Opponents(const json& dump) {
     std::vector<json> out;
     for (const auto& u : dump["units"]) {
@@ -58,7 +66,7 @@ class WaveFightRun : public SceneRun {
 };
 
 TEST_F(WaveFightRun, FightOpensWithTheFirstArrivalAndEveryHudPieceFound) {
-  ASSERT_EQ(Run(Headless("at 1 dump-state\nat 1.1 quit\n")), 0);
+  ASSERT_EQ(Run(Fight("at 1 dump-state\nat 1.1 quit\n")), 0);
   for (const auto& line : log.lines()) {
     EXPECT_LT(line.level, eng::LogLevel::Warning) << line.text;
   }
@@ -101,7 +109,7 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
       [this](const eng::ScriptCommand&, eng::ScriptRunner&) {
         names.push_back(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text);
       });
-  const int code = Run(Headless(Script(
+  const int code = Run(Fight(Script(
       {{1.0, 11.0}}, {{0.5, "read-bar"}, {0.5, "strong"}, {11.5, "dump-state"}, {11.6, "quit"}})));
   eng::ScriptCommandTable::Game().Unregister("read-bar");
   ASSERT_EQ(code, 0);
@@ -129,7 +137,7 @@ TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
                                                                 {30, "dump-state"},
                                                                 {45, "dump-state"},
                                                                 {45.1, "quit"}});
-  ASSERT_EQ(Run(Headless(script)), 0);
+  ASSERT_EQ(Run(Fight(script)), 0);
   std::vector<json> d = Dumps();
   ASSERT_EQ(d.size(), 3u);
   EXPECT_TRUE(Opponents(d[0]).empty()) << "the first wave is down, the second still waits";
@@ -147,7 +155,7 @@ TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
 // A player left with 5 points falls to the first arrival: the level fails,
 // the "GameOver" screen comes up alone and every opponent stands idle.
 TEST_F(WaveFightRun, PlayerBeatenEndsOnGameOver) {
-  ASSERT_EQ(Run(Headless("at 0.5 weaken\nat 8 dump-state\nat 8.1 quit\n")), 0);
+  ASSERT_EQ(Run(Fight("at 0.5 weaken\nat 8 dump-state\nat 8.1 quit\n")), 0);
   std::vector<json> d = Dumps();
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(Unit(d[0], "Player")["hp"], 0);
