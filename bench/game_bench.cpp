@@ -1,16 +1,28 @@
 // Figures for the game: one headless frame of the training arena, with the
 // fighter, the dummy, the touch controls and the camera rig all running
-// (target: at most 0.2 ms median).
+// (target: at most 0.2 ms median); and one frame of the wave fight with 10
+// opponents active (at most 0.15 ms) and of a stress fight with 200 (at most
+// 4 ms), the player kept alive so that the fight goes on.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/GameHost.h"
 #include "game/content/Content.h"
 #include "game/content/TrainingArenaScene.h"
+#include "game/content/WaveArenaScene.h"
+#include "game/enemies/EnemyWaveSystem.h"
+#include "game/fighters/HealthSystem.h"
 
 namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_TrainingArenaFrame(benchmark::State& state) {
   eng::Log::ToStderr(false);
@@ -25,10 +37,63 @@ void BM_TrainingArenaFrame(benchmark::State& state) {
     state.SkipWithError("the arena did not start");
     return;
   }
-  for (int i = 0; i < 120; ++i) host.engine().Frame(1.0f / 60.0f);  // settled on the mat
-  for (auto _ : state) host.engine().Frame(1.0f / 60.0f);
+  for (int i = 0; i < 120; ++i) host.engine().Frame(kFrame);  // settled on the mat
+  for (auto _ : state) host.engine().Frame(kFrame);
 }
 BENCHMARK(BM_TrainingArenaFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Every opponent switched on at once on a grid, a metre apart along X and
+// seven across the depth; a big grid spills over the ropes onto the floor.
+void ActivateOnAGrid() {
+  auto* waves = eng::FindObjectOfType<game::EnemyWaveSystem>();
+  int i = 0;
+  for (auto& unit : waves->EnemyWaves[0].EnemyList) {
+    const glm::vec3 at{-1.5f - static_cast<float>(i / 7), 0.02f,
+                       -2.1f + 0.7f * static_cast<float>(i % 7)};
+    unit->transform().SetPosition(at);
+    if (auto* body = unit->GetComponent<eng::Rigidbody>()) body->SetPosition(at);
+    ++i;
+  }
+  waves->StartNewWave();
+}
+
+void BM_WaveFightFrame(benchmark::State& state) {
+  eng::Log::ToStderr(false);
+  eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
+  game::Content::RegisterAll();
+  const int count = static_cast<int>(state.range(0));
+  const std::string scene = "WaveFight" + std::to_string(count);
+  eng::SceneManager::Register(scene, [count](eng::Scene& s) {
+    game::WaveData waves;
+    game::WaveData::Wave wave;
+    wave.opponents = count;
+    wave.enterX = -3.3f;
+    waves.waves.push_back(wave);
+    game::WaveArenaScene::Build(s, waves);
+  });
+  eng::HostOptions options;
+  options.headless = true;
+  options.firstScene = scene;
+  options.seconds = 1e9;
+  eng::GameHost host(options);
+  if (host.Start()) {
+    state.SkipWithError("the wave fight did not start");
+    return;
+  }
+  host.engine().Frame(kFrame);
+  auto* player = eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>();
+  player->MaxHp = player->CurrentHp = 1000000;
+  ActivateOnAGrid();
+  for (int i = 0; i < 240; ++i) host.engine().Frame(kFrame);  // all in, tactics dealt
+  for (auto _ : state) host.engine().Frame(kFrame);
+}
+BENCHMARK(BM_WaveFightFrame)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

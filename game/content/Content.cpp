@@ -17,6 +17,7 @@
 #include "game/content/SplashScene.h"
 #include "game/content/TrainingArenaScene.h"
 #include "game/content/UnitsDump.h"
+#include "game/content/WaveArenaScene.h"
 #include "game/frontend/GameLinks.h"
 #include "game/state/GameSettings.h"
 
@@ -31,6 +32,7 @@ void Content::RegisterAll() {
   ControlScriptCommands::Register();
   DemoScene::Register();
   TrainingArenaScene::Register();
+  WaveArenaScene::Register();
   MatchResources::Register();
   PracticeBag::Register();
   EffectResources::Register();

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/content/SparringDummy.h"
+#include "game/enemies/EnemyAI.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/UnitState.h"
 
@@ -22,6 +23,7 @@ const char* const kStateNames[] = {
 std::string StateOf(const eng::SceneObject& unit) {
   if (auto* s = unit.GetComponent<UnitState>()) return UnitsDump::StateName(s->currentState);
   if (auto* d = unit.GetComponent<SparringDummy>()) return UnitsDump::StateName(d->state);
+  if (auto* e = unit.GetComponent<EnemyAI>()) return UnitsDump::StateName(e->enemyState);
   return "";
 }
 
@@ -46,6 +48,12 @@ Json UnitOf(const eng::SceneObject& unit) {
   j["maxHp"] = health ? health->MaxHp : 0;
   j["position"] = {Rounded(p.x), Rounded(p.y), Rounded(p.z)};
   j["facing"] = FacingOf(unit);
+  if (const auto* ai = unit.GetComponent<EnemyAI>()) {
+    j["enemyName"] = ai->displayName();
+    j["tactic"] = ai->tacticName();
+    j["range"] = ai->rangeName();
+    j["engaged"] = ai->enableAI && ai->isEngaged();  // AI off (player down) engages no one
+  }
   return j;
 }
 

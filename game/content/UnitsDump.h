@@ -8,7 +8,8 @@
 namespace game {
 
 // dump-state's "units": every fighter of the scene (tagged "Player" or
-// "Enemy") with its name, tag, state, health, position and facing.
+// "Enemy") with its name, tag, state, health, position and facing; an
+// opponent also with its ring name, tactic, range band and whether it engages.
 class UnitsDump {
  public:
   static void Register();

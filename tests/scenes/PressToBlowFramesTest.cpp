@@ -43,7 +43,7 @@ TEST_F(SceneRun, ABlowStartsInTheFrameItsButtonIsPressed) {
       [](const eng::ScriptCommand&, eng::ScriptRunner&) {
         eng::SceneObject::FindWithTag("Player")->AddComponent<FrameProbe>();
       });
-  ASSERT_EQ(Run(Headless("at 1 probe\nat 1.5 press PUNCH\nat 2 quit\n")), 0);
+  ASSERT_EQ(Run(Training("at 1 probe\nat 1.5 press PUNCH\nat 2 quit\n")), 0);
   eng::ScriptCommandTable::Game().Unregister("probe");
   ASSERT_GT(FrameProbe::pressFrame, 60);
   EXPECT_EQ(FrameProbe::blowFrame - FrameProbe::pressFrame, 0);

@@ -37,6 +37,12 @@ eng::HostOptions SceneRun::Headless(const std::string& script) {
   return o;
 }
 
+eng::HostOptions SceneRun::Training(const std::string& script) {
+  eng::HostOptions o = Headless(script);
+  o.firstScene = game::TrainingArenaScene::kName;
+  return o;
+}
+
 int SceneRun::Run(eng::HostOptions options) {
   host = std::make_unique<eng::GameHost>(std::move(options));
   return host->Run();

@@ -15,13 +15,16 @@
 namespace scenetest {
 
 // A whole run of the game in this process, as the program makes it: the
-// game's content registered, the scene "Game" first, a script to drive it.
+// game's content registered, the scene "Game" (or "Training") first, a
+// script to drive it.
 class SceneRun : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   eng::HostOptions Headless(const std::string& script);
+  // The same, starting at the training scene with the sparring dummy.
+  eng::HostOptions Training(const std::string& script);
   int Run(eng::HostOptions options);
   std::vector<nlohmann::json> Dumps() const;
   // The unit of that name in a dump line.

@@ -9,13 +9,13 @@ namespace {
 using nlohmann::json;
 
 TEST_F(SceneRun, ArenaOpensWithThePlayerAndTheDummyFacingEachOtherOnTheMat) {
-  ASSERT_EQ(Run(Headless("at 1 dump-state\nat 1.1 quit\n")), 0);
+  ASSERT_EQ(Run(Training("at 1 dump-state\nat 1.1 quit\n")), 0);
   for (const auto& line : log.lines()) {
     EXPECT_LT(line.level, eng::LogLevel::Warning) << line.text;
   }
   std::vector<json> dumps = Dumps();
   ASSERT_EQ(dumps.size(), 1u);
-  EXPECT_EQ(dumps[0]["scene"], "Game");
+  EXPECT_EQ(dumps[0]["scene"], "Training");
   struct Expected {
     const char* name;
     const char* tag;

@@ -18,7 +18,7 @@ TEST_F(SceneRun, ALethalBlowBringsUpGameOverAlone) {
         eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>()->CurrentHp = 5;
       });
   const int code =
-      Run(Headless("at 0.5 weaken\n"
+      Run(Training("at 0.5 weaken\n"
                    "at 1.0 stick 1 0 for 0.45\n"
                    "at 2.0 dump-state\n"
                    "at 2.9 dump-state\n"

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
   const fs::path shot = fs::temp_directory_path() / (std::to_string(::getpid()) + "-punch.png");
   // A shot at a set time steps fixed frames, so the pose is the same on every machine.
-  eng::HostOptions o = Headless("at 1.5 press PUNCH\n");
+  eng::HostOptions o = Training("at 1.5 press PUNCH\n");
   o.headless = false;
   o.screenshotFile = shot.string();
   o.screenshotAt = 1.61;

@@ -36,7 +36,7 @@ struct Seen {
 };
 
 TEST_F(SceneRun, TrainingSessionWalksPunchesThroughTheChainBlocksAndGetsUp) {
-  ASSERT_EQ(Run(Headless(kSession)), 0);
+  ASSERT_EQ(Run(Training(kSession)), 0);
   const Seen expected[] = {
       {1.6, "IDLE", 100, "IDLE", 100},        // walked up, stick released
       {2.0, "PUNCH", 100, "HIT", 96},         // the jab landed, the cross is queued

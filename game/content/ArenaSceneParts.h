@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/UIFader.h"
+#include "game/presentation/UIManager.h"
+
+namespace game {
+
+// What every fight in the arena is built from: the named sound effects, the
+// camera rig with its shake and slow motion, and the UI root with the
+// player's bar, the "GameOver" screen, the touch controls and the fader.
+class ArenaSceneParts {
+ public:
+  struct Ui {
+    eng::SceneObject* canvas = nullptr;
+    eng::SceneObject* hud = nullptr;
+    UIManager* manager = nullptr;
+    UIFader* fader = nullptr;
+  };
+
+  static void AddSoundBank(eng::Scene& scene);
+  static void AddCamera(eng::Scene& scene);
+  // Call FinishUi once every screen of the scene is added.
+  static Ui AddUi(eng::Scene& scene);
+  static void FinishUi(const Ui& ui);
+
+  static eng::SceneObject* UiObject(eng::Scene& scene, const char* name, eng::Transform* parent,
+                                    glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position,
+                                    glm::vec2 size);
+  static eng::Text* Label(eng::Scene& scene, const char* name, eng::Transform* parent,
+                          const char* text, int size, glm::vec2 position);
+};
+
+}  // namespace game

@@ -1,0 +1,253 @@
+#include "game/content/WaveArenaScene.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/animation/Skeleton.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Random.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManagerScript.h"
+#include "game/content/ArenaBuilder.h"
+#include "game/content/ArenaSceneParts.h"
+#include "game/content/LevelCompleteScreen.h"
+#include "game/content/OpponentAnimatorController.h"
+#include "game/content/OpponentData.h"
+#include "game/content/OpponentTemplate.h"
+#include "game/content/PlayerAnimatorController.h"
+#include "game/content/PlayerAttackData.h"
+#include "game/content/PlayerFighterData.h"
+#include "game/content/PlayerFighterTemplate.h"
+#include "game/content/PropTemplates.h"
+#include "game/enemies/AreaColliderTrigger.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyWaveSystem.h"
+#include "game/fighters/HealthBar.h"
+#include "game/input/InputManager.h"
+#include "game/match/Countdown.h"
+#include "game/match/Gameplayscript.h"
+#include "game/state/GameConstants.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFloorY = -0.9f;
+constexpr float kFloorHalf = 30.0f;   // the floor collider is 60 m square
+constexpr float kDepthSpread = 1.5f;  // opponents of a wave line up within ±this in Z
+constexpr int kPerLine = 4;
+constexpr float kLineStep = 0.9f;
+constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
+
+// The fixed clips of the match; the bell rings each entrance in.
+void AddSoundManager(eng::Scene& scene) {
+  eng::SceneObject* o = scene.CreateObject("Sound Manger");
+  o->AddComponent<eng::AudioSource>();
+  auto* sounds = o->AddComponent<SoundManagerScript>();
+  sounds->buttonClick_Clip = eng::AudioClips::Get("Click");
+  sounds->levelcomplete = eng::AudioClips::Get("LevelComplete");
+  sounds->levelfailed = eng::AudioClips::Get("LevelFailed");
+  sounds->fight = eng::AudioClips::Get("FightCall");
+  sounds->timerWarning = eng::AudioClips::Get("TimerTick");
+  eng::SceneObject* crowd = scene.CreateObject("Commentary", &o->transform());
+  sounds->commentrySource = crowd->AddComponent<eng::AudioSource>();
+  eng::SceneObject* bell = scene.CreateObject("RingBell", &o->transform());
+  auto* bellSource = bell->AddComponent<eng::AudioSource>();
+  bellSource->clip = eng::AudioClips::Get("RingBell");
+  sounds->ringBell = bellSource;
+  eng::SceneObject* music = scene.CreateObject("Music", &o->transform());  // the third child
+  auto* musicSource = music->AddComponent<eng::AudioSource>();
+  musicSource->clip = eng::AudioClips::Get("MusicLoop");
+  musicSource->loop = true;
+  musicSource->volume = 0.35f;
+  musicSource->playOnAwake = true;
+}
+
+// Top middle: "NEXT IN" over the countdown, the opponents still waiting under it.
+void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud) {
+  eng::Transform* at = &hud.transform();
+  eng::SceneObject* timerBox = ArenaSceneParts::UiObject(scene, Countdown::kObjectName, at,
+                                                         {0.5f, 1}, {0.5f, 1}, {0, -70}, {220, 70});
+  auto* time = timerBox->AddComponent<eng::Text>();
+  time->fontSize = 56;
+  time->alignment = eng::TextAnchor::MiddleCenter;
+  auto* countdown = timerBox->AddComponent<Countdown>();
+  countdown->text = time;
+  eng::SceneObject* next =
+      ArenaSceneParts::UiObject(scene, "TimerText", at, {0.5f, 1}, {0.5f, 1}, {0, -20}, {220, 34});
+  auto* words = next->AddComponent<eng::Text>();
+  words->text = "NEXT IN";
+  words->fontSize = 26;
+  words->alignment = eng::TextAnchor::MiddleCenter;
+  eng::SceneObject* waiting = ArenaSceneParts::UiObject(scene, "PlayerReamingTExt", at, {0.5f, 1},
+                                                        {0.5f, 1}, {0, -135}, {240, 50});
+  auto* count = waiting->AddComponent<eng::Text>();
+  count->fontSize = 40;
+  count->color = kAccent;
+  count->alignment = eng::TextAnchor::MiddleCenter;
+  eng::SceneObject* caption = ArenaSceneParts::UiObject(scene, "WaitingLabel", at, {0.5f, 1},
+                                                        {0.5f, 1}, {0, -170}, {240, 30});
+  auto* label = caption->AddComponent<eng::Text>();
+  label->text = "WAITING";
+  label->fontSize = 22;
+  label->alignment = eng::TextAnchor::MiddleCenter;
+}
+
+// Top right, mirroring the player's bar: the opponent touched last, by name.
+// The bar hides itself, so the component that shows it sits above it.
+void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
+  eng::SceneObject* holder = ArenaSceneParts::UiObject(scene, "EnemyHealth", &hud.transform(),
+                                                       {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  eng::SceneObject* bar = ArenaSceneParts::UiObject(scene, "EnemyHealthBar", &holder->transform(),
+                                                    {1, 1}, {1, 1}, {-260, -50}, {440, 34});
+  bar->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.08f, 0.85f};
+  eng::SceneObject* fill =
+      ArenaSceneParts::UiObject(scene, "Fill", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-8, -8});
+  fill->AddComponent<eng::Image>()->color = {0.95f, 0.55f, 0.05f, 1};
+  auto* slider = bar->AddComponent<eng::Slider>();
+  slider->fillRect = fill->GetComponent<eng::RectTransform>();
+  slider->SetValueWithoutNotify(1.0f);
+  auto* healthBar = holder->AddComponent<HealthBar>();
+  healthBar->HpSlider = slider;
+  healthBar->nameField =
+      ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
+}
+
+void AddUi(eng::Scene& scene) {
+  ArenaSceneParts::Ui ui = ArenaSceneParts::AddUi(scene);
+  AddWaveHud(scene, *ui.hud);
+  AddEnemyHealthBar(scene, *ui.hud);
+  LevelCompleteScreen::Build(scene, *ui.canvas, *ui.manager);
+  ArenaSceneParts::FinishUi(ui);
+}
+
+void AddPlayer(eng::Scene& scene) {
+  PlayerAttackData attacks = PlayerAttackData::Load();
+  eng::SceneObject* player = PlayerFighterTemplate::Spawn(
+      scene, PlayerFighterData::Load(), attacks, PlayerAnimatorController::Build(attacks),
+      {WaveArenaScene::kPlayerStartX, 0.02f, 0});
+  auto* skeleton = player->GetComponentInChildren<eng::Skeleton>(true);
+  eng::Transform* hand = skeleton ? skeleton->joint(eng::Skeleton::kHandR) : nullptr;
+  if (hand) PropTemplates::AddHandAnchors(*hand->gameObject());
+}
+
+// The wave's own stats over the opponents' tuning.
+OpponentData TunedFor(const OpponentData& base, const WaveData::Wave& wave) {
+  OpponentData data = base;
+  if (wave.maxHp) data.maxHp = *wave.maxHp;
+  if (wave.attackInterval) data.attackInterval = *wave.attackInterval;
+  if (wave.defendChance) data.defendChance = *wave.defendChance;
+  return data;
+}
+
+// Lined up across the depth of the ring at the wave's X, facing the player;
+// a big wave stands in more lines, each a step nearer the middle.
+glm::vec3 PlaceOf(const WaveData::Wave& wave, int i) {
+  const int line = i / kPerLine, inLine = std::min(wave.opponents - line * kPerLine, kPerLine);
+  const float z =
+      inLine > 1 ? -kDepthSpread + 2 * kDepthSpread * (i % kPerLine) / (inLine - 1) : 0.0f;
+  return {wave.enterX + kLineStep * line, 0.02f, z};
+}
+
+FighterLook LookOf(const OpponentData& data, int index) {
+  if (data.palette.empty()) return OpponentTemplate::RandomLook(data);
+  return data.palette[static_cast<std::size_t>(index) % data.palette.size()];
+}
+
+eng::BoxCollider* AddArea(eng::Scene& scene, const WaveData::Wave& wave,
+                          EnemyWaveSystem& sequencer) {
+  eng::SceneObject* o = scene.CreateObject(wave.WaveName + "Area");
+  o->transform().SetPosition(wave.area->centre);
+  auto* box = o->AddComponent<eng::BoxCollider>();
+  box->SetSize(wave.area->size);
+  box->SetIsTrigger(true);
+  o->AddComponent<AreaColliderTrigger>()->EnemyWaveSystem = &sequencer;
+  o->SetActive(false);  // the sequencer opens it when its wave comes
+  return box;
+}
+
+void AddWaves(eng::Scene& scene, const WaveData& waves) {
+  const OpponentData base = OpponentData::Load();
+  auto controller = OpponentAnimatorController::Build(base);
+  eng::SceneObject* o = scene.CreateObject("EnemyWaveSystem");
+  o->tag = "EnemyWaveSystem";
+  auto* sequencer = o->AddComponent<EnemyWaveSystem>();
+  sequencer->MaxAttackers = waves.MaxAttackers;
+  sequencer->activateSlowMotionOnLastHit = waves.activateSlowMotionOnLastHit;
+  sequencer->effectDuration = waves.effectDuration;
+  for (const WaveData::Wave& w : waves.waves) {
+    EnemyWave wave;
+    wave.WaveName = w.WaveName;
+    if (w.area) wave.AreaCollider = AddArea(scene, w, *sequencer);
+    const OpponentData data = TunedFor(base, w);
+    // Looks run through the palette from a random start, so that the
+    // opponents of a wave tell apart.
+    const int first =
+        data.palette.empty() ? 0 : eng::Random::Range(0, static_cast<int>(data.palette.size()));
+    for (int i = 0; i < w.opponents; ++i) {
+      eng::SceneObject* unit =
+          OpponentTemplate::Spawn(scene, data, controller, PlaceOf(w, i), LookOf(data, first + i));
+      // They come from -X, so they face +X toward the player.
+      unit->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
+      unit->name = w.WaveName + std::to_string(i + 1);
+      // Named now rather than on its first frame: its health announces it on
+      // that same frame, before the AI would have drawn the name for the bar.
+      auto* ai = unit->GetComponent<EnemyAI>();
+      ai->enemyName = ai->GetRandomName();
+      ai->pickARandomName = false;
+      wave.EnemyList.emplace_back(unit);
+    }
+    sequencer->EnemyWaves.push_back(std::move(wave));
+  }
+}
+
+// A knife, a bat and a ball by the ropes, a medkit and a crate in the corners.
+void AddProps() {
+  struct Prop {
+    const eng::SceneTemplate* templ;
+    glm::vec3 position;
+    float turn;
+  };
+  const Prop props[] = {{PropTemplates::KnifePickup(), {-1.0f, 0.02f, 1.8f}, 30},
+                        {PropTemplates::BatPickup(), {2.6f, 0.06f, -1.7f}, -20},
+                        {PropTemplates::BallPickup(), {0.2f, 0.12f, -1.9f}, 0},
+                        {PropTemplates::HealthPickup(), {3.3f, 0, 1.8f}, 15},
+                        {PropTemplates::Crate(), {3.3f, 0, -1.9f}, 10}};
+  for (const Prop& p : props) {
+    eng::Instantiate(p.templ, p.position, eng::Rotation::Euler(0, p.turn, 0));
+  }
+}
+
+}  // namespace
+
+void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
+  // No match controller sets the fight up yet: it runs from the first frame,
+  // so the countdown counts.
+  GameConstants::isGameStarted = true;
+  scene.CreateObject("InputManager")->AddComponent<InputManager>();
+  scene.CreateObject("GamePlayScript")->AddComponent<Gameplayscript>();
+  ArenaBuilder::Build(scene);
+  ArenaBuilder::BuildColliders(scene);
+  PropTemplates::AddKillBoxes(scene, glm::vec2(kFloorHalf), kFloorY);
+  ArenaSceneParts::AddSoundBank(scene);
+  AddSoundManager(scene);
+  ArenaSceneParts::AddCamera(scene);
+  AddUi(scene);
+  AddPlayer(scene);
+  AddWaves(scene, waves);
+  AddProps();
+}
+
+void WaveArenaScene::Register() {
+  eng::SceneManager::Register(kName, [](eng::Scene& scene) { Build(scene, WaveData::Load()); });
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "game/content/WaveData.h"
+
+namespace game {
+
+// The scene "Game": the wave fight in the arena. The first wave enters from
+// the ramp side of the ring one by one with the bell; the next waits behind
+// an area on the ramp-side end of the mat. The HUD shows the countdown to the
+// next entrance, the opponents still waiting and the last opponent touched,
+// with its name. Pickups and a crate lie in the ring; kill boxes wait under
+// the floor's edges.
+class WaveArenaScene {
+ public:
+  static constexpr const char* kName = "Game";
+  static constexpr float kPlayerStartX = 1.2f;
+
+  static void Register();
+  // The same fight with other waves, for runs that tune or stress it.
+  static void Build(eng::Scene& scene, const WaveData& waves);
+};
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "game/content/WaveData.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+std::string ReadVec3(const json& doc, const char* key, glm::vec3& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return fmt::format("{}: missing", key);
+  if (!it->is_array() || it->size() != 3) return fmt::format("{}: expected [x, y, z]", key);
+  for (int i = 0; i < 3; ++i) {
+    if (!(*it)[i].is_number()) return fmt::format("{}: expected [x, y, z]", key);
+    out[i] = (*it)[i].get<float>();
+  }
+  return "";
+}
+
+std::string ReadArea(const json& doc, WaveData::Area& out) {
+  if (!doc.is_object()) return "area: expected {\"centre\": [x, y, z], \"size\": [x, y, z]}";
+  for (std::string why : {ReadVec3(doc, "centre", out.centre), ReadVec3(doc, "size", out.size)}) {
+    if (!why.empty()) return "area." + why;
+  }
+  if (out.size.x <= 0.0f || out.size.y <= 0.0f || out.size.z <= 0.0f) {
+    return "area.size: every side must be above 0";
+  }
+  return "";
+}
+
+template <typename T>
+std::string ReadOptional(const json& doc, const char* key, T low, std::optional<T>& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  const bool wellTyped = std::is_integral_v<T> ? it->is_number_integer() : it->is_number();
+  if (!wellTyped || it->get<T>() < low) {
+    return fmt::format("{}: expected a {} of at least {}", key,
+                       std::is_integral_v<T> ? "whole number" : "number", low);
+  }
+  out = it->get<T>();
+  return "";
+}
+
+std::string ReadWave(const json& doc, WaveData::Wave& out) {
+  if (!doc.is_object()) return "expected an object";
+  if (auto it = doc.find("WaveName"); it != doc.end()) {
+    if (!it->is_string()) return "WaveName: expected a string";
+    out.WaveName = it->get<std::string>();
+  }
+  auto count = doc.find("opponents");
+  if (count == doc.end() || !count->is_number_integer() || count->get<int>() < 1) {
+    return "opponents: expected a whole number above 0";
+  }
+  out.opponents = count->get<int>();
+  auto x = doc.find("enterX");
+  if (x == doc.end() || !x->is_number()) return "enterX: expected a number";
+  out.enterX = x->get<float>();
+  if (auto it = doc.find("area"); it != doc.end()) {
+    WaveData::Area area;
+    if (std::string why = ReadArea(*it, area); !why.empty()) return why;
+    out.area = area;
+  }
+  for (std::string why : {ReadOptional(doc, "maxHp", 1, out.maxHp),
+                          ReadOptional(doc, "attackInterval", 0.0f, out.attackInterval),
+                          ReadOptional(doc, "defendChance", 0.0f, out.defendChance)}) {
+    if (!why.empty()) return why;
+  }
+  return "";
+}
+
+}  // namespace
+
+WaveData WaveData::Load() {
+  return Load(eng::Resources::dataDirectory() / kFileName);
+}
+
+WaveData WaveData::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  json doc = in ? json::parse(in, nullptr, false) : json();
+  WaveData data;
+  std::string why = !in                  ? "cannot be read"
+                    : doc.is_discarded() ? "not valid JSON"
+                                         : FromJson(doc, data);
+  if (!why.empty()) {
+    eng::Log::Error(fmt::format("waves: {}: {}; one opponent will fight", file.string(), why));
+    return Fallback();
+  }
+  return data;
+}
+
+std::string WaveData::FromJson(const json& doc, WaveData& out) {
+  if (!doc.is_object()) return "expected an object";
+  WaveData data;
+  if (auto it = doc.find("MaxAttackers"); it != doc.end()) {
+    if (!it->is_number_integer() || it->get<int>() < 1) {
+      return "MaxAttackers: expected a whole number above 0";
+    }
+    data.MaxAttackers = it->get<int>();
+  }
+  if (auto it = doc.find("activateSlowMotionOnLastHit"); it != doc.end()) {
+    if (!it->is_boolean()) return "activateSlowMotionOnLastHit: expected true or false";
+    data.activateSlowMotionOnLastHit = it->get<bool>();
+  }
+  if (auto it = doc.find("effectDuration"); it != doc.end()) {
+    if (!it->is_number() || it->get<float>() < 0.0f) {
+      return "effectDuration: expected a number of at least 0";
+    }
+    data.effectDuration = it->get<float>();
+  }
+  auto waves = doc.find("waves");
+  if (waves == doc.end() || !waves->is_array() || waves->empty()) {
+    return "waves: expected a list of at least one wave";
+  }
+  for (std::size_t i = 0; i < waves->size(); ++i) {
+    Wave wave;
+    if (std::string why = ReadWave((*waves)[i], wave); !why.empty()) {
+      return fmt::format("waves[{}].{}", i, why);
+    }
+    // Nothing but an area starts a later wave: without one it would never come.
+    if (i > 0 && !wave.area) return fmt::format("waves[{}].area: a later wave needs one", i);
+    data.waves.push_back(std::move(wave));
+  }
+  out = std::move(data);
+  return "";
+}
+
+WaveData WaveData::Fallback() {
+  WaveData data;
+  Wave wave;
+  wave.enterX = -3.0f;
+  data.waves.push_back(wave);
+  return data;
+}
+
+}  // namespace game

@@ -1,0 +1,172 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "SceneRun.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/ScriptCommandTable.h"
+#include "engine/ui/Text.h"
+#include "game/content/WaveArenaScene.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/fighters/HealthSystem.h"
+#include "game/fighters/PlayerCombat.h"
+#include "game/state/GameConstants.h"
+
+namespace scenetest {
+namespace {
+
+using nlohmann::json;
+
+// A test-only command: "strong" makes every blow of the player's chains
+// lethal, "weaken" leaves the player 5 points.
+class WaveFightRun : public SceneRun {
+ protected:
+  void SetUp() override {
+    SceneRun::SetUp();
+    // A run before may have won or lost, and its opponents stay registered.
+    game::GameConstants::ResetAllStatic2();
+    game::EnemyManager::enemyList.clear();
+    auto& table = eng::ScriptCommandTable::Game();
+    const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
+    table.Register("strong", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+      auto* combat = eng::SceneObject::FindWithTag("Player")->GetComponent<game::PlayerCombat>();
+      for (auto* chain : {&combat->PunchCombo, &combat->KickCombo}) {
+        for (auto& record : *chain) record->damage = 1000;
+      }
+    });
+    table.Register("weaken", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+      eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>()->CurrentHp = 5;
+    });
+  }
+  void TearDown() override {
+    eng::ScriptCommandTable::Game().Unregister("strong");
+    eng::ScriptCommandTable::Game().Unregister("weaken");
+    SceneRun::TearDown();
+  }
+
+  std::vector<std::string> names;  // read off the enemy bar during a run
+
+  // A run that starts at the wave fight, whatever scene the game opens with.
+  eng::HostOptions Fight(const std::string& script) {
+    eng::HostOptions o = Headless(script);
+    o.firstScene = game::WaveArenaScene::kName;
+    return o;
+  }
+
+  static std::vector<json> Opponents(const json& dump) {
+    std::vector<json> out;
+    for (const auto& u : dump["units"]) {
+      if (u["tag"] == "Enemy") out.push_back(u);
+    }
+    return out;
+  }
+};
+
+TEST_F(WaveFightRun, FightOpensWithTheFirstArrivalAndEveryHudPieceFound) {
+  ASSERT_EQ(Run(Fight("at 1 dump-state\nat 1.1 quit\n")), 0);
+  for (const auto& line : log.lines()) {
+    EXPECT_LT(line.level, eng::LogLevel::Warning) << line.text;
+  }
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0]["scene"], "Game");
+  EXPECT_EQ(d[0]["screens"], json::array({"TouchScreenControls"}));
+  EXPECT_EQ(Unit(d[0], "Player")["state"], "IDLE");
+  std::vector<json> in = Opponents(d[0]);
+  ASSERT_EQ(in.size(), 1u) << "one enters at once, the others wait";
+  EXPECT_NE(in[0]["enemyName"], "");
+  EXPECT_EQ(in[0]["tactic"], "ENGAGE");
+  EXPECT_EQ(in[0]["engaged"], true);
+  EXPECT_TRUE(in[0]["range"].is_string());
+  EXPECT_EQ(log.Count("Delay2"), 1);
+  EXPECT_EQ(eng::SceneObject::Find("PlayerReamingTExt")->GetComponent<eng::Text>()->text, "2");
+  EXPECT_EQ(eng::SceneObject::Find("Timer")->GetComponent<eng::Text>()->text, "0:09");
+}
+
+using Lines = std::vector<std::pair<double, std::string>>;
+
+// Script lines in time order: a press of PUNCH every half second through each
+// span, merged with the other lines given by their times.
+std::string Script(const std::vector<std::pair<double, double>>& punching, Lines lines) {
+  for (const auto& [from, to] : punching) {
+    for (double t = from; t < to; t += 0.5) lines.emplace_back(t, "press PUNCH");
+  }
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text;
+  for (const auto& [t, line] : lines) text += fmt::format("at {} {}\n", t, line);
+  return text;
+}
+
+// Each arrival shows the enemy bar with its ring name at once; the first,
+// felled by a lethal jab, keeps it up a moment before the bar hides.
+TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
+  eng::ScriptCommandTable::Game().Register(
+      "read-bar", [](const std::vector<std::string>&) { return std::string(); },
+      [this](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        names.push_back(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text);
+      });
+  const int code = Run(Fight(Script(
+      {{1.0, 11.0}}, {{0.5, "read-bar"}, {0.5, "strong"}, {11.5, "dump-state"}, {11.6, "quit"}})));
+  eng::ScriptCommandTable::Game().Unregister("read-bar");
+  ASSERT_EQ(code, 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 1u);
+  json felled = Unit(d[0], "Ramp3");
+  ASSERT_TRUE(felled.is_object());
+  EXPECT_EQ(felled["hp"], 0);
+  eng::SceneObject* bar = eng::SceneObject::Find("EnemyHealthBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->activeSelf());
+  EXPECT_EQ(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text,
+            felled["enemyName"]);
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0], felled["enemyName"]) << "named on its entrance, before any blow";
+}
+
+// With lethal blows the player stands its ground and meets each arrival of
+// the first wave as it walks up, then walks toward the ramp into the second
+// wave's area and beats the two waiting there: the level completes.
+TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
+  const std::string script = Script({{1.0, 27.5}, {30.5, 34}}, {{0.5, "strong"},
+                                                                {28, "dump-state"},
+                                                                {28.1, "stick 1 0 for 1.8"},
+                                                                {30, "dump-state"},
+                                                                {45, "dump-state"},
+                                                                {45.1, "quit"}});
+  ASSERT_EQ(Run(Fight(script)), 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_TRUE(Opponents(d[0]).empty()) << "the first wave is down, the second still waits";
+  EXPECT_EQ(Unit(d[0], "Player")["state"], "IDLE");
+  std::vector<json> second = Opponents(d[1]);
+  ASSERT_EQ(second.size(), 2u) << "the player walked into the area";
+  for (const json& o : second) EXPECT_EQ(o["engaged"], true) << o["name"];
+  EXPECT_EQ(d[2]["screens"], json::array({"LevelComplete"}));
+  EXPECT_EQ(d[2]["buttons"], json::array({"NextButton", "RestartButton", "MenuButton"}));
+  EXPECT_EQ(d[2]["GameConstants"]["levelComplete"], true);
+  EXPECT_TRUE(Unit(d[2], "Player").is_null()) << "the player leaves once the screen fades";
+  EXPECT_EQ(log.Count("Stop recursion delays"), 1);
+}
+
+// A player left with 5 points falls to the first arrival: the level fails,
+// the "GameOver" screen comes up alone and every opponent stands idle.
+TEST_F(WaveFightRun, PlayerBeatenEndsOnGameOver) {
+  ASSERT_EQ(Run(Fight("at 0.5 weaken\nat 8 dump-state\nat 8.1 quit\n")), 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(Unit(d[0], "Player")["hp"], 0);
+  EXPECT_EQ(d[0]["screens"], json::array({"GameOver"}));
+  EXPECT_EQ(d[0]["GameConstants"]["levelFailed"], true);
+  EXPECT_EQ(d[0]["GameConstants"]["levelComplete"], false);
+  for (const json& o : Opponents(d[0])) {
+    EXPECT_EQ(o["state"], "IDLE") << o["enemyName"];
+    EXPECT_EQ(o["engaged"], false) << o["enemyName"];
+  }
+}
+
+}  // namespace
+}  // namespace scenetest
