@@ -1,5 +1,7 @@
 #include "game/match/Gameplayscript.h"
 
+#include "engine/core/Application.h"
+
 #include "engine/animation/ScreenFade.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -80,6 +82,21 @@ void Gameplayscript::Awake() {
       if (target) target->color = colour;
     });
   }
+}
+
+void Gameplayscript::OnEnable() {
+  eng::Application::onApplicationPause.Subscribe([this](bool away) { ApplicationPause(away); },
+                                                 this);
+}
+
+void Gameplayscript::OnDisable() {
+  eng::Application::onApplicationPause.Unsubscribe(this);
+}
+
+void Gameplayscript::ApplicationPause(bool away) {
+  if (!away || GameConstants::isGamePause || GameConstants::isGameOver) return;
+  if (!pauseDialog_UI) return;  // nothing to come back through
+  PauseButton_OnClick();
 }
 
 void Gameplayscript::Start() {

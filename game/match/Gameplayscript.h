@@ -106,6 +106,8 @@ class Gameplayscript : public eng::Component {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   void InitialValues();
 
@@ -131,6 +133,8 @@ class Gameplayscript : public eng::Component {
   eng::SceneObject* player() const;
 
  private:
+  // A phone call or the home button mid-fight: the match waits behind the pause dialog.
+  void ApplicationPause(bool away);
   void SetUpCareer();
   void SetUpOneVersusOne();
   void SetUpPractice();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "game/match/ControllerFixture.h"
 #include "game/match/Countdown.h"
 #include "game/match/Gameoverscript.h"
@@ -328,3 +329,20 @@ INSTANTIATE_TEST_SUITE_P(Ends, MatchEndTest,
                          [](const auto& info) { return info.param.label; });
 
 }  // namespace
+
+// Sent to the background mid-fight, the match waits behind the pause dialog;
+// coming back leaves it there for the player to resume.
+TEST_F(GameplayscriptTest, GoingToTheBackgroundPausesTheMatchOnce) {
+  LoadMatch(0);
+  control->OkObjectiveButton_OnClick();
+  eng::Application::onApplicationPause.Raise(true);
+  EXPECT_TRUE(GameConstants::isGamePause && shown(control->pauseDialog_UI));
+  EXPECT_EQ(eng::Time::timeScale, 0.0f);
+  eng::Application::onApplicationPause.Raise(false);
+  EXPECT_TRUE(GameConstants::isGamePause && shown(control->pauseDialog_UI));
+  control->ResumeButton_OnClick();
+  GameConstants::isGameOver = true;  // the result screens are up: nothing to pause
+  eng::Application::onApplicationPause.Raise(true);
+  EXPECT_FALSE(GameConstants::isGamePause || shown(control->pauseDialog_UI));
+  EXPECT_EQ(eng::Time::timeScale, 1.0f);
+}
