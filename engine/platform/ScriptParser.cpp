@@ -1,5 +1,7 @@
 #include "engine/platform/ScriptParser.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <cerrno>
@@ -151,6 +153,8 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text) const {
                                           lineNumber, command.time, previous));
       continue;
     }
+    // A time a rounding error before the line above runs with it, never before it.
+    command.time = std::max(command.time, previous);
     previous = command.time;
     result.commands.push_back(std::move(command));
   }
