@@ -31,6 +31,9 @@ web_header_library(spdlog::spdlog SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
 web_header_library(CLI11::CLI11)
 # The browser's WebGL 2 takes the place of libepoxy.
 add_library(PkgConfig::EPOXY INTERFACE IMPORTED GLOBAL)
+# The page is built without pthreads (no shared memory in a plain page): the
+# code starts no thread there, so there is nothing to link.
+add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 
 find_package(SDL2 REQUIRED CONFIG NO_DEFAULT_PATH PATHS "${TURNBUCKLE_WEB_PREFIX}")
 if(NOT TARGET SDL2::SDL2)
