@@ -14,15 +14,14 @@ namespace {
 
 constexpr glm::vec4 kPanel{0.03f, 0.04f, 0.07f, 0.9f};
 constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
-constexpr glm::vec4 kFailed{0.9f, 0.15f, 0.1f, 1.0f};
 constexpr glm::vec4 kButtonColour{0.12f, 0.14f, 0.22f, 1.0f};
 constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
 
 eng::SceneObject* AddButton(eng::Scene& scene, eng::SceneObject& screen, const char* name,
-                            const char* label, float x, Gameoverscript& results,
+                            const char* label, float x, float y, Gameoverscript& results,
                             const char* handler) {
   eng::SceneObject* o = ArenaSceneParts::UiObject(scene, name, &screen.transform(), {0.5f, 0.5f},
-                                                  {0.5f, 0.5f}, {x, -200}, kButtonSize);
+                                                  {0.5f, 0.5f}, {x, y}, kButtonSize);
   o->AddComponent<eng::Image>()->color = kButtonColour;
   o->AddComponent<eng::Button>();
   MenuWidgets::Bind(*o, results, handler);
@@ -64,30 +63,28 @@ eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject
   results.TotalMissionReward_Text1 =
       ArenaSceneParts::Label(scene, kTotalText, at, "0", 56, {140, -60});
   results.next_Button1 =
-      AddButton(scene, *screen, kNextButton, "NEXT", 340, results, "NextButton_OnClick");
-  results.restart_Button1 =
-      AddButton(scene, *screen, kRestartButton, "RESTART", 0, results, "RestartButton_OnClick");
-  AddButton(scene, *screen, kMenuButton, "MENU", -340, results, "MainMenuButton_OnClick");
+      AddButton(scene, *screen, kNextButton, "NEXT", 340, -200, results, "NextButton_OnClick");
+  results.restart_Button1 = AddButton(scene, *screen, kRestartButton, "RESTART", 0, -200, results,
+                                      "RestartButton_OnClick");
+  AddButton(scene, *screen, kMenuButton, "MENU", -340, -200, results, "MainMenuButton_OnClick");
   results.gameOver_Dialog1 = screen;
   return screen;
 }
 
-eng::SceneObject* LevelCompleteScreen::BuildFailed(eng::Scene& scene, eng::SceneObject& canvas,
-                                                   UIManager& screens, Gameoverscript& results) {
-  eng::SceneObject* screen =
-      AddScreen(scene, canvas, screens, kFailedName, "LEVEL FAILED", kFailed);
-  eng::Transform* at = &screen->transform();
-  ArenaSceneParts::Label(scene, "FailedRewardCaption", at, "REWARD", 36, {-160, 20});
+void LevelCompleteScreen::AddFailedResult(eng::Scene& scene, eng::SceneObject& screen,
+                                          Gameoverscript& results) {
+  eng::Transform* at = &screen.transform();
+  ArenaSceneParts::Label(scene, "FailedRewardCaption", at, "REWARD", 32, {-260, -130});
   results.missionReward_Text =
-      ArenaSceneParts::Label(scene, "FailedRewardText", at, "0", 56, {140, 20});
-  ArenaSceneParts::Label(scene, "FailedTotalCaption", at, "CASH", 36, {-160, -60});
+      ArenaSceneParts::Label(scene, "FailedRewardText", at, "0", 44, {-120, -130});
+  ArenaSceneParts::Label(scene, "FailedTotalCaption", at, "CASH", 32, {120, -130});
   results.TotalMissionReward_Text =
-      ArenaSceneParts::Label(scene, "FailedTotalCashText", at, "0", 56, {140, -60});
+      ArenaSceneParts::Label(scene, "FailedTotalCashText", at, "0", 44, {260, -130});
   results.restart_Button =
-      AddButton(scene, *screen, kRetryButton, "RETRY", 170, results, "RestartButton_OnClick");
-  AddButton(scene, *screen, kFailedMenuButton, "MENU", -170, results, "MainMenuButton_OnClick");
-  results.gameOver_Dialog = screen;
-  return screen;
+      AddButton(scene, screen, kRetryButton, "RETRY", 170, -250, results, "RestartButton_OnClick");
+  AddButton(scene, screen, kFailedMenuButton, "MENU", -170, -250, results,
+            "MainMenuButton_OnClick");
+  results.gameOver_Dialog = &screen;
 }
 
 }  // namespace game

@@ -7,14 +7,14 @@
 
 namespace game {
 
-// The result screens "LevelComplete" (reward, saved cash, rank title,
-// NextButton, RestartButton, MenuButton) and "LevelFailed" (RetryButton,
-// FailedMenuButton), wired into the scene's Gameoverscript whose handlers
-// their buttons call. Both start hidden.
+// The result screens, wired into the scene's Gameoverscript whose handlers
+// their buttons call: "LevelComplete" (reward, saved cash, rank title,
+// NextButton, RestartButton, MenuButton), built hidden; and the level-failed
+// result (reward, saved cash, RetryButton, FailedMenuButton) added to the
+// arena's "GameOver" screen, which the player's death brings up anyway.
 class LevelCompleteScreen {
  public:
   static constexpr const char* kName = "LevelComplete";
-  static constexpr const char* kFailedName = "LevelFailed";
   static constexpr const char* kRewardText = "RewardText";
   static constexpr const char* kTotalText = "TotalCashText";
   static constexpr const char* kRankText = "RankText";
@@ -28,8 +28,7 @@ class LevelCompleteScreen {
   static int RewardOf(int levelNo);
   static eng::SceneObject* Build(eng::Scene& scene, eng::SceneObject& canvas, UIManager& screens,
                                  Gameoverscript& results);
-  static eng::SceneObject* BuildFailed(eng::Scene& scene, eng::SceneObject& canvas,
-                                       UIManager& screens, Gameoverscript& results);
+  static void AddFailedResult(eng::Scene& scene, eng::SceneObject& screen, Gameoverscript& results);
 };
 
 }  // namespace game

@@ -120,7 +120,11 @@ void MatchScreens::Build(eng::Scene& scene, const ArenaSceneParts::Ui& ui, Gamep
   results->gamePlayScript = &control;
   results->soundManager_Script = control.soundManager_Script;
   LevelCompleteScreen::Build(scene, canvas, *ui.manager, *results);
-  LevelCompleteScreen::BuildFailed(scene, canvas, *ui.manager, *results);
+  for (const UI_Screen& screen : ui.manager->UIMenus) {
+    if (screen.UI_Name == "GameOver") {
+      LevelCompleteScreen::AddFailedResult(scene, *screen.UI_Gameobject, *results);
+    }
+  }
   control.gameOverScript = results;
 
   AddObjective(canvas, control);
