@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,24 @@ TEST_F(CareerMatchRun, ALostLevelRestartsTheSameLevel) {
   EXPECT_EQ(d[1]["GameConstants"]["levelNo"], 5);
   EXPECT_EQ(d[1]["GameConstants"]["levelFailed"], false);
   EXPECT_EQ(TextOf("ObjectiveDialogMessage"), Objective(5));
+}
+
+// The pause dialog takes the screen and the controls; resuming gives them back.
+TEST_F(CareerMatchRun, PauseCoversTheFightUntilResumed) {
+  const int code = Run(Match(1,
+                             "at 0.2 tap ObjectiveOkButton\nat 1 tap PauseButton\n"
+                             "at 1.5 dump-state\nat 1.6 tap ResumeButton\n"
+                             "at 2 dump-state\nat 2.1 quit\n"));
+  ASSERT_EQ(code, 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0]["buttons"],
+            json::array({"ResumeButton", "PauseRestartButton", "PauseMenuButton"}));
+  EXPECT_EQ(d[0]["GameConstants"]["isGamePause"], true);
+  EXPECT_EQ(d[1]["GameConstants"]["isGamePause"], false);
+  const json& after = d[1]["buttons"];
+  EXPECT_NE(std::find(after.begin(), after.end(), "PauseButton"), after.end()) << after;
+  EXPECT_NE(std::find(after.begin(), after.end(), "PunchButton"), after.end()) << after;
 }
 
 }  // namespace
