@@ -1,14 +1,11 @@
 #include "game/content/LevelCompleteScreen.h"
 
-#include <fmt/format.h>
-
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/content/ArenaSceneParts.h"
-#include "game/state/GameConstants.h"
+#include "game/content/MenuWidgets.h"
 #include "game/state/LevelConstants.h"
 
 namespace game {
@@ -20,16 +17,30 @@ constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
 constexpr glm::vec4 kButtonColour{0.12f, 0.14f, 0.22f, 1.0f};
 constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
 
-void AddButton(eng::Scene& scene, eng::SceneObject& screen, const char* name, const char* label,
-               float x) {
+eng::SceneObject* AddButton(eng::Scene& scene, eng::SceneObject& screen, const char* name,
+                            const char* label, float x, float y, Gameoverscript& results,
+                            const char* handler) {
   eng::SceneObject* o = ArenaSceneParts::UiObject(scene, name, &screen.transform(), {0.5f, 0.5f},
-                                                  {0.5f, 0.5f}, {x, -200}, kButtonSize);
+                                                  {0.5f, 0.5f}, {x, y}, kButtonSize);
   o->AddComponent<eng::Image>()->color = kButtonColour;
-  auto* button = o->AddComponent<eng::Button>();
-  const std::string pressed = name;
-  button->onClick.Subscribe([pressed] { eng::Log::Info(fmt::format("{} pressed", pressed)); });
+  o->AddComponent<eng::Button>();
+  MenuWidgets::Bind(*o, results, handler);
   auto* text = ArenaSceneParts::Label(scene, "Label", &o->transform(), label, 40, {0, 0});
   text->raycastTarget = false;
+  return o;
+}
+
+eng::SceneObject* AddScreen(eng::Scene& scene, eng::SceneObject& canvas, UIManager& screens,
+                            const char* name, const char* title, const glm::vec4& colour) {
+  eng::SceneObject* screen =
+      ArenaSceneParts::UiObject(scene, name, &canvas.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  screen->AddComponent<eng::Image>()->color = kPanel;
+  const std::string titleName = std::string(name) + "Title";
+  ArenaSceneParts::Label(scene, titleName.c_str(), &screen->transform(), title, 96, {0, 170})
+      ->color = colour;
+  screens.UIMenus.push_back({name, screen});
+  screen->SetActive(false);
+  return screen;
 }
 
 }  // namespace
@@ -41,21 +52,39 @@ int LevelCompleteScreen::RewardOf(int levelNo) {
 }
 
 eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject& canvas,
-                                             UIManager& screens) {
-  eng::SceneObject* screen =
-      ArenaSceneParts::UiObject(scene, kName, &canvas.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  screen->AddComponent<eng::Image>()->color = kPanel;
-  ArenaSceneParts::Label(scene, "LevelCompleteTitle", &screen->transform(), "LEVEL COMPLETE", 96,
-                         {0, 150})
-      ->color = kAccent;
-  const std::string reward = fmt::format("REWARD  ${}", RewardOf(GameConstants::levelNo));
-  ArenaSceneParts::Label(scene, kRewardText, &screen->transform(), reward.c_str(), 56, {0, 20});
-  AddButton(scene, *screen, kNextButton, "NEXT", 340);
-  AddButton(scene, *screen, kRestartButton, "RESTART", 0);
-  AddButton(scene, *screen, kMenuButton, "MENU", -340);
-  screens.UIMenus.push_back({kName, screen});
-  screen->SetActive(false);
+                                             UIManager& screens, Gameoverscript& results) {
+  eng::SceneObject* screen = AddScreen(scene, canvas, screens, kName, "LEVEL COMPLETE", kAccent);
+  eng::Transform* at = &screen->transform();
+  results.Rank = ArenaSceneParts::Label(scene, kRankText, at, "", 44, {0, 90});
+  results.Rank->color = kAccent;
+  ArenaSceneParts::Label(scene, "RewardCaption", at, "REWARD", 36, {-160, 20});
+  results.missionReward_Text1 = ArenaSceneParts::Label(scene, kRewardText, at, "0", 56, {140, 20});
+  ArenaSceneParts::Label(scene, "TotalCaption", at, "CASH", 36, {-160, -60});
+  results.TotalMissionReward_Text1 =
+      ArenaSceneParts::Label(scene, kTotalText, at, "0", 56, {140, -60});
+  results.next_Button1 =
+      AddButton(scene, *screen, kNextButton, "NEXT", 340, -200, results, "NextButton_OnClick");
+  results.restart_Button1 = AddButton(scene, *screen, kRestartButton, "RESTART", 0, -200, results,
+                                      "RestartButton_OnClick");
+  AddButton(scene, *screen, kMenuButton, "MENU", -340, -200, results, "MainMenuButton_OnClick");
+  results.gameOver_Dialog1 = screen;
   return screen;
+}
+
+void LevelCompleteScreen::AddFailedResult(eng::Scene& scene, eng::SceneObject& screen,
+                                          Gameoverscript& results) {
+  eng::Transform* at = &screen.transform();
+  ArenaSceneParts::Label(scene, "FailedRewardCaption", at, "REWARD", 32, {-260, -130});
+  results.missionReward_Text =
+      ArenaSceneParts::Label(scene, "FailedRewardText", at, "0", 44, {-120, -130});
+  ArenaSceneParts::Label(scene, "FailedTotalCaption", at, "CASH", 32, {120, -130});
+  results.TotalMissionReward_Text =
+      ArenaSceneParts::Label(scene, "FailedTotalCashText", at, "0", 44, {260, -130});
+  results.restart_Button =
+      AddButton(scene, screen, kRetryButton, "RETRY", 170, -250, results, "RestartButton_OnClick");
+  AddButton(scene, screen, kFailedMenuButton, "MENU", -170, -250, results,
+            "MainMenuButton_OnClick");
+  results.gameOver_Dialog = &screen;
 }
 
 }  // namespace game

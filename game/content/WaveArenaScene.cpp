@@ -18,7 +18,7 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/ArenaSceneParts.h"
-#include "game/content/LevelCompleteScreen.h"
+#include "game/content/MatchScreens.h"
 #include "game/content/OpponentAnimatorController.h"
 #include "game/content/OpponentData.h"
 #include "game/content/OpponentTemplate.h"
@@ -34,7 +34,6 @@
 #include "game/input/InputManager.h"
 #include "game/match/Countdown.h"
 #include "game/match/Gameplayscript.h"
-#include "game/state/GameConstants.h"
 
 namespace game {
 
@@ -48,7 +47,7 @@ constexpr float kLineStep = 0.9f;
 constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
 
 // The fixed clips of the match; the bell rings each entrance in.
-void AddSoundManager(eng::Scene& scene) {
+SoundManagerScript* AddSoundManager(eng::Scene& scene) {
   eng::SceneObject* o = scene.CreateObject("Sound Manger");
   o->AddComponent<eng::AudioSource>();
   auto* sounds = o->AddComponent<SoundManagerScript>();
@@ -59,6 +58,7 @@ void AddSoundManager(eng::Scene& scene) {
   sounds->timerWarning = eng::AudioClips::Get("TimerTick");
   eng::SceneObject* crowd = scene.CreateObject("Commentary", &o->transform());
   sounds->commentrySource = crowd->AddComponent<eng::AudioSource>();
+  sounds->commentrySource->clip = eng::AudioClips::Get("CrowdCheer");  // the controller starts it
   eng::SceneObject* bell = scene.CreateObject("RingBell", &o->transform());
   auto* bellSource = bell->AddComponent<eng::AudioSource>();
   bellSource->clip = eng::AudioClips::Get("RingBell");
@@ -69,10 +69,11 @@ void AddSoundManager(eng::Scene& scene) {
   musicSource->loop = true;
   musicSource->volume = 0.35f;
   musicSource->playOnAwake = true;
+  return sounds;
 }
 
 // Top middle: "NEXT IN" over the countdown, the opponents still waiting under it.
-void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud) {
+void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& control) {
   eng::Transform* at = &hud.transform();
   eng::SceneObject* timerBox = ArenaSceneParts::UiObject(scene, Countdown::kObjectName, at,
                                                          {0.5f, 1}, {0.5f, 1}, {0, -70}, {220, 70});
@@ -81,6 +82,8 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud) {
   time->alignment = eng::TextAnchor::MiddleCenter;
   auto* countdown = timerBox->AddComponent<Countdown>();
   countdown->text = time;
+  control.timeDialogue = timerBox;
+  control.timer = countdown;
   eng::SceneObject* next =
       ArenaSceneParts::UiObject(scene, "TimerText", at, {0.5f, 1}, {0.5f, 1}, {0, -20}, {220, 34});
   auto* words = next->AddComponent<eng::Text>();
@@ -93,6 +96,7 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud) {
   count->fontSize = 40;
   count->color = kAccent;
   count->alignment = eng::TextAnchor::MiddleCenter;
+  control.remainigPlayersDialogue = waiting;
   eng::SceneObject* caption = ArenaSceneParts::UiObject(scene, "WaitingLabel", at, {0.5f, 1},
                                                         {0.5f, 1}, {0, -170}, {240, 30});
   auto* label = caption->AddComponent<eng::Text>();
@@ -121,11 +125,11 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
       ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
 }
 
-void AddUi(eng::Scene& scene) {
+void AddUi(eng::Scene& scene, Gameplayscript& control, SoundManagerScript* sounds) {
   ArenaSceneParts::Ui ui = ArenaSceneParts::AddUi(scene);
-  AddWaveHud(scene, *ui.hud);
+  AddWaveHud(scene, *ui.hud, control);
   AddEnemyHealthBar(scene, *ui.hud);
-  LevelCompleteScreen::Build(scene, *ui.canvas, *ui.manager);
+  MatchScreens::Build(scene, ui, control, sounds);
   ArenaSceneParts::FinishUi(ui);
 }
 
@@ -229,18 +233,15 @@ void AddProps() {
 }  // namespace
 
 void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
-  // No match controller sets the fight up yet: it runs from the first frame,
-  // so the countdown counts.
-  GameConstants::isGameStarted = true;
   scene.CreateObject("InputManager")->AddComponent<InputManager>();
-  scene.CreateObject("GamePlayScript")->AddComponent<Gameplayscript>();
+  auto* control = scene.CreateObject("GamePlayScript")->AddComponent<Gameplayscript>();
   ArenaBuilder::Build(scene);
   ArenaBuilder::BuildColliders(scene);
   PropTemplates::AddKillBoxes(scene, glm::vec2(kFloorHalf), kFloorY);
   ArenaSceneParts::AddSoundBank(scene);
-  AddSoundManager(scene);
+  SoundManagerScript* sounds = AddSoundManager(scene);
   ArenaSceneParts::AddCamera(scene);
-  AddUi(scene);
+  AddUi(scene, *control, sounds);
   AddPlayer(scene);
   AddWaves(scene, waves);
   AddProps();

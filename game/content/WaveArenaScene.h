@@ -10,7 +10,9 @@ namespace game {
 // an area on the ramp-side end of the mat. The HUD shows the countdown to the
 // next entrance, the opponents still waiting and the last opponent touched,
 // with its name. Pickups and a crate lie in the ring; kill boxes wait under
-// the floor's edges.
+// the floor's edges. The match controller on "GamePlayScript" opens with the
+// level's objective, pauses, and ends on the level-complete or level-failed
+// screen.
 class WaveArenaScene {
  public:
   static constexpr const char* kName = "Game";

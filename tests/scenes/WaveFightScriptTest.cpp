@@ -49,9 +49,10 @@ class WaveFightRun : public SceneRun {
 
   std::vector<std::string> names;  // read off the enemy bar during a run
 
-  // A run that starts at the wave fight, whatever scene the game opens with.
+  // A run that starts at the wave fight, whatever scene the game opens with,
+  // the objective read and put away at once.
   eng::HostOptions Fight(const std::string& script) {
-    eng::HostOptions o = Headless(script);
+    eng::HostOptions o = Headless("at 0.2 tap ObjectiveOkButton\n" + script);
     o.firstScene = game::WaveArenaScene::kName;
     return o;
   }

@@ -1,0 +1,136 @@
+#include "game/content/MatchScreens.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManagerScript.h"
+#include "game/content/LevelCompleteScreen.h"
+#include "game/content/MenuWidgets.h"
+#include "game/content/TouchControlsScreen.h"
+#include "game/match/Gameoverscript.h"
+#include "game/state/LevelConstants.h"
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kDialogButton{260.0f, 96.0f};
+constexpr float kBannerSeconds = 0.8f;
+
+// The panel in the middle of a dialog, where its content goes.
+eng::SceneObject* BoxOf(eng::SceneObject& dialog) {
+  return dialog.transform().Find(dialog.name + "Box")->gameObject();
+}
+
+// One framed picture per career level; the controller shows the level's own.
+void AddObjectivePictures(eng::SceneObject& box, Gameplayscript& control) {
+  const int levels = static_cast<int>(LevelConstants::levelObjective.size());
+  for (int i = 1; i <= levels; ++i) {
+    eng::SceneObject* picture = MenuWidgets::Object("ObjectivePicture" + std::to_string(i), box,
+                                                    {0.5f, 1}, {0, -150}, {420, 110});
+    MenuWidgets::Fill(*picture, glm::mix(MenuWidgets::kQuiet, MenuWidgets::kHot, i / 10.0f), false);
+    MenuWidgets::Label("ObjectivePictureLabel", *picture, "LEVEL " + std::to_string(i), 48, kCentre,
+                       {0, 0}, {420, 110});
+    picture->SetActive(false);
+    control.levelsobjective.emplace_back(picture);
+  }
+}
+
+// Shown from the start over the fight; its OK button brings the banner in.
+void AddObjective(eng::SceneObject& canvas, Gameplayscript& control) {
+  eng::SceneObject* dialog =
+      MenuWidgets::Dialog(MatchScreens::kObjectiveDialog, canvas, "OBJECTIVE", "", {760, 520});
+  eng::SceneObject* box = BoxOf(*dialog);
+  AddObjectivePictures(*box, control);
+  control.objective_Text = box->transform()
+                               .Find(std::string(MatchScreens::kObjectiveDialog) + "Message")
+                               ->gameObject()
+                               ->GetComponent<eng::Text>();
+  eng::SceneObject* ok = MenuWidgets::Button(MatchScreens::kObjectiveOkButton, *box, "OK",
+                                             {0.5f, 0}, {0, 80}, kDialogButton);
+  MenuWidgets::Bind(*ok, control, "OkObjectiveButton_OnClick");
+  dialog->SetActive(true);
+  control.objective_UI = dialog;
+}
+
+// Does not take pointers: the fight goes on under it.
+void AddBanner(eng::SceneObject& canvas, Gameplayscript& control) {
+  eng::SceneObject* banner =
+      MenuWidgets::Object(MatchScreens::kFightBanner, canvas, kCentre, {0, 120}, {600, 160});
+  MenuWidgets::Label("FightBannerText", *banner, "FIGHT!", 120, kCentre, {0, 0}, {600, 160},
+                     eng::TextAnchor::MiddleCenter, MenuWidgets::kAccent)
+      ->raycastTarget = false;
+  auto* animation = banner->AddComponent<eng::Animation>();
+  animation->AddClip(
+      std::make_shared<eng::AnimationClip>(Gameplayscript::kBannerClip, kBannerSeconds));
+  animation->playAutomatically = false;
+  banner->SetActive(false);
+  control.fight = banner;
+}
+
+eng::SceneObject* DialogButton(eng::SceneObject& box, const char* name, const char* caption,
+                               float y, Gameplayscript& control, const char* handler) {
+  eng::SceneObject* b = MenuWidgets::Button(name, box, caption, kCentre, {0, y}, kDialogButton);
+  MenuWidgets::Bind(*b, control, handler);
+  return b;
+}
+
+void AddPause(eng::SceneObject& hud, eng::SceneObject& canvas, Gameplayscript& control) {
+  eng::SceneObject* pause = MenuWidgets::Button(MatchScreens::kPauseButton, hud, "II", {1, 1},
+                                                {-60, -120}, {90, 90}, MenuWidgets::kQuiet, 40);
+  MenuWidgets::Bind(*pause, control, "PauseButton_OnClick");
+  control.pausebtn = pause;
+  eng::SceneObject* dialog =
+      MenuWidgets::Dialog(MatchScreens::kPauseDialog, canvas, "PAUSED", "", {560, 520});
+  eng::SceneObject* box = BoxOf(*dialog);
+  DialogButton(*box, MatchScreens::kResumeButton, "RESUME", 60, control, "ResumeButton_OnClick");
+  DialogButton(*box, MatchScreens::kPauseRestartButton, "RESTART", -50, control,
+               "RestartButton_OnClick");
+  DialogButton(*box, MatchScreens::kPauseMenuButton, "MAIN MENU", -160, control,
+               "MainMenuButton_OnClick");
+  control.pauseDialog_UI = dialog;
+}
+
+eng::SceneObject* AddLoading(eng::SceneObject& canvas) {
+  eng::SceneObject* cover = MenuWidgets::Stretch(MatchScreens::kLoading, canvas);
+  MenuWidgets::Fill(*cover, {0.02f, 0.02f, 0.04f, 1}, true);
+  MenuWidgets::Label("LoadingText", *cover, "LOADING...", 56, kCentre, {0, 0}, {600, 90});
+  return cover;  // the controller hides it when it wakes
+}
+
+}  // namespace
+
+void MatchScreens::Build(eng::Scene& scene, const ArenaSceneParts::Ui& ui, Gameplayscript& control,
+                         SoundManagerScript* sounds) {
+  eng::SceneObject& canvas = *ui.canvas;
+  control.ui = ui.hud;
+  control.soundManager_Script = sounds;
+  if (eng::Transform* controls = canvas.transform().Find(TouchControlsScreen::kName)) {
+    control.UserCanvas = controls->gameObject();
+  }
+  AddBanner(canvas, control);
+  AddPause(*ui.hud, canvas, control);
+
+  auto* results = control.gameObject()->AddComponent<Gameoverscript>();
+  results->gamePlayScript = &control;
+  results->soundManager_Script = control.soundManager_Script;
+  LevelCompleteScreen::Build(scene, canvas, *ui.manager, *results);
+  for (const UI_Screen& screen : ui.manager->UIMenus) {
+    if (screen.UI_Name == "GameOver") {
+      LevelCompleteScreen::AddFailedResult(scene, *screen.UI_Gameobject, *results);
+    }
+  }
+  control.gameOverScript = results;
+
+  AddObjective(canvas, control);
+  eng::SceneObject* loading = AddLoading(canvas);
+  control.loadingimages = loading;
+  results->loading_Image = loading;
+}
+
+}  // namespace game
