@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int kLanes = 10;  // lanes run side by side, each on its own saved file
-constexpr int kRunsPerLane = 5;
+constexpr int kLanes = 5;  // lanes run side by side, each on its own saved file
+constexpr int kRunsPerLane = 10;
 constexpr double kLineEvery = 0.05;
 constexpr double kSafeAfter = 3.0;
 

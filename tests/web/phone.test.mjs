@@ -65,7 +65,7 @@ function findChromium() {
 }
 
 async function loadGame() {
-  const url = `http://127.0.0.1:${server.address().port}/index.html?arg=--scene&arg=Game`;
+  const url = `http://127.0.0.1:${server.address().port}/index.html?arg=--scene&arg=Training`;
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
                              {timeout: LOAD_TIMEOUT_MS});
