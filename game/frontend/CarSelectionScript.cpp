@@ -89,15 +89,15 @@ void CarSelectionScript::RefreshLockBadges() {
 }
 
 void CarSelectionScript::ShowStats() {
-  const CarSpecification* spec = Specification(currentCar);
-  if (!spec) return;
-  Show(power_Text, spec->power);
-  Show(weight_Text, spec->weight);
-  Show(torque_Text, spec->torque);
-  Show(damage_Text, spec->damage + "%");
+  const CarSpecification* fighter = Specification(currentCar);
+  if (!fighter) return;
+  Show(power_Text, fighter->power);
+  Show(weight_Text, fighter->weight);
+  Show(torque_Text, fighter->torque);
+  Show(damage_Text, fighter->damage + "%");
   eng::SceneObject* buy = buy_Button.get();
   if (auto* label = buy ? buy->GetComponentInChildren<eng::Text>(true) : nullptr) {
-    label->text = std::to_string(spec->price);
+    label->text = std::to_string(fighter->price);
   }
 }
 
@@ -169,8 +169,8 @@ eng::Routine CarSelectionScript::EndShowcase(eng::SceneObject* model, std::strin
 
 void CarSelectionScript::PurchaseCar() {
   Click();
-  const CarSpecification* spec = Specification(currentCar);
-  const int price = spec ? spec->price : 0;
+  const CarSpecification* fighter = Specification(currentCar);
+  const int price = fighter ? fighter->price : 0;
   eng::Log::Info(fmt::format("total Cash: {}", currentCash));
   eng::Log::Info(fmt::format("current car price: {}", price));
   if (currentCash < price) {
@@ -182,13 +182,13 @@ void CarSelectionScript::PurchaseCar() {
 
 void CarSelectionScript::Yes_BuyCar_Button() {
   Click();
-  const CarSpecification* spec = Specification(currentCar);
+  const CarSpecification* fighter = Specification(currentCar);
   eng::Prefs::SetInt(PrefKeys::car(currentCar), 1);
   SetActive(play_Button, true);
   SetActive(buy_Button, false);
   SetActive(lockedImage, false);
   GameConstants::carNo = currentCar + 1;
-  currentCash -= spec ? spec->price : 0;
+  currentCash -= fighter ? fighter->price : 0;
   ShowCash();
   eng::Prefs::SetInt(PrefKeys::cash, currentCash);
   // The sound manager has no clip by this name, so the purchase is quiet.
