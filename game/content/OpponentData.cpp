@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/DataFile.h"
 
 namespace game {
 
@@ -128,21 +129,8 @@ OpponentData OpponentData::Load() {
 }
 
 OpponentData OpponentData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    eng::Log::Error(
-        fmt::format("opponents: {}: cannot be read; opponents use harmless values", file.string()));
-    return Fallback();
-  }
-  json doc = json::parse(in, nullptr, false);
-  OpponentData data;
-  std::string why = doc.is_discarded() ? "not valid JSON" : FromJson(doc, data);
-  if (!why.empty()) {
-    eng::Log::Error(
-        fmt::format("opponents: {}: {}; opponents use harmless values", file.string(), why));
-    return Fallback();
-  }
-  return data;
+  return DataFile::Load<OpponentData>(file, "opponents", "opponents use harmless values",
+                                      &OpponentData::Fallback);
 }
 
 std::string OpponentData::FromJson(const json& doc, OpponentData& out) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/DataFile.h"
 
 // Tuning of data/player-attacks.json, at 60 frames a second (hit frame,
 // length in seconds, combo window after the blow lands = length - hit +
@@ -130,21 +131,8 @@ PlayerAttackData PlayerAttackData::Load() {
 }
 
 PlayerAttackData PlayerAttackData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    eng::Log::Error(
-        fmt::format("player attacks: {}: cannot be read; attacks do no damage", file.string()));
-    return Fallback();
-  }
-  json doc = json::parse(in, nullptr, false);
-  PlayerAttackData data;
-  std::string why = doc.is_discarded() ? "not valid JSON" : FromJson(doc, data);
-  if (!why.empty()) {
-    eng::Log::Error(
-        fmt::format("player attacks: {}: {}; attacks do no damage", file.string(), why));
-    return Fallback();
-  }
-  return data;
+  return DataFile::Load<PlayerAttackData>(file, "player attacks", "attacks do no damage",
+                                          &PlayerAttackData::Fallback);
 }
 
 std::string PlayerAttackData::FromJson(const json& doc, PlayerAttackData& out) {

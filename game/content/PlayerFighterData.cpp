@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/DataFile.h"
 
 // Tuning of data/player-fighter.json: walking and the hit series keep the
 // components' own values; the jump takes off at 6 m/s instead of 8 (a 1.8 m
@@ -62,18 +63,8 @@ PlayerFighterData PlayerFighterData::Load() {
 }
 
 PlayerFighterData PlayerFighterData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  json doc = in ? json::parse(in, nullptr, false) : json();
-  PlayerFighterData data;
-  std::string why = !in                  ? "cannot be read"
-                    : doc.is_discarded() ? "not valid JSON"
-                                         : FromJson(doc, data);
-  if (!why.empty()) {
-    eng::Log::Error(
-        fmt::format("player fighter: {}: {}; the fighter keeps its defaults", file.string(), why));
-    return PlayerFighterData{};
-  }
-  return data;
+  return DataFile::Load<PlayerFighterData>(file, "player fighter", "the fighter keeps its defaults",
+                                           [] { return PlayerFighterData{}; });
 }
 
 std::string PlayerFighterData::FromJson(const json& doc, PlayerFighterData& out) {

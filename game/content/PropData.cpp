@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/DataFile.h"
 #include "game/content/OpponentData.h"
 
 namespace game {
@@ -77,19 +78,7 @@ const PropData& PropData::Shipped() {
 }
 
 PropData PropData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    eng::Log::Error(fmt::format("props: {}: cannot be read; props use defaults", file.string()));
-    return Defaults();
-  }
-  json doc = json::parse(in, nullptr, false);
-  PropData data;
-  std::string why = doc.is_discarded() ? "not valid JSON" : FromJson(doc, data);
-  if (!why.empty()) {
-    eng::Log::Error(fmt::format("props: {}: {}; props use defaults", file.string(), why));
-    return Defaults();
-  }
-  return data;
+  return DataFile::Load<PropData>(file, "props", "props use defaults", &Defaults);
 }
 
 std::string PropData::FromJson(const json& doc, PropData& out) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/DataFile.h"
 
 namespace game {
 
@@ -30,17 +31,8 @@ SparringDummyData SparringDummyData::Load() {
 }
 
 SparringDummyData SparringDummyData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  json doc = in ? json::parse(in, nullptr, false) : json();
-  SparringDummyData data;
-  std::string why = !in                  ? "cannot be read"
-                    : doc.is_discarded() ? "not valid JSON"
-                                         : FromJson(doc, data);
-  if (!why.empty()) {
-    eng::Log::Error(fmt::format("sparring dummy: {}: {}; it will not strike", file.string(), why));
-    return SparringDummyData{};
-  }
-  return data;
+  return DataFile::Load<SparringDummyData>(file, "sparring dummy", "it will not strike",
+                                           [] { return SparringDummyData{}; });
 }
 
 std::string SparringDummyData::FromJson(const json& doc, SparringDummyData& out) {

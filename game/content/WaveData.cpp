@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/content/DataFile.h"
 
 namespace game {
 
@@ -82,17 +83,7 @@ WaveData WaveData::Load() {
 }
 
 WaveData WaveData::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  json doc = in ? json::parse(in, nullptr, false) : json();
-  WaveData data;
-  std::string why = !in                  ? "cannot be read"
-                    : doc.is_discarded() ? "not valid JSON"
-                                         : FromJson(doc, data);
-  if (!why.empty()) {
-    eng::Log::Error(fmt::format("waves: {}: {}; one opponent will fight", file.string(), why));
-    return Fallback();
-  }
-  return data;
+  return DataFile::Load<WaveData>(file, "waves", "one opponent will fight", &WaveData::Fallback);
 }
 
 std::string WaveData::FromJson(const json& doc, WaveData& out) {

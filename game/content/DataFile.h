@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// A designer's JSON file read through its record's FromJson. A file that
+// cannot be read or holds a fault is one log line,
+// "<what>: <file>: <fault>; <consequence>", and play goes on with the fallback.
+class DataFile {
+ public:
+  template <class T, class Fallback>
+  static T Load(const std::filesystem::path& file, std::string_view what,
+                std::string_view consequence, Fallback&& fallback) {
+    std::string why;
+    const std::optional<nlohmann::json> doc = Read(file, why);
+    T data;
+    if (doc) why = T::FromJson(*doc, data);
+    if (why.empty()) return data;
+    Report(what, file, why, consequence);
+    return fallback();
+  }
+
+  // The file's JSON; empty, with `why` said, when it cannot be read or is not JSON.
+  static std::optional<nlohmann::json> Read(const std::filesystem::path& file, std::string& why);
+
+ private:
+  static void Report(std::string_view what, const std::filesystem::path& file, std::string_view why,
+                     std::string_view consequence);
+};
+
+}  // namespace game
