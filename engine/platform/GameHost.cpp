@@ -113,7 +113,10 @@ void GameHost::AddSystems() {
 
 void GameHost::AddRenderer() {
   if (options_.headless) {
-    renderer_ = &engine_->AddSystem<NullRenderer>();
+    // Nothing in a headless run reads what would have been drawn.
+    auto& null = engine_->AddSystem<NullRenderer>();
+    null.SetCounting(false);
+    renderer_ = &null;
   } else {
     renderer_ = &engine_->AddSystem<Renderer>();
   }

@@ -10,7 +10,13 @@ namespace eng {
 
 void NullRenderer::Render(const UiDrawList& ui) {
   BeginFrame();
-  for (Camera* camera : PrepareCameras()) {
+  const std::vector<Camera*>& cameras = PrepareCameras();
+  if (!counting_) {
+    RenderQueue::ReportMissingMeshes();
+    EndFrame();
+    return;
+  }
+  for (Camera* camera : cameras) {
     RenderQueue::Collect(*camera, items_, stats_);
     stats_.meshesDrawn += static_cast<int>(items_.size());
     meshBatches_.Split(items_);

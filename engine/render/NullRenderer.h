@@ -14,6 +14,11 @@ namespace eng {
 class NullRenderer final : public RenderSystem {
  public:
   void Render(const UiDrawList& ui) override;
+  // Finding what is seen costs a large share of a headless frame; a run that
+  // never reads the counts switches it off (cameras still take the viewport
+  // size, for pointer rays, and a renderer without a mesh is still reported).
+  void SetCounting(bool on) { counting_ = on; }
+  bool WantsUi() const override { return counting_; }
   // Nothing is drawn, so nothing can be saved: the request is logged.
   void RequestScreenshot(std::filesystem::path file) override;
 
@@ -21,6 +26,7 @@ class NullRenderer final : public RenderSystem {
   std::vector<RenderItem> items_;
   MeshBatches meshBatches_;
   std::vector<UiBatch> batches_;
+  bool counting_ = true;
 };
 
 }  // namespace eng

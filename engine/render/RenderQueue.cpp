@@ -71,6 +71,10 @@ void RenderQueue::Collect(const Camera& camera, std::vector<RenderItem>& out, Re
                    [](const RenderItem& a, const RenderItem& b) { return a.depth < b.depth; });
 }
 
+void RenderQueue::ReportMissingMeshes() {
+  for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) HasMesh(*renderer);
+}
+
 const std::shared_ptr<Mesh>& RenderQueue::DetailFor(const std::shared_ptr<Mesh>& mesh,
                                                     float pixels) {
   const std::shared_ptr<Mesh>* chosen = &mesh;

@@ -28,6 +28,8 @@ struct RenderItem {
 class RenderQueue {
  public:
   static void Collect(const Camera& camera, std::vector<RenderItem>& out, RenderStats& stats);
+  // What Collect logs about renderers without a mesh, for frames that collect nothing.
+  static void ReportMissingMeshes();
   // The mesh, or the stand-in of the detail its size in pixels calls for.
   static const std::shared_ptr<Mesh>& DetailFor(const std::shared_ptr<Mesh>& mesh, float pixels);
 };

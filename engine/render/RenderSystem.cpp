@@ -8,7 +8,7 @@ namespace eng {
 
 void RenderSystem::Present(float /*dt*/) {
   ui_.Clear();
-  if (uiSource_) uiSource_(ui_);
+  if (uiSource_ && WantsUi()) uiSource_(ui_);
   Render(ui_);
 }
 

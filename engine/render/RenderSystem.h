@@ -27,6 +27,8 @@ class RenderSystem : public EngineSystem {
   virtual void Render(const UiDrawList& ui) = 0;
   // Saved after the next frame is drawn.
   virtual void RequestScreenshot(std::filesystem::path file) = 0;
+  // False when the frame's UI list would go unused, so it is not built.
+  virtual bool WantsUi() const { return true; }
 
   void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
   // The drawable size in pixels; follow window resizes with it.

@@ -129,6 +129,28 @@ TEST_F(NullRendererTest, MissingMeshIsReportedOnce) {
   EXPECT_EQ(renderer_->stats().meshesDrawn, 0);
 }
 
+TEST_F(NullRendererTest, WithoutCountingNothingIsCollectedYetCamerasAndReportsHold) {
+  LogCapture log;
+  renderer_->SetCounting(false);
+  AddMesh(glm::vec3(0.0f));
+  AddMesh(glm::vec3(1.0f, 0.0f, 0.0f))->mesh = nullptr;
+  int uiBuilt = 0;
+  renderer_->SetUiSource([&](UiDrawList& ui) {
+    ++uiBuilt;
+    ui.Add({.texture = nullptr});
+  });
+  renderer_->SetViewportSize(1920, 1080);
+  engine_.Frame(1.0f / 60.0f);
+  engine_.Frame(1.0f / 60.0f);
+
+  EXPECT_EQ(renderer_->stats().meshesDrawn, 0);
+  EXPECT_EQ(renderer_->stats().uiQuads, 0);
+  EXPECT_EQ(uiBuilt, 0);
+  EXPECT_EQ(camera_->pixelWidth(), 1920);
+  EXPECT_EQ(log.Count("MeshRenderer on 'Mesh' has no mesh; nothing is drawn"), 1);
+  EXPECT_EQ(renderer_->framesRendered(), 2);
+}
+
 TEST_F(NullRendererTest, ScreenshotRequestIsLoggedNotSaved) {
   LogCapture log;
   renderer_->RequestScreenshot("shot.png");
