@@ -1,4 +1,4 @@
-// Figures for the front end: building the main-menu scene headless, and the
+// Figures for the front end: loading each scene headless, and the
 // real program's start to the first drawn frame of the splash.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -11,16 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/platform/GameHost.h"
+#include "game/content/CarSelectionScene.h"
 #include "game/content/Content.h"
+#include "game/content/MainMenuScene.h"
+#include "game/content/SplashScene.h"
+#include "game/content/WaveArenaScene.h"
+#include "game/enemies/EnemyManager.h"
 
 extern char** environ;
 
@@ -32,28 +34,45 @@ fs::path Scratch(const std::string& name) {
   return fs::temp_directory_path() / ("turnbuckle-bench-" + std::to_string(::getpid()) + name);
 }
 
-// The load as a scene change does it: the old scene goes, the new one is
-// built and woken, and its first frame runs every Start.
-void BM_MainMenuSceneLoad(benchmark::State& state) {
-  eng::Time::Reset();
+// The load as a scene change does it, with the systems of a headless run: the
+// old scene goes, the new one is built and woken, and its first frame runs
+// every Start.
+void BM_SceneLoad(benchmark::State& state, const char* scene) {
+  eng::Log::ToStderr(false);
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
   game::Content::RegisterAll();
   const fs::path prefs = Scratch("-prefs.json");
+  eng::HostOptions options;
+  options.headless = true;
+  options.firstScene = game::SplashScene::kName;
+  options.seconds = 1e9;
   eng::Prefs::Open(prefs);
-  eng::Engine engine;
-  engine.AddSystem<eng::UiSystem>();
-  engine.AddSystem<eng::AnimationSystem>();
-  engine.AddSystem<eng::AudioSystem>();
+  eng::GameHost host(options);
+  if (host.Start()) return state.SkipWithError("the game did not start");
   for (auto _ : state) {
-    engine.LoadSceneNow("MainMenu");
-    engine.Frame(1.0f / 60.0f);
+    // The list outlives scenes by design; a load adds its opponents again.
+    game::EnemyManager::enemyList.clear();
+    host.engine().LoadSceneNow(scene);
+    host.engine().Frame(1.0f / 60.0f);
   }
   // What was built, so the figure is known to cover the whole scene.
-  state.counters["objects"] = static_cast<double>(engine.activeScene().objects().size());
+  state.counters["objects"] = static_cast<double>(host.engine().activeScene().objects().size());
+  state.SetLabel(scene);
   eng::Prefs::Close();
   fs::remove(prefs);
 }
-BENCHMARK(BM_MainMenuSceneLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_SceneLoad, splash, game::SplashScene::kName)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_SceneLoad, menu, game::MainMenuScene::kName)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_SceneLoad, shop, game::CarSelectionScene::kName)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_SceneLoad, game, game::WaveArenaScene::kName)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 // The program in a window (off screen), told by a script to print its state
 // as soon as its first frame has been drawn and shown: the line's arrival,

@@ -1,17 +1,25 @@
 // Figures for the game: one headless frame of the training arena, with the
 // fighter, the dummy, the touch controls and the camera rig all running
-// (target: at most 0.2 ms median); and one frame of the wave fight with 10
-// opponents active (at most 0.15 ms) and of a stress fight with 200 (at most
-// 4 ms), the player kept alive so that the fight goes on.
+// (target: at most 0.2 ms median); and one frame of the wave fight with 1 to
+// 200 opponents active (10: at most 0.15 ms; 200: at most 4 ms and at most
+// 1.5 times the bare physics step), the player kept alive so that the fight
+// goes on.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/GameHost.h"
 #include "game/content/Content.h"
@@ -60,11 +68,12 @@ void ActivateOnAGrid() {
   waves->StartNewWave();
 }
 
-void BM_WaveFightFrame(benchmark::State& state) {
+// The wave fight of the "Game" scene's own builders with `count` opponents in
+// one wave, all brought in on a grid and fighting; null when it did not start.
+std::unique_ptr<eng::GameHost> StartWaveFight(int count) {
   eng::Log::ToStderr(false);
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
   game::Content::RegisterAll();
-  const int count = static_cast<int>(state.range(0));
   const std::string scene = "WaveFight" + std::to_string(count);
   eng::SceneManager::Register(scene, [count](eng::Scene& s) {
     game::WaveData waves;
@@ -78,25 +87,86 @@ void BM_WaveFightFrame(benchmark::State& state) {
   options.headless = true;
   options.firstScene = scene;
   options.seconds = 1e9;
-  eng::GameHost host(options);
-  if (host.Start()) {
-    state.SkipWithError("the wave fight did not start");
-    return;
-  }
-  host.engine().Frame(kFrame);
+  auto host = std::make_unique<eng::GameHost>(options);
+  if (host->Start()) return nullptr;
+  host->engine().Frame(kFrame);
   auto* player = eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>();
   player->MaxHp = player->CurrentHp = 1000000;
   ActivateOnAGrid();
-  for (int i = 0; i < 240; ++i) host.engine().Frame(kFrame);  // all in, tactics dealt
-  for (auto _ : state) host.engine().Frame(kFrame);
+  for (int i = 0; i < 240; ++i) host->engine().Frame(kFrame);  // all in, tactics dealt
+  return host;
+}
+
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+double Mean(const std::vector<double>& values) {
+  return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+// The physics step alone, on the bodies and poses the fight has reached and at
+// the frames' own rate of fixed steps: what a frame could cost with no game at
+// all. Contacts still go out to the components' trigger and collision hooks.
+std::vector<double> BarePhysicsFrames(eng::GameHost& host, std::size_t frames) {
+  auto* world = host.engine().GetSystem<eng::PhysicsWorld>();
+  std::vector<double> took;
+  double due = 0.0;
+  for (std::size_t i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    for (due += kFrame; due >= eng::Time::fixedDeltaTime; due -= eng::Time::fixedDeltaTime) {
+      world->PhysicsStep(eng::Time::fixedDeltaTime);
+    }
+    took.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  return took;
+}
+
+// One frame of the fight, with the bare physics step of the same bodies
+// measured right after in the same run: the ratio is what the game adds.
+void BM_WaveFightFrame(benchmark::State& state) {
+  auto host = StartWaveFight(static_cast<int>(state.range(0)));
+  if (!host) return state.SkipWithError("the wave fight did not start");
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    host->engine().Frame(kFrame);
+    frames.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  const std::vector<double> physics = BarePhysicsFrames(*host, frames.size());
+  state.counters["frame_median_us"] = Median(frames);
+  state.counters["frame_mean_us"] = Mean(frames);
+  state.counters["physics_mean_us"] = Mean(physics);
+  state.counters["game_over_physics"] = Mean(frames) / Mean(physics);
 }
 BENCHMARK(BM_WaveFightFrame)
+    ->ArgName("opponents")
+    ->Arg(1)
     ->Arg(10)
     ->Arg(50)
     ->Arg(200)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// Kept out of line: callgrind counts only inside it (scripts/bench).
+[[gnu::noinline]] void SimulateOneFightSecond(eng::Engine& engine) {
+  for (int i = 0; i < 60; ++i) engine.Frame(kFrame);
+}
+
+// One simulated second of the ten-opponent fight, once: wall time here,
+// instruction counts under callgrind.
+void BM_TenOpponentFightSecond(benchmark::State& state) {
+  auto host = StartWaveFight(10);
+  if (!host) return state.SkipWithError("the wave fight did not start");
+  for (auto _ : state) SimulateOneFightSecond(host->engine());
+}
+BENCHMARK(BM_TenOpponentFightSecond)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

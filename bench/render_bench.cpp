@@ -1,9 +1,8 @@
-// A fight-sized frame under Mesa's software renderer: a ring of twenty meshes,
-// jointed figures of ten parts each (none, 18, or a crowd of 200) and 100 UI quads,
+// A fight-sized frame under Mesa's software renderer: the game's arena, the
+// game's own fighter figures (none, 18, or a crowd of 200) and 100 UI quads,
 // most of them text, at 1280x720 on an OpenGL 3.3 core context with a pbuffer
-// (EGL, as SDL's offscreen driver makes it; this program links the renderer
-// only). Reports the median frame time (the goal is 16 ms on two cores) and
-// the draw calls per frame.
+// (EGL, as SDL's offscreen driver makes it). Reports the median frame time
+// (the goal is 16 ms on two cores) and the draw calls per frame.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -19,75 +18,26 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 // The render tests' pbuffer context (tests/ is on the bench include path).
 #include "engine/render/GlContext.h"
+#include "game/content/ArenaBuilder.h"
+#include "game/content/FighterFigure.h"
+#include "game/content/FighterLook.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct Shapes {
-  std::shared_ptr<eng::Mesh> capsule = eng::Mesh::Capsule();
-  std::shared_ptr<eng::Mesh> sphere = eng::Mesh::Sphere();
-  std::shared_ptr<eng::Mesh> box = eng::Mesh::Box();
-  std::shared_ptr<eng::Mesh> cylinder = eng::Mesh::Cylinder();
-  std::shared_ptr<eng::Mesh> plane = eng::Mesh::Plane();
-};
-
-eng::SceneObject* AddPart(eng::Scene& scene, eng::Transform* parent,
-                          const std::shared_ptr<eng::Mesh>& mesh, glm::vec3 position,
-                          glm::vec3 scale, glm::vec4 color) {
-  eng::SceneObject* object = scene.CreateObject("Part", parent);
-  object->transform().SetLocalPosition(position);
-  object->transform().SetLocalScale(scale);
-  auto* renderer = object->AddComponent<eng::MeshRenderer>();
-  renderer->mesh = mesh;
-  renderer->material.color = color;
-  return object;
-}
-
-// Ten parts: torso, head, arms and legs in two pieces each.
-void AddFigure(eng::Scene& scene, const Shapes& shapes, glm::vec3 at, glm::vec4 color) {
+// The game's own figure, as a match draws it, in a colour of its own.
+void AddFigure(eng::Scene& scene, glm::vec3 at, glm::vec4 color) {
   eng::SceneObject* root = scene.CreateObject("Figure");
   root->transform().SetPosition(at);
   root->transform().SetRotation(eng::Rotation::Euler(0.0f, at.x * 20.0f, 0.0f));
-  eng::Transform* body = &root->transform();
-  const glm::vec4 skin{0.85f, 0.65f, 0.5f, 1.0f};
-  AddPart(scene, body, shapes.capsule, {0, 1.3f, 0}, {0.5f, 0.4f, 0.35f}, color);
-  AddPart(scene, body, shapes.sphere, {0, 2.0f, 0}, glm::vec3(0.35f), skin);
-  for (float side : {-1.0f, 1.0f}) {
-    AddPart(scene, body, shapes.capsule, {side * 0.35f, 1.45f, 0}, {0.15f, 0.2f, 0.15f}, skin);
-    AddPart(scene, body, shapes.capsule, {side * 0.4f, 1.1f, 0.1f}, {0.13f, 0.18f, 0.13f}, skin);
-    AddPart(scene, body, shapes.capsule, {side * 0.15f, 0.75f, 0}, {0.18f, 0.22f, 0.18f}, color);
-    AddPart(scene, body, shapes.box, {side * 0.15f, 0.3f, 0}, {0.16f, 0.45f, 0.16f}, skin);
-  }
-}
-
-// Floor, apron, four posts, twelve ropes and two steps: twenty meshes.
-void AddRing(eng::Scene& scene, const Shapes& shapes) {
-  AddPart(scene, nullptr, shapes.plane, {0, 0, 0}, glm::vec3(1.2f), {0.75f, 0.75f, 0.8f, 1});
-  AddPart(scene, nullptr, shapes.box, {0, -0.65f, 0}, {12.5f, 1.2f, 12.5f}, {0.2f, 0.2f, 0.5f, 1});
-  for (float x : {-6.0f, 6.0f}) {
-    for (float z : {-6.0f, 6.0f}) {
-      AddPart(scene, nullptr, shapes.cylinder, {x, 1.0f, z}, {0.3f, 1.0f, 0.3f},
-              {0.8f, 0.1f, 0.1f, 1});
-    }
-  }
-  const glm::vec4 rope{0.95f, 0.95f, 0.95f, 1.0f};
-  for (float h : {0.6f, 1.1f, 1.6f}) {
-    for (float side : {-6.0f, 6.0f}) {
-      AddPart(scene, nullptr, shapes.box, {0, h, side}, {12.0f, 0.06f, 0.06f}, rope);
-      AddPart(scene, nullptr, shapes.box, {side, h, 0}, {0.06f, 0.06f, 12.0f}, rope);
-    }
-  }
-  AddPart(scene, nullptr, shapes.box, {-7.0f, -0.9f, -6.5f}, {1.0f, 0.6f, 1.0f},
-          {0.3f, 0.3f, 0.3f, 1});
-  AddPart(scene, nullptr, shapes.box, {7.0f, -0.9f, -6.5f}, {1.0f, 0.6f, 1.0f},
-          {0.3f, 0.3f, 0.3f, 1});
+  game::FighterLook look;
+  look.primary = color;
+  game::FighterFigure::Build(*root, look);
 }
 
 glm::vec3 FigurePlace(int i, int figures) {
@@ -95,11 +45,11 @@ glm::vec3 FigurePlace(int i, int figures) {
   return {-11.4f + (i % 20) * 1.2f, 0.0f, -7.0f + (i / 20) * 1.5f};
 }
 
-void BuildScene(eng::Scene& scene, const Shapes& shapes, int figures) {
-  AddRing(scene, shapes);
+void BuildScene(eng::Scene& scene, int figures) {
+  game::ArenaBuilder::Build(scene);
   for (int i = 0; i < figures; ++i) {
     const float shade = static_cast<float>(i % 18);
-    AddFigure(scene, shapes, FigurePlace(i, figures),
+    AddFigure(scene, FigurePlace(i, figures),
               glm::vec4(0.2f + 0.04f * shade, 0.3f, 0.9f - 0.04f * shade, 1.0f));
   }
   eng::SceneObject* eye = scene.CreateObject("Main Camera");
@@ -107,7 +57,6 @@ void BuildScene(eng::Scene& scene, const Shapes& shapes, int figures) {
   eye->transform().SetPosition({0.0f, 7.0f, 14.0f});
   eye->transform().LookAt({0.0f, 0.5f, 0.0f});
   eye->AddComponent<eng::Camera>();
-  eng::RenderSettings::Active().fog = true;
 }
 
 eng::Texture NoiseTexture(int size, std::uint8_t seed) {
@@ -148,8 +97,7 @@ void BM_FightFrame(benchmark::State& state) {
   }
   eng::Time::Reset();
   auto engine = std::make_unique<eng::Engine>();
-  Shapes shapes;
-  BuildScene(engine->activeScene(), shapes, static_cast<int>(state.range(0)));
+  BuildScene(engine->activeScene(), static_cast<int>(state.range(0)));
   eng::Renderer& renderer = engine->AddSystem<eng::Renderer>();
   renderer.SetViewportSize(kWidth, kHeight);
   eng::Texture atlas = NoiseTexture(512, 1), iconA = NoiseTexture(64, 2),
