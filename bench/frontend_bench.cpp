@@ -48,7 +48,10 @@ void BM_SceneLoad(benchmark::State& state, const char* scene) {
   options.seconds = 1e9;
   eng::Prefs::Open(prefs);
   eng::GameHost host(options);
-  if (host.Start()) return state.SkipWithError("the game did not start");
+  if (host.Start()) {
+    eng::Prefs::Close();
+    return state.SkipWithError("the game did not start");
+  }
   for (auto _ : state) {
     // The list outlives scenes by design; a load adds its opponents again.
     game::EnemyManager::enemyList.clear();
