@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrontendRun.h"
@@ -52,9 +56,20 @@ std::string Objective(int levelNo) {
 const json kFirstRun = {{"xplevel", 500},          {"cash", 1000},      {"unlocklevel", 1},
                         {"steeringmode", "wheel"}, {"initialvalue", 1}, {"removeadds", 0}};
 
-// Time enough for the longest level the roads fight, then the two seconds
-// to the result screen and its slow motion.
-constexpr double kFightSeconds = 75.0;
+// The fights start at 11 s, when the objective is dismissed; level 3, the
+// longest the roads fight, is won in about 23 s. The result screen comes two
+// seconds and a slow motion after the last blow.
+constexpr double kFightStart = 11.0;
+constexpr double kFightEnd = 58.0;
+constexpr double kResults = 62.0;
+
+// Script lines at times counted from the result screen.
+std::string AfterResults(std::initializer_list<std::pair<double, const char*>> lines) {
+  std::string text;
+  for (const auto& [offset, line] : lines)
+    text += fmt::format("at {:.1f} {}\n", kResults + offset, line);
+  return text;
+}
 
 struct Road {
   const char* name;
@@ -103,10 +118,8 @@ const char* const kToPractice =
     "at 3.0 tap PracticeButton\n"
     "at 5.5 tap ShopPlayButton\n";
 
-std::string FightFrom(double start) {
-  return "at " + std::to_string(start) + " tap ObjectiveOkButton\n" +
-         FightScript(start + 0.2, start + kFightSeconds);
-}
+const std::string kFight = fmt::format("at {} tap ObjectiveOkButton\n", kFightStart) +
+                           FightScript(kFightStart + 0.2, kFightEnd);
 
 // One-versus-one goes on with the pair that the pick panel showed.
 void TheFightHasThePickedPair(const std::vector<json>& dumps) {
@@ -153,11 +166,9 @@ const Road kRoads[] = {
     // starts at once with the same fighter and its own objective.
     {"CareerWonLevelLeadsToTheNext",
      nullptr,
-     kToLevelOne + FightFrom(11.0) +
-         "at 88 dump-state\n"
-         "at 88.2 tap NextButton\n"
-         "at 91 dump-state\n"
-         "at 91.1 quit\n",
+     kToLevelOne + kFight +
+         AfterResults(
+             {{0, "dump-state"}, {0.2, "tap NextButton"}, {3, "dump-state"}, {3.1, "quit"}}),
      {With(kLevelWon, {{"buttons", json::array({"NextButton", "RestartButton", "MenuButton"})},
                        {"GameConstants",
                         {{"mode", 0},
@@ -209,20 +220,20 @@ const Road kRoads[] = {
      "at 5.5 tap LevelButton3\n"
      "at 5.7 tap StartButton\n"
      "at 8.5 tap ShopPlayButton\n" +
-         FightFrom(11.0) +
-         "at 88 dump-state\n"
-         "at 88.2 tap MenuButton\n"
-         "at 91 tap PlayButton\n"
-         "at 93.5 tap LevelNextArrow\n"
-         "at 94.1 tap LevelButton4\n"
-         "at 94.3 tap StartButton\n"
-         "at 96.5 tap NextArrow\n"
-         "at 96.6 tap BuyButton\n"
-         "at 96.7 tap BuyYesButton\n"
-         "at 96.8 dump-state\n"
-         "at 96.9 tap ShopPlayButton\n"
-         "at 99.5 dump-state\n"
-         "at 99.6 quit\n",
+         kFight +
+         AfterResults({{0, "dump-state"},
+                       {0.2, "tap MenuButton"},
+                       {3, "tap PlayButton"},
+                       {5.5, "tap LevelNextArrow"},
+                       {6.1, "tap LevelButton4"},
+                       {6.3, "tap StartButton"},
+                       {8.5, "tap NextArrow"},
+                       {8.6, "tap BuyButton"},
+                       {8.7, "tap BuyYesButton"},
+                       {8.8, "dump-state"},
+                       {8.9, "tap ShopPlayButton"},
+                       {11.5, "dump-state"},
+                       {11.6, "quit"}}),
      {With(kLevelWon, {{"prefs", {{"cash", 4000}, {"unlocklevel", 4}}}}),
       {{"scene", "CarSelection"},
        {"GameConstants", {{"levelNo", 4}, {"carNo", 2}}},
