@@ -173,6 +173,7 @@ OpponentData TunedFor(const OpponentData& base, const WaveData& level, const Wav
   if (wave.maxHp) data.maxHp = *wave.maxHp;
   if (wave.attackInterval) data.attackInterval = *wave.attackInterval;
   if (wave.defendChance) data.defendChance = *wave.defendChance;
+  if (wave.canDefendDuringAttack) data.canDefendDuringAttack = *wave.canDefendDuringAttack;
   return data;
 }
 

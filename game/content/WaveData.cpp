@@ -67,6 +67,10 @@ std::string ReadWave(const json& doc, WaveData::Wave& out) {
                           ReadOptional(doc, "defendChance", 0.0f, out.defendChance)}) {
     if (!why.empty()) return why;
   }
+  if (auto it = doc.find("canDefendDuringAttack"); it != doc.end()) {
+    if (!it->is_boolean()) return "canDefendDuringAttack: expected true or false";
+    out.canDefendDuringAttack = it->get<bool>();
+  }
   return "";
 }
 

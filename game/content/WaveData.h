@@ -29,6 +29,7 @@ class WaveData {
     std::optional<int> maxHp;
     std::optional<float> attackInterval;
     std::optional<float> defendChance;
+    std::optional<bool> canDefendDuringAttack;
   };
 
   int MaxAttackers = 3;

@@ -47,15 +47,21 @@ TEST(CareerLevels, ShippedTenLevelsRiseInDifficulty) {
   for (int n = 2; n <= 10; ++n) {
     const Toughness before = ToughnessOf(career.Level(n - 1)), now = ToughnessOf(career.Level(n));
     EXPECT_GE(now.waves, before.waves) << "level " << n;
-    EXPECT_GT(now.opponents, before.opponents) << "level " << n;
+    EXPECT_GE(now.opponents, before.opponents) << "level " << n;
     EXPECT_LT(now.fastestAttack, before.fastestAttack) << "level " << n;
     EXPECT_GT(now.bestDefence, before.bestDefence) << "level " << n;
     EXPECT_GE(now.heavyBlows, before.heavyBlows) << "level " << n;
     EXPECT_GE(career.Level(n).MaxAttackers, career.Level(n - 1).MaxAttackers) << "level " << n;
   }
-  const WaveData& first = career.Level(1);
-  EXPECT_EQ(first.MaxAttackers, 1) << "the first level is fought one opponent at a time";
-  EXPECT_EQ(first.attacks, std::vector<std::string>{"EnemyPunch"});
+  const Toughness first = ToughnessOf(career.Level(1)), last = ToughnessOf(career.Level(10));
+  EXPECT_EQ(first.opponents, 2);
+  EXPECT_EQ(first.waves, 1);
+  EXPECT_EQ(last.waves, 3);
+  EXPECT_GE(last.opponents, 9) << "about ten at the end";
+  EXPECT_LE(last.opponents, 12) << "about ten at the end";
+  EXPECT_EQ(career.Level(1).MaxAttackers, 1) << "the first level is fought one at a time";
+  EXPECT_EQ(career.Level(1).attacks, std::vector<std::string>{"EnemyPunch"});
+  EXPECT_EQ(career.Level(10).waves.back().canDefendDuringAttack, true);
   EXPECT_LE(career.Level(10).MaxAttackers, 3) << "never more than three at once";
   for (const WaveData& level : career.levels) EXPECT_TRUE(level.activateSlowMotionOnLastHit);
 }
@@ -167,6 +173,8 @@ TEST(WaveData, BadLevelsSayWhatIsWrong) {
        "waves[0].maxHp: expected a whole number of at least 1"},
       {{{"waves", {{{"opponents", 1}, {"enterX", 0}, {"defendChance", "often"}}}}},
        "waves[0].defendChance: expected a number of at least 0"},
+      {{{"waves", {{{"opponents", 1}, {"enterX", 0}, {"canDefendDuringAttack", 1}}}}},
+       "waves[0].canDefendDuringAttack: expected true or false"},
   };
   for (const Bad& c : cases) {
     WaveData out;
