@@ -67,7 +67,7 @@ constexpr double kResults = 62.0;
 std::string AfterResults(std::initializer_list<std::pair<double, const char*>> lines) {
   std::string text;
   for (const auto& [offset, line] : lines)
-    text += fmt::format("at {:.1f} {}\n", kResults + offset, line);
+    text += fmt::format("at {:.2f} {}\n", kResults + offset, line);
   return text;
 }
 
@@ -78,6 +78,7 @@ struct Road {
   std::vector<json> stops;  // what each dump-state line shows, in part
   json saved;               // the whole file after the run
   std::vector<std::string> logged = {};
+  std::vector<std::string> fighters = {};  // the spawn point's choice at each "note-fighter"
   std::function<void(const std::vector<json>&)> also = nullptr;
 };
 
@@ -103,6 +104,7 @@ TEST_P(FrontendRoadTest, EachStopShowsTheRoadAndTheFileHoldsItsKeys) {
   }
   EXPECT_EQ(SavedFile(), road.saved);
   for (const std::string& line : road.logged) EXPECT_TRUE(log.Contains(line)) << line;
+  EXPECT_EQ(fighters, road.fighters);
   EXPECT_FALSE(log.Contains("no visible, pressable object"));
   EXPECT_FALSE(log.Contains("no visible button raises it"));
   if (road.also) road.also(dumps);
@@ -137,16 +139,22 @@ const json kLevelWon = {{"scene", "Game"},
 const Road kRoads[] = {
     {"Career",
      nullptr,
-     std::string("at 2.6 dump-state\n") + kToLevelOne + "at 11.0 dump-state\nat 11.1 quit\n",
+     std::string("at 2.6 dump-state\n") + kToLevelOne +
+         "at 11.0 dump-state\nat 11.05 note-fighter\nat 11.1 quit\n",
      {{{"scene", "MainMenu"}},
       {{"scene", "Game"}, {"GameConstants", {{"mode", 0}, {"levelNo", 1}, {"carNo", 1}}}}},
-     With(kFirstRun, {{"car0", 1}})},
+     With(kFirstRun, {{"car0", 1}}),
+     {},
+     {"PlayerFighter1"}},
     {"Practice",
      nullptr,
-     std::string("at 2.6 dump-state\n") + kToPractice + "at 8.0 dump-state\nat 8.1 quit\n",
+     std::string("at 2.6 dump-state\n") + kToPractice +
+         "at 8.0 dump-state\nat 8.05 note-fighter\nat 8.1 quit\n",
      {{{"scene", "MainMenu"}},
       {{"scene", "Game"}, {"GameConstants", {{"mode", 2}, {"levelNo", 4}, {"carNo", 1}}}}},
-     With(kFirstRun, {{"car0", 1}})},
+     With(kFirstRun, {{"car0", 1}}),
+     {},
+     {"PlayerFighter1"}},
     {"OneVsOne",
      nullptr,
      "at 2.6 dump-state\n"
@@ -155,21 +163,29 @@ const Road kRoads[] = {
      "at 5.3 dump-state\n"
      "at 5.4 tap FightButton\n"
      "at 8.0 dump-state\n"
+     "at 8.05 note-fighter\n"
      "at 8.1 quit\n",
      {{{"scene", "MainMenu"}},
       {{"scene", "MainMenu"}, {"GameConstants", {{"mode", 1}, {"carNo", 2}}}},
       {{"scene", "Game"}, {"GameConstants", {{"mode", 1}, {"levelNo", 4}, {"carNo", 2}}}}},
      kFirstRun,
      {},
+     {"PlayerFighter2"},
      TheFightHasThePickedPair},
-    // Level 1 won on a first run pays 500 and unlocks level 2, which next
-    // starts at once with the same fighter and its own objective.
+    // Level 1 won on a first run pays 500 and unlocks level 2; the rate-us
+    // prompt comes first, and "later" stores 1. Next starts level 2 at once
+    // with the same fighter and its own objective.
     {"CareerWonLevelLeadsToTheNext",
      nullptr,
      kToLevelOne + kFight +
-         AfterResults(
-             {{0, "dump-state"}, {0.2, "tap NextButton"}, {3, "dump-state"}, {3.1, "quit"}}),
-     {With(kLevelWon, {{"buttons", json::array({"NextButton", "RestartButton", "MenuButton"})},
+         AfterResults({{0, "dump-state"},
+                       {0.2, "tap RateLaterButton"},
+                       {0.4, "dump-state"},
+                       {0.6, "tap NextButton"},
+                       {3.4, "dump-state"},
+                       {3.45, "note-fighter"},
+                       {3.5, "quit"}}),
+     {With(kLevelWon, {{"buttons", json::array({"RateUsButton", "RateLaterButton"})},
                        {"GameConstants",
                         {{"mode", 0},
                          {"levelNo", 2},
@@ -177,6 +193,8 @@ const Road kRoads[] = {
                          {"isGameOver", true},
                          {"levelComplete", true}}},
                        {"prefs", {{"cash", 1500}, {"unlocklevel", 2}}}}),
+      With(kLevelWon, {{"buttons", json::array({"NextButton", "RestartButton", "MenuButton"})},
+                       {"prefs", {{"rateus", 1}}}}),
       {{"scene", "Game"},
        {"buttons", json::array({"ObjectiveOkButton"})},
        {"GameConstants",
@@ -185,8 +203,9 @@ const Road kRoads[] = {
          {"carNo", 1},
          {"isGameOver", false},
          {"levelComplete", false}}}}},
-     With(kFirstRun, {{"car0", 1}, {"cash", 1500}, {"unlocklevel", 2}}),
-     {"objective:" + Objective(1), "objective:" + Objective(2)}},
+     With(kFirstRun, {{"car0", 1}, {"cash", 1500}, {"unlocklevel", 2}, {"rateus", 1}}),
+     {"objective:" + Objective(1), "objective:" + Objective(2)},
+     {"PlayerFighter1"}},
     // Leaving a practice fight for the menu forgets the level and the fighter.
     {"PracticePausedToTheMainMenu",
      nullptr,
@@ -210,12 +229,14 @@ const Road kRoads[] = {
          {"goingToLevelSelection", false}}}}},
      With(kFirstRun, {{"car0", 1}}),
      {},
+     {},
      [](const std::vector<json>& dumps) {
        EXPECT_TRUE(Has(dumps[1]["buttons"], "PlayButton")) << "the menu opens on its own panel";
      }},
-    // Two levels won before: the third pays exactly the second fighter's price.
+    // Two levels won before, the game rated: the third pays exactly the
+    // second fighter's price, and the prompt stays away.
     {"TheShopSellsWithCashWonInALevel",
-     With(kFirstRun, {{"cash", 2500}, {"unlocklevel", 3}, {"car0", 1}}),
+     With(kFirstRun, {{"cash", 2500}, {"unlocklevel", 3}, {"car0", 1}, {"rateus", 3}}),
      "at 3.0 tap PlayButton\n"
      "at 5.5 tap LevelButton3\n"
      "at 5.7 tap StartButton\n"
@@ -233,13 +254,16 @@ const Road kRoads[] = {
                        {8.8, "dump-state"},
                        {8.9, "tap ShopPlayButton"},
                        {11.5, "dump-state"},
+                       {11.55, "note-fighter"},
                        {11.6, "quit"}}),
-     {With(kLevelWon, {{"prefs", {{"cash", 4000}, {"unlocklevel", 4}}}}),
+     {With(kLevelWon, {{"prefs", {{"cash", 4000}, {"unlocklevel", 4}, {"rateus", 4}}}}),
       {{"scene", "CarSelection"},
        {"GameConstants", {{"levelNo", 4}, {"carNo", 2}}},
        {"prefs", {{"cash", 0}, {"car1", 1}}}},
       {{"scene", "Game"}, {"GameConstants", {{"mode", 0}, {"levelNo", 4}, {"carNo", 2}}}}},
-     With(kFirstRun, {{"cash", 0}, {"unlocklevel", 4}, {"car0", 1}, {"car1", 1}})},
+     With(kFirstRun, {{"cash", 0}, {"unlocklevel", 4}, {"car0", 1}, {"car1", 1}, {"rateus", 4}}),
+     {},
+     {"PlayerFighter2"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, FrontendRoadTest, testing::ValuesIn(kRoads),

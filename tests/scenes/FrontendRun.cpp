@@ -17,12 +17,14 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ScriptCommandTable.h"
+#include "engine/platform/ScriptRunner.h"
 #include "fixtures/TempPath.h"
 #include "game/content/Content.h"
 #include "game/enemies/AreaColliderTrigger.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/PlayerMovement.h"
+#include "game/match/PlayerSpawnPoint.h"
 #include "game/state/GameConstants.h"
 
 namespace frontendtest {
@@ -93,9 +95,19 @@ void Run(const eng::ScriptCommand& at, eng::ScriptRunner& runner, std::string ve
     entry->action({at.line, at.time, at.relative, std::move(verb), std::move(args)}, runner);
 }
 
+// A finger of its own, apart from the taps' and the controls' ids.
+constexpr int kOfferPointer = 990;
+
+// The rewarded-video offer stops the match until it is answered.
+bool TurnDownAnOffer(eng::ScriptRunner& runner) {
+  if (!runner.host().PressWidget("VideoNoButton", kOfferPointer)) return false;
+  runner.NextFrame([&runner] { runner.host().ReleasePointer(kOfferPointer); });
+  return true;
+}
+
 void CloseIn(const eng::ScriptCommand& command, eng::ScriptRunner& runner) {
   eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
-  if (!player || !FightRunning()) return;
+  if (!player || !FightRunning() || TurnDownAnOffer(runner)) return;
   const float x = player->transform().position().x;
   const std::optional<float> target = TargetX(x);
   if (!target) return;
@@ -132,6 +144,13 @@ void FrontendRun::SetUp() {
   const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
   eng::ScriptCommandTable::Game().Register("lethal", noArgs, Lethal);
   eng::ScriptCommandTable::Game().Register("close-in", noArgs, CloseIn);
+  fighters.clear();
+  eng::ScriptCommandTable::Game().Register(
+      "note-fighter", noArgs, [this](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        auto* spawn = eng::FindObjectOfType<game::PlayerSpawnPoint>();
+        const eng::SceneTemplate* chosen = spawn ? spawn->defaultPlayerPrefab : nullptr;
+        fighters.push_back(chosen ? chosen->name : "<none>");
+      });
   if (!eng::SceneManager::IsRegistered("Game")) {
     eng::SceneManager::Register("Game", [](eng::Scene&) {});
   }
@@ -144,6 +163,7 @@ void FrontendRun::TearDown() {
   host.reset();
   eng::ScriptCommandTable::Game().Unregister("lethal");
   eng::ScriptCommandTable::Game().Unregister("close-in");
+  eng::ScriptCommandTable::Game().Unregister("note-fighter");
   eng::Application::ResetQuit();
   eng::Application::ClearOpenedUrls();
   eng::Input::Reset();

@@ -23,7 +23,9 @@ namespace frontendtest {
 // "lethal" makes every blow of the player's chains lethal; "close-in", run
 // every few tenths of a second, walks the player toward the nearest opponent
 // on its feet (or, with none in the ring, into the next wave's area) and
-// punches once in reach. Both do nothing while no fight is running.
+// punches once in reach, turning down the rewarded-video offer should it
+// come. Both do nothing while no fight is running. "note-fighter" adds the
+// fighter the spawn point chose to `fighters`.
 class FrontendRun : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -36,6 +38,7 @@ class FrontendRun : public ::testing::Test {
   void Preset(const nlohmann::json& values);
 
   std::filesystem::path prefsFile;
+  std::vector<std::string> fighters;
   std::ostringstream out;
   eng::LogCapture log;
   std::unique_ptr<eng::GameHost> host;
