@@ -209,7 +209,7 @@ const Road kRoads[] = {
     // Leaving a practice fight for the menu forgets the level and the fighter.
     {"PracticePausedToTheMainMenu",
      nullptr,
-     std::string(kToPractice) + "at 8.3 tap ObjectiveOkButton\n"
+     std::string(kToPractice) + "at 8.3 dismiss-objective\n"
                                 "at 8.6 press PUNCH\n"
                                 "at 9.0 tap PauseButton\n"
                                 "at 9.2 dump-state\n"

@@ -96,13 +96,18 @@ void Run(const eng::ScriptCommand& at, eng::ScriptRunner& runner, std::string ve
 }
 
 // A finger of its own, apart from the taps' and the controls' ids.
-constexpr int kOfferPointer = 990;
+constexpr int kHelperPointer = 990;
+
+// A tap on the button when it is there to press.
+bool TapIfShown(eng::ScriptRunner& runner, const std::string& name) {
+  if (!runner.host().PressWidget(name, kHelperPointer)) return false;
+  runner.NextFrame([&runner] { runner.host().ReleasePointer(kHelperPointer); });
+  return true;
+}
 
 // The rewarded-video offer stops the match until it is answered.
 bool TurnDownAnOffer(eng::ScriptRunner& runner) {
-  if (!runner.host().PressWidget("VideoNoButton", kOfferPointer)) return false;
-  runner.NextFrame([&runner] { runner.host().ReleasePointer(kOfferPointer); });
-  return true;
+  return TapIfShown(runner, "VideoNoButton");
 }
 
 void CloseIn(const eng::ScriptCommand& command, eng::ScriptRunner& runner) {
@@ -146,6 +151,10 @@ void FrontendRun::SetUp() {
   eng::ScriptCommandTable::Game().Register("close-in", noArgs, CloseIn);
   fighters.clear();
   eng::ScriptCommandTable::Game().Register(
+      "dismiss-objective", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner& runner) {
+        TapIfShown(runner, "ObjectiveOkButton");
+      });
+  eng::ScriptCommandTable::Game().Register(
       "note-fighter", noArgs, [this](const eng::ScriptCommand&, eng::ScriptRunner&) {
         auto* spawn = eng::FindObjectOfType<game::PlayerSpawnPoint>();
         const eng::SceneTemplate* chosen = spawn ? spawn->defaultPlayerPrefab : nullptr;
@@ -164,6 +173,7 @@ void FrontendRun::TearDown() {
   eng::ScriptCommandTable::Game().Unregister("lethal");
   eng::ScriptCommandTable::Game().Unregister("close-in");
   eng::ScriptCommandTable::Game().Unregister("note-fighter");
+  eng::ScriptCommandTable::Game().Unregister("dismiss-objective");
   eng::Application::ResetQuit();
   eng::Application::ClearOpenedUrls();
   eng::Input::Reset();

@@ -25,7 +25,8 @@ namespace frontendtest {
 // on its feet (or, with none in the ring, into the next wave's area) and
 // punches once in reach, turning down the rewarded-video offer should it
 // come. Both do nothing while no fight is running. "note-fighter" adds the
-// fighter the spawn point chose to `fighters`.
+// fighter the spawn point chose to `fighters`; "dismiss-objective" presses
+// the objective dialog's OK where the mode shows that dialog.
 class FrontendRun : public ::testing::Test {
  protected:
   void SetUp() override;
