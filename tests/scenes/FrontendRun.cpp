@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <fstream>
-#include <limits>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
