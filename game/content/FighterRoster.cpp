@@ -92,6 +92,7 @@ FighterRoster::Fighter ReadFighter(const json& entry) {
   }
   f.specification.price = price.get<int>();
   if (auto it = entry.find("signature"); it != entry.end()) {
+    if (!it->is_object()) throw std::runtime_error("'signature' must be a move and a damage");
     const json& damage = Field(*it, "damage");
     if (!damage.is_number_integer() || damage.get<long long>() < 1 ||
         damage.get<long long>() > 1000000LL) {

@@ -136,7 +136,7 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
       ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
   // Career opponents are strangers: a face in the dark, hidden with the bar.
   eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, "EnemyPortrait", &bar->transform(),
-                                                         {1, 0}, {1, 0}, {-48, -60}, {80, 80});
+                                                         {1, 0}, {1, 0}, {-150, -60}, {80, 80});
   auto* picture = portrait->AddComponent<eng::Image>();
   picture->sprite = MatchPictures::Portrait(kStranger);
   picture->raycastTarget = false;
