@@ -25,8 +25,11 @@
 #include "game/content/Content.h"
 #include "game/content/TrainingArenaScene.h"
 #include "game/content/WaveArenaScene.h"
+#include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/match/Gameplayscript.h"
+#include "game/state/GameConstants.h"
 
 namespace {
 
@@ -167,6 +170,87 @@ void BM_TenOpponentFightSecond(benchmark::State& state) {
   for (auto _ : state) SimulateOneFightSecond(host->engine());
 }
 BENCHMARK(BM_TenOpponentFightSecond)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Loading the career match, "Game", headless: the whole build of the scene,
+// its services and player woken, and the frame that completes the load
+// (target: at most 50 ms).
+void BM_GameSceneLoad(benchmark::State& state) {
+  eng::Log::ToStderr(false);
+  eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
+  game::Content::RegisterAll();
+  game::GameConstants::mode = 0;
+  game::GameConstants::levelNo = 10;
+  eng::HostOptions options;
+  options.headless = true;
+  options.firstScene = game::WaveArenaScene::kName;
+  options.seconds = 1e9;
+  eng::GameHost host(options);
+  if (host.Start()) {
+    state.SkipWithError("the career match did not start");
+    return;
+  }
+  int loads = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto load = eng::SceneManager::LoadSceneAsync(game::WaveArenaScene::kName);
+    host.engine().Frame(kFrame);  // a load waits a frame before it completes
+    state.ResumeTiming();
+    host.engine().Frame(kFrame);
+    loads += load->isDone;
+  }
+  if (loads != static_cast<int>(state.iterations())) state.SkipWithError("a load did not complete");
+}
+BENCHMARK(BM_GameSceneLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// One frame of the hardest career level with every opponent of its waves in
+// the ring at once, the player kept alive (target: at most 0.5 ms).
+void BM_HardestCareerFrame(benchmark::State& state) {
+  eng::Log::ToStderr(false);
+  eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
+  game::Content::RegisterAll();
+  game::GameConstants::mode = 0;
+  game::GameConstants::levelNo = 10;
+  eng::HostOptions options;
+  options.headless = true;
+  options.firstScene = game::WaveArenaScene::kName;
+  options.seconds = 1e9;
+  eng::GameHost host(options);
+  if (host.Start()) {
+    state.SkipWithError("the career match did not start");
+    return;
+  }
+  host.engine().Frame(kFrame);
+  eng::SceneObject::Find("GamePlayScript")
+      ->GetComponent<game::Gameplayscript>()
+      ->OkObjectiveButton_OnClick();
+  auto* player = eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>();
+  player->MaxHp = player->CurrentHp = 1000000;
+  auto* waves = eng::FindObjectOfType<game::EnemyWaveSystem>();
+  int in = 0, i = 0;
+  for (auto& wave : waves->EnemyWaves) {
+    for (auto& unit : wave.EnemyList) {
+      const glm::vec3 at{-2.5f + 1.0f * static_cast<float>(i % 6), 0.02f,
+                         -1.5f + 1.5f * static_cast<float>(i / 6)};
+      unit->transform().SetPosition(at);
+      if (auto* body = unit->GetComponent<eng::Rigidbody>()) body->SetPosition(at);
+      unit->SetActive(true);
+      ++i;
+    }
+  }
+  waves->StartNewWave();
+  for (int f = 0; f < 240; ++f) host.engine().Frame(kFrame);  // all in, tactics dealt
+  for (const auto* ai : eng::FindObjectsOfType<game::EnemyAI>())
+    in += ai->gameObject()->activeInHierarchy();
+  state.counters["opponents"] = in;
+  for (auto _ : state) host.engine().Frame(kFrame);
+}
+BENCHMARK(BM_HardestCareerFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

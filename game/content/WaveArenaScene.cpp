@@ -1,14 +1,17 @@
 #include "game/content/WaveArenaScene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,22 +21,27 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/ArenaSceneParts.h"
+#include "game/content/CareerLevels.h"
+#include "game/content/FighterRoster.h"
+#include "game/content/MatchPictures.h"
+#include "game/content/MatchResources.h"
 #include "game/content/MatchScreens.h"
+#include "game/content/MenuWidgets.h"
 #include "game/content/OpponentAnimatorController.h"
 #include "game/content/OpponentData.h"
 #include "game/content/OpponentTemplate.h"
-#include "game/content/PlayerAnimatorController.h"
-#include "game/content/PlayerAttackData.h"
-#include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
+#include "game/content/PlayerFighters.h"
 #include "game/content/PropTemplates.h"
 #include "game/enemies/AreaColliderTrigger.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthBar.h"
-#include "game/input/InputManager.h"
 #include "game/match/Countdown.h"
 #include "game/match/Gameplayscript.h"
+#include "game/match/LevelInit.h"
+#include "game/match/PlayerSpawnPoint.h"
+#include "game/state/GameConstants.h"
 
 namespace game {
 
@@ -45,6 +53,9 @@ constexpr float kDepthSpread = 1.5f;  // opponents of a wave line up within ±th
 constexpr int kPerLine = 4;
 constexpr float kLineStep = 0.9f;
 constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
+constexpr const char* kHelpButton = "HelpButton";
+const FighterLook kStranger{
+    {0.3f, 0.25f, 0.22f, 1}, {0.2f, 0.2f, 0.25f, 1}, {0.6f, 0.6f, 0.65f, 1}, 1.8f, 1.0f};
 
 // The fixed clips of the match; the bell rings each entrance in.
 SoundManagerScript* AddSoundManager(eng::Scene& scene) {
@@ -123,42 +134,119 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   healthBar->HpSlider = slider;
   healthBar->nameField =
       ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
+  // Career opponents are strangers: a face in the dark, hidden with the bar.
+  eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, "EnemyPortrait", &bar->transform(),
+                                                         {1, 0}, {1, 0}, {-150, -60}, {80, 80});
+  auto* picture = portrait->AddComponent<eng::Image>();
+  picture->sprite = MatchPictures::Portrait(kStranger);
+  picture->raycastTarget = false;
+}
+
+// Under the player's bar, the chosen fighter's face; the controller shows the
+// one of carNo.
+void AddPortraits(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& control) {
+  const FighterRoster& roster = FighterRoster::Shipped();
+  for (int i = 0; i < PlayerFighters::kCount; ++i) {
+    const std::string name = "PlayerPortrait" + std::to_string(i + 1);
+    eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, name.c_str(), &hud.transform(),
+                                                           {0, 1}, {0, 1}, {85, -125}, {96, 96});
+    const bool listed = i < static_cast<int>(roster.fighters.size());
+    const FighterLook look =
+        listed ? roster.fighters[static_cast<std::size_t>(i)].look : PlayerFighterTemplate::Look();
+    auto* picture = portrait->AddComponent<eng::Image>();
+    picture->sprite = MatchPictures::Portrait(look);
+    picture->raycastTarget = false;
+    portrait->SetActive(false);
+    control.playerPotraits.emplace_back(portrait);
+  }
+}
+
+// The call for the partner in one-versus-one; the controller shows it as the
+// player's health falls, and hides it in a career match.
+void AddHelpButton(eng::SceneObject& hud, Gameplayscript& control) {
+  control.helpButton = MenuWidgets::Button(kHelpButton, hud, "HELP", {0, 0.5f}, {110, 120},
+                                           {160, 110}, MenuWidgets::kHot, 36);
 }
 
 void AddUi(eng::Scene& scene, Gameplayscript& control, SoundManagerScript* sounds) {
   ArenaSceneParts::Ui ui = ArenaSceneParts::AddUi(scene);
   AddWaveHud(scene, *ui.hud, control);
   AddEnemyHealthBar(scene, *ui.hud);
+  AddPortraits(scene, *ui.hud, control);
+  AddHelpButton(*ui.hud, control);
   MatchScreens::Build(scene, ui, control, sounds);
   ArenaSceneParts::FinishUi(ui);
 }
 
-void AddPlayer(eng::Scene& scene) {
-  PlayerAttackData attacks = PlayerAttackData::Load();
-  eng::SceneObject* player = PlayerFighterTemplate::Spawn(
-      scene, PlayerFighterData::Load(), attacks, PlayerAnimatorController::Build(attacks),
-      {WaveArenaScene::kPlayerStartX, 0.02f, 0});
-  auto* skeleton = player->GetComponentInChildren<eng::Skeleton>(true);
-  eng::Transform* hand = skeleton ? skeleton->joint(eng::Skeleton::kHandR) : nullptr;
-  if (hand) PropTemplates::AddHandAnchors(*hand->gameObject());
+// Where the fight starts, with the four fighters to choose from by carNo.
+void AddPlayerSpawn(eng::Scene& scene, Gameplayscript& control) {
+  eng::SceneObject* o = scene.CreateObject("PlayerSpawnPoint");
+  o->transform().SetPosition({WaveArenaScene::kPlayerStartX, 0.02f, 0});
+  auto* spawn = o->AddComponent<PlayerSpawnPoint>();
+  spawn->Player = PlayerFighters::Templates();
+  control.currentplayer = spawn;
 }
 
-// The wave's own stats over the opponents' tuning.
-OpponentData TunedFor(const OpponentData& base, const WaveData::Wave& wave) {
+// The sound-effect player and the input manager come from their resources; the
+// scene's own UI and camera stand, so none is made for them. The music is the
+// sound manager's, which follows the music switch.
+void AddLevelInit(eng::Scene& scene) {
+  auto* init = scene.CreateObject("LevelInit")->AddComponent<LevelInit>();
+  init->createAudioPlayer = true;
+  init->createInputManager = true;
+  init->createUI = true;
+  init->createGameCamera = true;
+  init->playMusic = false;
+}
+
+void AddGameCamera(Gameplayscript& control) {
+  control.gameCamera = eng::Instantiate(eng::Resources::LoadTemplate(MatchResources::kGameCamera),
+                                        glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void AddRing(eng::Scene& scene) {
+  ArenaBuilder::Build(scene);
+  ArenaBuilder::BuildColliders(scene);
+  PropTemplates::AddKillBoxes(scene, glm::vec2(kFloorHalf), kFloorY);
+}
+
+// The level's attack list, drawn from the opponents' records by trigger.
+std::vector<OpponentData::Attack> AttacksOf(const OpponentData& base,
+                                            const std::vector<std::string>& names) {
+  std::vector<OpponentData::Attack> list;
+  for (const std::string& name : names) {
+    auto it = std::find_if(base.attacks.begin(), base.attacks.end(), [&name](const auto& a) {
+      return a.record && a.record->animTrigger == name;
+    });
+    if (it == base.attacks.end()) {
+      eng::Log::Error(fmt::format(
+          "waves: attack \"{}\" is not one of the opponents' attacks; it is left out", name));
+    } else {
+      list.push_back(*it);
+    }
+  }
+  return list.empty() ? base.attacks : list;
+}
+
+// The level's attacks and the wave's own stats over the opponents' tuning.
+OpponentData TunedFor(const OpponentData& base, const WaveData& level, const WaveData::Wave& wave) {
   OpponentData data = base;
+  if (!level.attacks.empty()) data.attacks = AttacksOf(base, level.attacks);
   if (wave.maxHp) data.maxHp = *wave.maxHp;
   if (wave.attackInterval) data.attackInterval = *wave.attackInterval;
   if (wave.defendChance) data.defendChance = *wave.defendChance;
+  if (wave.canDefendDuringAttack) data.canDefendDuringAttack = *wave.canDefendDuringAttack;
   return data;
 }
 
-// Lined up across the depth of the ring at the wave's X, facing the player;
-// a big wave stands in more lines, each a step nearer the middle.
+// Lined up across the depth of the ring at the wave's X; a big wave stands in
+// more lines, each a step nearer the middle.
 glm::vec3 PlaceOf(const WaveData::Wave& wave, int i) {
   const int line = i / kPerLine, inLine = std::min(wave.opponents - line * kPerLine, kPerLine);
   const float z =
       inLine > 1 ? -kDepthSpread + 2 * kDepthSpread * (i % kPerLine) / (inLine - 1) : 0.0f;
-  return {wave.enterX + kLineStep * line, 0.02f, z};
+  const float towardMiddle = wave.enterX > 0 ? -kLineStep : kLineStep;
+  return {wave.enterX + towardMiddle * line, 0.02f, z};
 }
 
 FighterLook LookOf(const OpponentData& data, int index) {
@@ -191,7 +279,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     EnemyWave wave;
     wave.WaveName = w.WaveName;
     if (w.area) wave.AreaCollider = AddArea(scene, w, *sequencer);
-    const OpponentData data = TunedFor(base, w);
+    const OpponentData data = TunedFor(base, waves, w);
     // Looks run through the palette from a random start, so that the
     // opponents of a wave tell apart.
     const int first =
@@ -199,8 +287,8 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     for (int i = 0; i < w.opponents; ++i) {
       eng::SceneObject* unit =
           OpponentTemplate::Spawn(scene, data, controller, PlaceOf(w, i), LookOf(data, first + i));
-      // They come from -X, so they face +X toward the player.
-      unit->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
+      // Facing the middle of the ring, where the player is.
+      unit->transform().SetRotation(eng::Rotation::Euler(0, w.enterX > 0 ? 0 : 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);
       // Named now rather than on its first frame: its health announces it on
       // that same frame, before the AI would have drawn the name for the bar.
@@ -233,22 +321,21 @@ void AddProps() {
 }  // namespace
 
 void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
-  scene.CreateObject("InputManager")->AddComponent<InputManager>();
+  AddLevelInit(scene);
   auto* control = scene.CreateObject("GamePlayScript")->AddComponent<Gameplayscript>();
-  ArenaBuilder::Build(scene);
-  ArenaBuilder::BuildColliders(scene);
-  PropTemplates::AddKillBoxes(scene, glm::vec2(kFloorHalf), kFloorY);
-  ArenaSceneParts::AddSoundBank(scene);
+  AddRing(scene);
   SoundManagerScript* sounds = AddSoundManager(scene);
-  ArenaSceneParts::AddCamera(scene);
+  AddGameCamera(*control);
   AddUi(scene, *control, sounds);
-  AddPlayer(scene);
+  AddPlayerSpawn(scene, *control);
   AddWaves(scene, waves);
   AddProps();
 }
 
 void WaveArenaScene::Register() {
-  eng::SceneManager::Register(kName, [](eng::Scene& scene) { Build(scene, WaveData::Load()); });
+  eng::SceneManager::Register(kName, [](eng::Scene& scene) {
+    Build(scene, CareerLevels::Load().Level(GameConstants::levelNo));
+  });
 }
 
 }  // namespace game

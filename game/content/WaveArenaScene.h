@@ -5,9 +5,10 @@
 
 namespace game {
 
-// The scene "Game": the wave fight in the arena. The first wave enters from
-// the ramp side of the ring one by one with the bell; the next waits behind
-// an area on the ramp-side end of the mat. The HUD shows the countdown to the
+// The scene "Game": the career level of levelNo in the arena. The player
+// enters at a spawn point as the fighter of carNo; the first wave enters from
+// the ramp side of the ring one by one with the bell; later ones wait behind
+// an area at either end of the mat. The HUD shows the countdown to the
 // next entrance, the opponents still waiting and the last opponent touched,
 // with its name. Pickups and a crate lie in the ring; kill boxes wait under
 // the floor's edges. The match controller on "GamePlayScript" opens with the

@@ -5,11 +5,25 @@
 #include <vector>
 
 #include "FrontendRun.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScriptCommandTable.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/audio/AudioPlayer.h"
+#include "game/content/FighterRoster.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
+#include "game/input/InputManager.h"
+#include "game/match/Gameoverscript.h"
+#include "game/match/LevelInit.h"
+#include "game/match/PlayerSpawnPoint.h"
+#include "game/presentation/CameraFollow.h"
+#include "game/presentation/UIManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LevelConstants.h"
 
@@ -39,10 +53,21 @@ class CareerMatchRun : public FrontendRun {
     table.Register("weaken", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
       eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>()->CurrentHp = 5;
     });
+    // Low enough for the video's offer, enough to stand a few blows.
+    table.Register("hurt", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+      eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>()->CurrentHp = 20;
+    });
+    // What beating the last wave starts.
+    table.Register("win", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+      auto* waves = eng::FindObjectOfType<game::EnemyWaveSystem>();
+      waves->DisableAllEnemies();
+      waves->StartRoutine("LevelComplete", waves->LevelComplete());
+    });
   }
   void TearDown() override {
-    eng::ScriptCommandTable::Game().Unregister("strong");
-    eng::ScriptCommandTable::Game().Unregister("weaken");
+    for (const char* command : {"strong", "weaken", "hurt", "win"}) {
+      eng::ScriptCommandTable::Game().Unregister(command);
+    }
     game::GameConstants::ResetAllStatic2();
     game::EnemyManager::enemyList.clear();
     FrontendRun::TearDown();
@@ -113,6 +138,7 @@ TEST_F(CareerMatchRun, ALostLevelRestartsTheSameLevel) {
       });
   const int code = Run(Match(5,
                              "at 0.2 tap ObjectiveOkButton\nat 0.5 weaken\n"
+                             "at 2.5 tap VideoNoButton\n"
                              "at 12 dump-state\nat 12.1 read-reward\nat 12.2 tap RetryButton\n"
                              "at 15 dump-state\nat 15.1 quit\n"));
   eng::ScriptCommandTable::Game().Unregister("read-reward");
@@ -146,6 +172,211 @@ TEST_F(CareerMatchRun, PauseCoversTheFightUntilResumed) {
   EXPECT_NE(std::find(after.begin(), after.end(), "PauseButton"), after.end()) << after;
   EXPECT_NE(std::find(after.begin(), after.end(), "PunchButton"), after.end()) << after;
 }
+
+std::vector<std::string> ActiveAmong(const std::string& prefix, int count) {
+  std::vector<std::string> active;
+  for (int i = 1; i <= count; ++i) {
+    eng::SceneObject* o = eng::SceneObject::Find(prefix + std::to_string(i));
+    if (o && o->activeSelf()) active.push_back(o->name);
+  }
+  return active;
+}
+
+json Unit(const json& dump, const std::string& name) {
+  for (const auto& u : dump["units"]) {
+    if (u["name"] == name) return u;
+  }
+  return nullptr;
+}
+
+bool Has(const json& list, const char* name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// The fight's services: the effects player exists only with the sound on, and
+// what the scene holds itself is never made twice.
+class CareerServices : public CareerMatchRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CareerServices, EffectsPlayerOnlyWithTheSoundOnAndNoServiceTwice) {
+  const bool sound = GetParam();
+  game::GameConstants::isGameSound = sound;
+  const int code = Run(Match(1, "at 0.5 quit\n"));
+  game::GameConstants::isGameSound = true;
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(eng::FindObjectsOfType<game::AudioPlayer>(true).size(), sound ? 1u : 0u);
+  auto* init = eng::FindObjectOfType<game::LevelInit>(true);
+  ASSERT_NE(init, nullptr);
+  EXPECT_EQ(static_cast<bool>(init->audioplayer), sound);
+  EXPECT_EQ(eng::FindObjectsOfType<game::InputManager>(true).size(), 1u);
+  EXPECT_EQ(eng::FindObjectsOfType<game::UIManager>(true).size(), 1u);
+  EXPECT_EQ(eng::FindObjectsOfType<game::CameraFollow>(true).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, CareerServices, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "on" : "off"; });
+
+struct Pick {
+  int carNo;
+  int levelNo;
+};
+
+// carNo picks the spawn point's element carNo - 1: that fighter's colours,
+// signature move and portrait, at full health; the level shows its own picture.
+class CareerFighterPick : public CareerMatchRun, public ::testing::WithParamInterface<Pick> {};
+
+TEST_P(CareerFighterPick, TheChosenFighterEntersWithItsLookMoveAndPortrait) {
+  const Pick pick = GetParam();
+  game::GameConstants::carNo = pick.carNo;
+  ASSERT_EQ(Run(Match(pick.levelNo, "at 0.3 dump-state\nat 0.4 quit\n")), 0);
+  const std::size_t index = static_cast<std::size_t>(pick.carNo - 1);
+  auto* spawn = eng::FindObjectOfType<game::PlayerSpawnPoint>();
+  ASSERT_NE(spawn, nullptr);
+  ASSERT_EQ(spawn->Player.size(), 4u);
+  EXPECT_EQ(spawn->defaultPlayerPrefab, spawn->Player[index]);
+  EXPECT_EQ(spawn->defaultPlayerPrefab->name, "PlayerFighter" + std::to_string(pick.carNo));
+  eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(spawn->player.get(), player);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(Unit(d[0], "Player")["hp"], 100);
+  EXPECT_EQ(Unit(d[0], "Player")["maxHp"], 100);
+
+  const game::FighterRoster::Fighter& fighter = game::FighterRoster::Shipped().fighters[index];
+  int inTrunks = 0;
+  for (auto* r : player->GetComponentsInChildren<eng::MeshRenderer>(true)) {
+    inTrunks += glm::all(
+        glm::epsilonEqual(glm::vec3(r->material.color), glm::vec3(fighter.look.primary), 1e-3f));
+  }
+  EXPECT_GT(inTrunks, 0) << "the fighter's own colours";
+  ASSERT_TRUE(fighter.signature);
+  auto* combat = player->GetComponent<game::PlayerCombat>();
+  std::vector<std::shared_ptr<game::DamageObject>> moves = combat->PunchCombo;
+  moves.insert(moves.end(), combat->KickCombo.begin(), combat->KickCombo.end());
+  for (const auto& m : {combat->JumpKickData, combat->GroundPunchData, combat->GroundKickData}) {
+    moves.push_back(m);
+  }
+  const auto signature = std::find_if(moves.begin(), moves.end(), [&fighter](const auto& m) {
+    return m && m->animTrigger == fighter.signature->move;
+  });
+  ASSERT_NE(signature, moves.end()) << fighter.signature->move;
+  EXPECT_EQ((*signature)->damage, fighter.signature->damage);
+  EXPECT_TRUE((*signature)->slowMotionEffect);
+
+  EXPECT_EQ(ActiveAmong("PlayerPortrait", 4),
+            std::vector<std::string>{"PlayerPortrait" + std::to_string(pick.carNo)});
+  EXPECT_EQ(ActiveAmong("ObjectivePicture", 10),
+            std::vector<std::string>{"ObjectivePicture" + std::to_string(pick.levelNo)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, CareerFighterPick,
+                         ::testing::Values(Pick{1, 3}, Pick{2, 1}, Pick{3, 7}, Pick{4, 10}),
+                         [](const auto& info) {
+                           return "fighter" + std::to_string(info.param.carNo);
+                         });
+
+// Low on health, the player is offered a video once a match: watching it
+// plays the sponsor card for five seconds and gives 70 health; the same match
+// never asks again, a fresh one does.
+TEST_F(CareerMatchRun, TheVideoOfferComesOncePerMatchAndHeals) {
+  bool cardShown = false;
+  eng::ScriptCommandTable::Game().Register(
+      "read-card", [](const std::vector<std::string>&) { return std::string(); },
+      [&cardShown](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        eng::SceneObject* card = eng::SceneObject::Find("SponsorCard");
+        cardShown = card && card->activeInHierarchy();
+      });
+  const int code = Run(Match(1,
+                             "at 0.2 tap ObjectiveOkButton\nat 0.5 hurt\n"
+                             "at 2.5 dump-state\nat 2.6 tap VideoYesButton\n"
+                             "at 5 read-card\nat 7.7 dump-state\n"
+                             "at 9 hurt\nat 12 dump-state\n"
+                             "at 12.1 tap PauseButton\nat 12.3 tap PauseRestartButton\n"
+                             "at 14 tap ObjectiveOkButton\nat 14.2 hurt\n"
+                             "at 17 dump-state\nat 17.1 quit\n"));
+  eng::ScriptCommandTable::Game().Unregister("read-card");
+  ASSERT_EQ(code, 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 4u);
+  EXPECT_EQ(d[0]["buttons"], json::array({"VideoYesButton", "VideoNoButton"}));
+  EXPECT_EQ(d[0]["timeScale"], 0);
+  EXPECT_TRUE(cardShown);
+  EXPECT_EQ(Unit(d[1], "Player")["hp"], 70);
+  EXPECT_EQ(d[1]["timeScale"], 1);
+  EXPECT_FALSE(Has(d[2]["buttons"], "VideoYesButton")) << "once a match: " << d[2]["buttons"];
+  EXPECT_EQ(d[2]["timeScale"], 1);
+  EXPECT_TRUE(Has(d[3]["buttons"], "VideoYesButton")) << "the restarted match offers again";
+}
+
+// The prompt's cycle through won levels: shown at 2, put off to 1, back to 2
+// on the next win and shown on the one after; once rated, never again.
+TEST_F(CareerMatchRun, TheRateUsPromptFollowsItsCycleOverWins) {
+  Preset({{"rateus", 2}, {"unlocklevel", 1}});
+  const int code = Run(Match(1,
+                             "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 7 dump-state\n"
+                             "at 7.1 tap RateLaterButton\nat 7.3 dump-state\n"
+                             "at 7.5 tap NextButton\n"
+                             "at 10 tap ObjectiveOkButton\nat 10.3 win\nat 17 dump-state\n"
+                             "at 17.1 tap NextButton\n"
+                             "at 20 tap ObjectiveOkButton\nat 20.3 win\nat 27 dump-state\n"
+                             "at 27.1 tap RateUsButton\nat 27.3 dump-state\n"
+                             "at 27.5 tap NextButton\n"
+                             "at 30 tap ObjectiveOkButton\nat 30.3 win\nat 37 dump-state\n"
+                             "at 37.1 quit\n"));
+  ASSERT_EQ(code, 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 6u);
+  const json rate = json::array({"RateUsButton", "RateLaterButton"});
+  const json result = json::array({"NextButton", "RestartButton", "MenuButton"});
+  struct Step {
+    int levelNo;  // the level just won
+    const json& buttons;
+    int rateus;
+  };
+  const Step steps[] = {{1, rate, 2}, {1, result, 1}, {2, result, 2},
+                        {3, rate, 2}, {3, result, 3}, {4, result, 4}};
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    EXPECT_EQ(d[i]["screens"], json::array({"LevelComplete"})) << "step " << i;
+    EXPECT_EQ(d[i]["GameConstants"]["levelNo"], steps[i].levelNo + 1) << "step " << i;
+    EXPECT_EQ(d[i]["buttons"], steps[i].buttons) << "step " << i;
+    EXPECT_EQ(d[i]["prefs"]["rateus"], steps[i].rateus) << "step " << i;
+  }
+  EXPECT_EQ(SavedFile()["rateus"], 4);
+}
+
+// The last level has no next one: its button goes, and restart takes its
+// place. Every won level shows its own rank badge.
+class CareerLastLevel : public CareerMatchRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CareerLastLevel, TheResultShowsTheLevelsRankAndANextButtonOnlyBeforeTheLast) {
+  const int levelNo = GetParam();
+  Preset({{"rateus", 3}});
+  ASSERT_EQ(Run(Match(levelNo,
+                      "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 7 dump-state\n"
+                      "at 7.1 quit\n")),
+            0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0]["screens"], json::array({"LevelComplete"}));
+  auto* results = eng::FindObjectOfType<game::Gameoverscript>();
+  ASSERT_TRUE(results && results->restart_Button1 && results->next_Button1);
+  auto* restart = results->restart_Button1->GetComponent<eng::RectTransform>();
+  auto* next = results->next_Button1->GetComponent<eng::RectTransform>();
+  if (levelNo == 10) {
+    EXPECT_EQ(d[0]["buttons"], json::array({"RestartButton", "MenuButton"}));
+    EXPECT_EQ(restart->anchoredPosition, next->anchoredPosition) << "restart in next's place";
+  } else {
+    EXPECT_EQ(d[0]["buttons"], json::array({"NextButton", "RestartButton", "MenuButton"}));
+    EXPECT_NE(restart->anchoredPosition, next->anchoredPosition);
+  }
+  auto* badge = eng::SceneObject::Find("RankPicture")->GetComponent<eng::Image>();
+  EXPECT_EQ(badge->sprite.name, "Rank" + std::to_string(levelNo));
+  EXPECT_EQ(TextOf("RankText"),
+            game::LevelConstants::LevelRank[static_cast<std::size_t>(levelNo - 1)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CareerLastLevel, ::testing::Values(9, 10),
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace frontendtest

@@ -18,6 +18,15 @@ namespace frontendtest {
 // A whole run of the program in this process from its first scene, with the
 // saved progress in a file of its own and a script to drive it. "Game" is a
 // bare stand-in unless the fight scene is registered.
+//
+// Two script verbs carry a match to its end whatever the level's waves:
+// "lethal" makes every blow of the player's chains lethal; "close-in", run
+// every few tenths of a second, walks the player toward the nearest opponent
+// on its feet (or, with none in the ring, into the next wave's area) and
+// punches once in reach, turning down the rewarded-video offer should it
+// come. Both do nothing while no fight is running. "note-fighter" adds the
+// fighter the spawn point chose to `fighters`; "dismiss-objective" presses
+// the objective dialog's OK where the mode shows that dialog.
 class FrontendRun : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -30,9 +39,13 @@ class FrontendRun : public ::testing::Test {
   void Preset(const nlohmann::json& values);
 
   std::filesystem::path prefsFile;
+  std::vector<std::string> fighters;
   std::ostringstream out;
   eng::LogCapture log;
   std::unique_ptr<eng::GameHost> host;
 };
+
+// The lines of a script that fights from `from` to `until` run seconds.
+std::string FightScript(double from, double until);
 
 }  // namespace frontendtest

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "engine/core/LogCapture.h"
+#include "fixtures/TempPath.h"
 #include "game/content/PlayerAttackData.h"
 
 namespace scenetest {
@@ -106,8 +106,7 @@ TEST(PlayerAttackData, BadDocumentsSayWhatIsWrong) {
 }
 
 TEST(PlayerAttackData, UnreadableFileLogsOneLineAndGivesHarmlessAttacks) {
-  const auto file =
-      std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-bad-attacks.json");
+  const auto file = testing_support::TempPath("bad-attacks.json");
   std::ofstream(file) << "{\"PunchCombo\": [";
   for (const auto& path : {file, file.parent_path() / "no-such-attacks.json"}) {
     eng::LogCapture log;

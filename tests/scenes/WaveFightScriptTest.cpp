@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "SceneRun.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/ui/Text.h"
 #include "game/content/WaveArenaScene.h"
+#include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
@@ -28,6 +31,7 @@ class WaveFightRun : public SceneRun {
     SceneRun::SetUp();
     // A run before may have won or lost, and its opponents stay registered.
     game::GameConstants::ResetAllStatic2();
+    game::GameConstants::levelNo = 3;  // the two-wave fight up the ramp
     game::EnemyManager::enemyList.clear();
     auto& table = eng::ScriptCommandTable::Game();
     const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
@@ -147,16 +151,19 @@ TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
   ASSERT_EQ(second.size(), 2u) << "the player walked into the area";
   for (const json& o : second) EXPECT_EQ(o["engaged"], true) << o["name"];
   EXPECT_EQ(d[2]["screens"], json::array({"LevelComplete"}));
-  EXPECT_EQ(d[2]["buttons"], json::array({"NextButton", "RestartButton", "MenuButton"}));
+  EXPECT_EQ(d[2]["buttons"], json::array({"RateUsButton", "RateLaterButton"}))
+      << "the first win asks for a rating over the result";
   EXPECT_EQ(d[2]["GameConstants"]["levelComplete"], true);
   EXPECT_TRUE(Unit(d[2], "Player").is_null()) << "the player leaves once the screen fades";
   EXPECT_EQ(log.Count("Stop recursion delays"), 1);
 }
 
-// A player left with 5 points falls to the first arrival: the level fails,
-// the "GameOver" screen comes up alone and every opponent stands idle.
+// A player left with 5 points, who turns the video's health down, falls to
+// the first arrival: the level fails, the "GameOver" screen comes up alone and
+// every opponent stands idle.
 TEST_F(WaveFightRun, PlayerBeatenEndsOnGameOver) {
-  ASSERT_EQ(Run(Fight("at 0.5 weaken\nat 8 dump-state\nat 8.1 quit\n")), 0);
+  ASSERT_EQ(Run(Fight("at 0.5 weaken\nat 2.5 tap VideoNoButton\nat 10 dump-state\nat 10.1 quit\n")),
+            0);
   std::vector<json> d = Dumps();
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(Unit(d[0], "Player")["hp"], 0);
@@ -167,6 +174,65 @@ TEST_F(WaveFightRun, PlayerBeatenEndsOnGameOver) {
     EXPECT_EQ(o["state"], "IDLE") << o["enemyName"];
     EXPECT_EQ(o["engaged"], false) << o["enemyName"];
   }
+}
+
+std::vector<std::string> TriggersOf(const game::EnemyAI& ai) {
+  std::vector<std::string> triggers;
+  for (const auto& record : ai.AttackList) triggers.push_back(record->animTrigger);
+  return triggers;
+}
+
+// Each level arms its opponents with its own list; the last wave of the top
+// level also blocks while it attacks.
+TEST_F(WaveFightRun, EachLevelArmsItsOpponentsWithItsAttackList) {
+  struct Level {
+    int levelNo;
+    std::vector<std::string> attacks;
+    bool lastWaveBlocksInAttack;
+  };
+  const Level levels[] = {
+      {1, {"EnemyPunch"}, false},
+      {3, {"EnemyPunch", "EnemyHook", "EnemyKick"}, false},
+      {10, {"EnemyKick", "EnemyHook", "EnemyKick", "EnemyHook", "EnemyPunch"}, true},
+  };
+  for (const Level& level : levels) {
+    game::GameConstants::levelNo = level.levelNo;
+    ASSERT_EQ(Run(Fight("at 0.3 quit\n")), 0);
+    const auto units = eng::FindObjectsOfType<game::EnemyAI>(true);
+    ASSERT_FALSE(units.empty());
+    for (const game::EnemyAI* ai : units) {
+      EXPECT_EQ(TriggersOf(*ai), level.attacks) << "level " << level.levelNo;
+      const bool last = ai->gameObject()->name.starts_with("FarEnd");
+      EXPECT_EQ(ai->canDefendDuringAttack, last && level.lastWaveBlocksInAttack)
+          << ai->gameObject()->name;
+      // The far end's wave waits at the other side of the ring from the ramp.
+      EXPECT_EQ(ai->transform().position().x > 0, last) << ai->gameObject()->name;
+    }
+    // A fresh run for the next level.
+    TearDown();
+    SetUp();
+  }
+}
+
+// A name the opponents' records lack is said once and left out.
+TEST_F(WaveFightRun, AnUnknownAttackIsSaidAndLeftOut) {
+  eng::SceneManager::Register("OddAttacks", [](eng::Scene& scene) {
+    game::WaveData waves;
+    waves.attacks = {"EnemyHook", "Headbutt"};
+    game::WaveData::Wave wave;
+    wave.enterX = -3.3f;
+    waves.waves.push_back(wave);
+    game::WaveArenaScene::Build(scene, waves);
+  });
+  eng::HostOptions o = Fight("at 0.3 quit\n");
+  o.firstScene = "OddAttacks";
+  ASSERT_EQ(Run(o), 0);
+  EXPECT_EQ(log.Count("waves: attack \"Headbutt\" is not one of the opponents' attacks; it is "
+                      "left out"),
+            1);
+  auto* ai = eng::FindObjectOfType<game::EnemyAI>(true);
+  ASSERT_NE(ai, nullptr);
+  EXPECT_EQ(TriggersOf(*ai), std::vector<std::string>{"EnemyHook"});
 }
 
 }  // namespace

@@ -49,12 +49,13 @@ const char* kOpponents =
     R"("opponents": [{"name": "O", "look": {"skin": [1, 1, 1], "primary": [0, 0, 0],
         "secondary": [0, 0, 0], "height": 1.8, "bulk": 1}}])";
 
-std::string Fighter(const std::string& price, const std::string& height = "1.8") {
+std::string Fighter(const std::string& price, const std::string& height = "1.8",
+                    const std::string& more = "") {
   return R"({"name": "A", "look": {"skin": [1, 1, 1], "primary": [0, 0, 0],
       "secondary": [0, 0, 0], "height": )" +
          height + R"(, "bulk": 1}, "stats": {"power": "1", "weight": "2", "torque": "3",
       "damage": "4"}, "price": )" +
-         price + "}";
+         price + more + "}";
 }
 
 TEST_P(BrokenRosterTest, IsRefusedWithTheFileAndTheFault) {
@@ -69,6 +70,12 @@ TEST_P(BrokenRosterTest, IsRefusedWithTheFileAndTheFault) {
 const std::string kNegative = "{\"fighters\": [" + Fighter("-5") + "], " + kOpponents + "}";
 const std::string kFlat = "{\"fighters\": [" + Fighter("10", "0") + "], " + kOpponents + "}";
 const std::string kNoOpponents = "{\"fighters\": [" + Fighter("10") + "]}";
+const std::string kNoHarm =
+    "{\"fighters\": [" + Fighter("10", "1.8", R"(, "signature": {"move": "Kick3", "damage": 0})") +
+    "], " + kOpponents + "}";
+const std::string kBareMove = "{\"fighters\": [" +
+                              Fighter("10", "1.8", R"(, "signature": "Kick3")") + "], " +
+                              kOpponents + "}";
 const std::string kTextPrice = "{\"fighters\": [" + Fighter("\"10\"") + "], " + kOpponents + "}";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{kNegative.c_str(), "fighter 1: 'price' must be a whole number from 0"},
         BrokenCase{kTextPrice.c_str(), "fighter 1: 'price' must be a whole number from 0"},
         BrokenCase{kFlat.c_str(), "fighter 1: 'height' must be a positive number"},
-        BrokenCase{kNoOpponents.c_str(), "file: 'opponents' is missing"}));
+        BrokenCase{kNoOpponents.c_str(), "file: 'opponents' is missing"},
+        BrokenCase{kNoHarm.c_str(), "fighter 1: 'damage' must be a whole number from 1"},
+        BrokenCase{kBareMove.c_str(), "fighter 1: 'signature' must be a move and a damage"}));
 
 TEST(FighterRosterTest, AMissingFileIsNamed) {
   eng::LogCapture log;
