@@ -3,12 +3,9 @@
 #include <string>
 
 #include "engine/audio/AudioClips.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Resources.h"
-#include "engine/core/Rotation.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -18,9 +15,6 @@
 #include "game/audio/TimeToLive.h"
 #include "game/content/ArenaSceneParts.h"
 #include "game/input/InputManager.h"
-#include "game/presentation/CamShake.h"
-#include "game/presentation/CamSlowMotionDelay.h"
-#include "game/presentation/CameraFollow.h"
 #include "game/presentation/UIFader.h"
 #include "game/presentation/UIManager.h"
 

@@ -228,10 +228,9 @@ std::vector<OpponentData::Attack> AttacksOf(const OpponentData& base,
   return list.empty() ? base.attacks : list;
 }
 
-// The level's attacks and the wave's own stats over the opponents' tuning.
-OpponentData TunedFor(const OpponentData& base, const WaveData& level, const WaveData::Wave& wave) {
+// The wave's own stats over the opponents' tuning.
+OpponentData TunedFor(const OpponentData& base, const WaveData::Wave& wave) {
   OpponentData data = base;
-  if (!level.attacks.empty()) data.attacks = AttacksOf(base, level.attacks);
   if (wave.maxHp) data.maxHp = *wave.maxHp;
   if (wave.attackInterval) data.attackInterval = *wave.attackInterval;
   if (wave.defendChance) data.defendChance = *wave.defendChance;
@@ -268,6 +267,8 @@ eng::BoxCollider* AddArea(eng::Scene& scene, const WaveData::Wave& wave,
 
 void AddWaves(eng::Scene& scene, const WaveData& waves) {
   const OpponentData base = OpponentData::Load();
+  OpponentData armed = base;
+  if (!waves.attacks.empty()) armed.attacks = AttacksOf(base, waves.attacks);
   auto controller = OpponentAnimatorController::Build(base);
   eng::SceneObject* o = scene.CreateObject("EnemyWaveSystem");
   o->tag = "EnemyWaveSystem";
@@ -279,7 +280,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     EnemyWave wave;
     wave.WaveName = w.WaveName;
     if (w.area) wave.AreaCollider = AddArea(scene, w, *sequencer);
-    const OpponentData data = TunedFor(base, waves, w);
+    const OpponentData data = TunedFor(armed, w);
     // Looks run through the palette from a random start, so that the
     // opponents of a wave tell apart.
     const int first =

@@ -275,6 +275,36 @@ INSTANTIATE_TEST_SUITE_P(Roster, CareerFighterPick,
                            return "fighter" + std::to_string(info.param.carNo);
                          });
 
+// The pause holds the whole match: the banner's wait after the objective
+// and the countdown to the next entrance both go on only after resuming.
+TEST_F(CareerMatchRun, PauseHoldsTheBannerAndTheCountdown) {
+  struct Sample {
+    bool banner;
+    std::string countdown;
+  };
+  std::vector<Sample> samples;
+  eng::ScriptCommandTable::Game().Register(
+      "sample", [](const std::vector<std::string>&) { return std::string(); },
+      [&samples](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        auto* banner = eng::SceneObject::Find("FightBanner");
+        samples.push_back(
+            {banner && banner->GetComponent<eng::Animation>()->isPlaying(), TextOf("Timer")});
+      });
+  // Unpaused, the banner would play from 2.2 s to 3 s.
+  const int code = Run(Match(1,
+                             "at 0.2 tap ObjectiveOkButton\nat 0.5 tap PauseButton\n"
+                             "at 0.6 sample\nat 2.5 sample\nat 3.9 sample\n"
+                             "at 4 tap ResumeButton\nat 6 sample\nat 7.5 sample\nat 7.6 quit\n"));
+  eng::ScriptCommandTable::Game().Unregister("sample");
+  ASSERT_EQ(code, 0);
+  ASSERT_EQ(samples.size(), 5u);
+  EXPECT_FALSE(samples[1].banner) << "held by the pause";
+  EXPECT_EQ(samples[1].countdown, samples[0].countdown);
+  EXPECT_EQ(samples[2].countdown, samples[0].countdown);
+  EXPECT_TRUE(samples[3].banner) << "2 s of match time after the objective";
+  EXPECT_NE(samples[4].countdown, samples[0].countdown);
+}
+
 // Low on health, the player is offered a video once a match: watching it
 // plays the sponsor card for five seconds and gives 70 health; the same match
 // never asks again, a fresh one does.

@@ -214,13 +214,15 @@ TEST_F(WaveFightRun, EachLevelArmsItsOpponentsWithItsAttackList) {
   }
 }
 
-// A name the opponents' records lack is said once and left out.
+// A name the opponents' records lack is said once for the level and left out.
 TEST_F(WaveFightRun, AnUnknownAttackIsSaidAndLeftOut) {
   eng::SceneManager::Register("OddAttacks", [](eng::Scene& scene) {
     game::WaveData waves;
     waves.attacks = {"EnemyHook", "Headbutt"};
     game::WaveData::Wave wave;
     wave.enterX = -3.3f;
+    waves.waves.push_back(wave);
+    wave.area = game::WaveData::Area{{-2, 1, 0}, {1, 2, 5}};
     waves.waves.push_back(wave);
     game::WaveArenaScene::Build(scene, waves);
   });
