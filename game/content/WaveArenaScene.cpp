@@ -32,7 +32,9 @@
 #include "game/content/OpponentTemplate.h"
 #include "game/content/PlayerFighterTemplate.h"
 #include "game/content/PlayerFighters.h"
+#include "game/content/PracticeCorner.h"
 #include "game/content/PropTemplates.h"
+#include "game/content/VersusRing.h"
 #include "game/enemies/AreaColliderTrigger.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
@@ -329,7 +331,13 @@ void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
   AddGameCamera(*control);
   AddUi(scene, *control, sounds);
   AddPlayerSpawn(scene, *control);
-  AddWaves(scene, waves);
+  if (GameConstants::mode == 1) {
+    VersusRing::Build(scene, *control);
+  } else if (GameConstants::mode == 2) {
+    PracticeCorner::Build(scene, *control);
+  } else {
+    AddWaves(scene, waves);
+  }
   AddProps();
 }
 
