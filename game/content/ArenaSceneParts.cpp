@@ -166,7 +166,7 @@ ArenaSceneParts::Ui ArenaSceneParts::AddUi(eng::Scene& scene) {
   Ui ui;
   ui.canvas = scene.CreateObject("UI");
   ui.canvas->AddComponent<eng::RectTransform>();
-  ui.canvas->AddComponent<eng::Canvas>();
+  ui.canvas->AddComponent<eng::Canvas>()->screenMatchMode = eng::Canvas::ScreenMatchMode::Expand;
   ui.hud = AddHud(scene, &ui.canvas->transform());
   eng::SceneObject* gameOver = AddGameOver(scene, &ui.canvas->transform(), nullptr);
   ui.fader = AddFader(scene, &ui.canvas->transform());

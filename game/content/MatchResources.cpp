@@ -43,7 +43,7 @@ void BuildAudioPlayer(eng::SceneObject& root) {
 
 void BuildUI(eng::SceneObject& root) {
   root.AddComponent<eng::RectTransform>();
-  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::Canvas>()->screenMatchMode = eng::Canvas::ScreenMatchMode::Expand;
   eng::SceneObject* faderObject = eng::CreateObject("UIFader", &root.transform());
   auto* rect = faderObject->AddComponent<eng::RectTransform>();
   rect->anchorMin = glm::vec2(0.0f);
