@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/audio/CrowdReaction.h"
 #include "game/content/TouchControlsScreen.h"
 #include "game/fighters/HealthBar.h"
 #include "game/presentation/CamShake.h"
@@ -96,6 +97,9 @@ void ArenaSceneParts::AddSoundBank(eng::Scene& scene) {
                                                       {"Drop", "BodyDrop"},
                                                       {"FootStep", "Slap"},
                                                       {"Whoosh", "Whoosh"},
+                                                      {"BatHit", "BatHit"},
+                                                      {"KnifeHit", "KnifeHit"},
+                                                      {"BallHit", "BallHit"},
                                                       {"Pickup", "Pickup"},
                                                       {"PropBreak", "PropBreak"},
                                                       {"EnemyDeath", "BodyDrop"},
@@ -136,6 +140,12 @@ void ArenaSceneParts::AddCamera(eng::Scene& scene) {
   crowd->loop = true;
   crowd->volume = 0.3f;
   crowd->playOnAwake = true;
+  eng::SceneObject* roar = scene.CreateObject("CrowdRoar", &camera->transform());
+  auto* roarSource = roar->AddComponent<eng::AudioSource>();
+  roarSource->clip = eng::AudioClips::Get("CrowdCheer");
+  auto* reaction = roar->AddComponent<CrowdReaction>();
+  reaction->cheer = roarSource;
+  reaction->volume = 0.8f;
 }
 
 eng::SceneObject* ArenaSceneParts::UiObject(eng::Scene& scene, const char* name,

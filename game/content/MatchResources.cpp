@@ -37,7 +37,7 @@ void BuildAudioPlayer(eng::SceneObject& root) {
   music.name = "Music";
   music.loop = true;
   music.volume = 0.6f;
-  if (auto clip = eng::AudioClips::Get("MusicLoop")) music.clip.push_back(clip);
+  if (auto clip = eng::AudioClips::Get("FightMusic")) music.clip.push_back(clip);
   player->AudioList.push_back(music);
 }
 
