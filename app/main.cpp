@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
                                              : std::filesystem::path(options.prefsFile));
 
   game::Content::RegisterAll();
+  game::Content::ApplyFrameRate();
   if (!ApplySets(options)) return 2;
 
   // On the heap: in the browser the frames outlive main's stack (see FrameLoop).
