@@ -1,5 +1,7 @@
 #include <SDL.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 namespace frontendtest {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
 // The window of a career fight loses the focus (another window is clicked)
@@ -55,10 +58,17 @@ TEST_F(WindowFocusPause, LosingTheWindowsFocusOrHidingItOpensThePauseDialog) {
     eng::HostOptions o = Headless(std::string("at 0.2 tap ObjectiveOkButton\nat 1 window ") + away +
                                   "\nat 1.5 dump-state\nat 1.6 window " + back +
                                   "\nat 2 dump-state\nat 2.1 tap ResumeButton\n"
-                                  "at 2.5 dump-state\nat 2.6 quit\n");
+                                  "at 2.5 dump-state\n");
     o.headless = false;
     o.firstScene = "Game";
+    // A run that ends on a picture steps fixed frames, so a slow machine
+    // never folds the event and the look at its effect into one frame.
+    const fs::path shot =
+        fs::temp_directory_path() / (std::to_string(::getpid()) + "-focus-pause.png");
+    o.screenshotFile = shot.string();
+    o.screenshotAt = 2.6;
     ASSERT_EQ(Run(o), 0) << away;
+    fs::remove(shot);
     std::vector<json> d = Dumps();
     ASSERT_EQ(d.size(), 3u) << away;
     for (int i : {0, 1}) {
