@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -36,6 +37,17 @@ CLI::Validator Assignment() {
       "FIELD=VALUE");
 }
 
+// WIDTHxHEIGHT in pixels, each from 1 to 16384.
+bool ReadWindowSize(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x') return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 void AddOptions(CLI::App& cli, Options& options) {
   cli.add_flag("--headless", options.headless, "run without a window or sound device");
   cli.add_option("--seconds", options.seconds, "seconds to run, then quit")->check(Seconds(false));
@@ -58,6 +70,18 @@ void AddOptions(CLI::App& cli, Options& options) {
   shot->needs(at);
   at->needs(shot);
   shot->excludes("--headless");
+  cli.add_option("--frame-log", options.frameLogFile,
+                 "window runs: write each frame's interval and work (ms) to this file")
+      ->excludes("--headless");
+  cli.add_option_function<std::string>(
+         "--window",
+         [&options](const std::string& text) {
+           if (!ReadWindowSize(text, options.windowWidth, options.windowHeight)) {
+             throw CLI::ValidationError("--window", "expects WIDTHxHEIGHT, not '" + text + "'");
+           }
+         },
+         "the window's size in pixels, WIDTHxHEIGHT (default 1280x720)")
+      ->excludes("--headless");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ struct Options {
   std::vector<std::string> sets;  // FIELD=VALUE, checked once the game has registered its fields
   std::string screenshotFile;
   std::optional<double> screenshotAt;
+  std::string frameLogFile;
+  int windowWidth = 1280, windowHeight = 720;
 };
 
 class CommandLine {

@@ -49,6 +49,12 @@ eng::HostOptions HostOptionsFrom(const app::Options& options) {
   host.audioTraceFile = options.audioTraceFile;
   host.screenshotFile = options.screenshotFile;
   host.screenshotAt = options.screenshotAt.value_or(0.0);
+  host.frameLogFile = options.frameLogFile;
+  host.windowWidth = options.windowWidth;
+  host.windowHeight = options.windowHeight;
+  // The fight is framed for a 16:9 phone held sideways; other windows get bars
+  // around it rather than more or less of the ring, and the UI keeps to their corners.
+  host.viewAspect = 16.0f / 9.0f;
   return host;
 }
 
@@ -77,6 +83,7 @@ int main(int argc, char** argv) {
                                              : std::filesystem::path(options.prefsFile));
 
   game::Content::RegisterAll();
+  game::Content::ApplyFrameRate();
   if (!ApplySets(options)) return 2;
 
   // On the heap: in the browser the frames outlive main's stack (see FrameLoop).

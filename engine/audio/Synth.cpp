@@ -132,9 +132,10 @@ std::shared_ptr<AudioClip> Synth::PunchHeavy() {
 
 std::shared_ptr<AudioClip> Synth::Kick() {
   Buffer b = T::Silence(0.4f);
-  T::AddThump(b, 0.0f, 170.0f, 55.0f, 0.025f, 0.08f, 0.9f);
-  T::AddBand(b, 0.0f, 31u, 900.0f, 1.2f, 0.03f, 0.6f);
-  T::AddNoise(b, 0.0f, 32u, 1500.0f, 9000.0f, 0.008f, 0.5f);  // the boot's leather
+  // The boot's leather slaps first; the body answers lower and a beat later than a fist's.
+  T::AddNoise(b, 0.0f, 32u, 1500.0f, 9000.0f, 0.01f, 0.7f);
+  T::AddThump(b, 0.008f, 115.0f, 48.0f, 0.03f, 0.09f, 1.0f);
+  T::AddBand(b, 0.004f, 31u, 900.0f, 1.2f, 0.03f, 0.5f);
   T::Saturate(b, 1.8f);
   T::Normalize(b, 0.85f);
   return Mono("Kick", std::move(b));
@@ -185,6 +186,35 @@ std::shared_ptr<AudioClip> Synth::Whoosh() {
   }
   T::Normalize(b, 0.6f);
   return Mono("Whoosh", std::move(b));
+}
+
+std::shared_ptr<AudioClip> Synth::BatHit() {
+  Buffer b = T::Silence(0.4f);
+  T::AddThump(b, 0.0f, 120.0f, 60.0f, 0.03f, 0.09f, 0.8f);
+  T::AddBand(b, 0.0f, 111u, 720.0f, 9.0f, 0.07f, 0.9f);  // the wood rings
+  T::AddBand(b, 0.0f, 112u, 1450.0f, 7.0f, 0.04f, 0.4f);
+  T::AddNoise(b, 0.0f, 113u, 2500.0f, 10000.0f, 0.006f, 0.6f);  // the crack
+  T::Saturate(b, 1.6f);
+  T::Normalize(b, 0.9f);
+  return Mono("BatHit", std::move(b));
+}
+
+std::shared_ptr<AudioClip> Synth::KnifeHit() {
+  Buffer b = T::Silence(0.35f);
+  T::AddNoise(b, 0.0f, 121u, 3000.0f, 14000.0f, 0.03f, 0.7f);  // the slash
+  for (float hz : {2350.0f, 3710.0f, 5230.0f}) T::AddPartial(b, 0.0f, hz, 0.06f, 0.25f);
+  T::AddThump(b, 0.0f, 180.0f, 120.0f, 0.01f, 0.03f, 0.4f);
+  T::Normalize(b, 0.75f);
+  return Mono("KnifeHit", std::move(b));
+}
+
+std::shared_ptr<AudioClip> Synth::BallHit() {
+  Buffer b = T::Silence(0.45f);
+  T::AddThump(b, 0.0f, 260.0f, 140.0f, 0.02f, 0.05f, 0.9f);
+  T::AddBand(b, 0.0f, 131u, 420.0f, 2.0f, 0.03f, 0.4f);
+  T::AddThump(b, 0.16f, 240.0f, 150.0f, 0.015f, 0.035f, 0.35f);  // the bounce off
+  T::Normalize(b, 0.8f);
+  return Mono("BallHit", std::move(b));
 }
 
 std::shared_ptr<AudioClip> Synth::Pickup() {
@@ -261,6 +291,17 @@ std::shared_ptr<AudioClip> Synth::Click() {
 std::shared_ptr<AudioClip> Synth::MusicLoop() {
   SynthMusic music(4, 120.0f);
   return Stereo("MusicLoop", music.left(), music.right());
+}
+
+std::shared_ptr<AudioClip> Synth::FightMusic() {
+  const SynthMusic::Progression driving{
+      {40, {52, 55, 59}},  // Em
+      {36, {52, 55, 60}},  // C
+      {38, {50, 54, 57}},  // D
+      {35, {51, 54, 59}},  // B
+  };
+  SynthMusic music(4, 138.0f, driving);
+  return Stereo("FightMusic", music.left(), music.right());
 }
 
 std::shared_ptr<AudioClip> Synth::FightCall() {

@@ -18,6 +18,10 @@ class Synth {
   static std::shared_ptr<AudioClip> Slap();
   static std::shared_ptr<AudioClip> BodyDrop();
   static std::shared_ptr<AudioClip> Whoosh();  // a swing that missed
+  // Blows with the weapons: wood, a blade, a rubber ball.
+  static std::shared_ptr<AudioClip> BatHit();
+  static std::shared_ptr<AudioClip> KnifeHit();
+  static std::shared_ptr<AudioClip> BallHit();
   // Props and the ring.
   static std::shared_ptr<AudioClip> Pickup();
   static std::shared_ptr<AudioClip> PropBreak();
@@ -28,7 +32,8 @@ class Synth {
   static std::shared_ptr<AudioClip> TimerTick();
   static std::shared_ptr<AudioClip> Click();
   // Music and calls.
-  static std::shared_ptr<AudioClip> MusicLoop();  // stereo, four bars at 120 bpm, loops
+  static std::shared_ptr<AudioClip> MusicLoop();   // stereo, four bars at 120 bpm, loops
+  static std::shared_ptr<AudioClip> FightMusic();  // stereo, faster and in E minor, loops
   static std::shared_ptr<AudioClip> FightCall();
   static std::shared_ptr<AudioClip> LevelComplete();
   static std::shared_ptr<AudioClip> LevelFailed();

@@ -38,8 +38,10 @@ Buffer Pluck(float note, float length, float cutoff, float gain) {
 }
 }  // namespace
 
-SynthMusic::SynthMusic(int bars, float beatsPerMinute)
-    : beat_(60.0f / std::max(beatsPerMinute, 1.0f)), loop_(std::max(bars, 1) * 4 * beat_) {
+SynthMusic::SynthMusic(int bars, float beatsPerMinute, Progression progression)
+    : progression_(progression.empty() ? AMinor() : std::move(progression)),
+      beat_(60.0f / std::max(beatsPerMinute, 1.0f)),
+      loop_(std::max(bars, 1) * 4 * beat_) {
   left_ = T::Silence(loop_ + kTailSeconds);
   right_ = T::Silence(loop_ + kTailSeconds);
   for (int bar = 0; bar < std::max(bars, 1); ++bar) {
@@ -51,14 +53,18 @@ SynthMusic::SynthMusic(int bars, float beatsPerMinute)
   Finish();
 }
 
-const SynthMusic::Chord& SynthMusic::ChordOfBar(int bar) {
-  static const std::array<Chord, 4> progression{{
+const SynthMusic::Progression& SynthMusic::AMinor() {
+  static const Progression progression{
       {45, {57, 60, 64}},  // Am
       {41, {57, 60, 65}},  // F
       {48, {55, 60, 64}},  // C
       {43, {55, 59, 62}},  // G
-  }};
-  return progression[static_cast<std::size_t>(bar) % progression.size()];
+  };
+  return progression;
+}
+
+const SynthMusic::Chord& SynthMusic::ChordOfBar(int bar) const {
+  return progression_[static_cast<std::size_t>(bar) % progression_.size()];
 }
 
 void SynthMusic::AddDrums(int bar) {

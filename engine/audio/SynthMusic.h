@@ -1,24 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/SynthTools.h"
 
 namespace eng {
 
-// A short rock loop in A minor (Am, F, C, G, one chord a bar): drums, bass,
+// A short rock loop, one chord a bar (by default Am, F, C, G): drums, bass,
 // chords and an arpeggio, rendered to two channels that loop without a seam.
 class SynthMusic {
  public:
-  SynthMusic(int bars, float beatsPerMinute);
+  struct Chord {
+    float bass;  // MIDI notes
+    float notes[3];
+  };
+  using Progression = std::vector<Chord>;
+  static const Progression& AMinor();
+
+  SynthMusic(int bars, float beatsPerMinute, Progression progression = AMinor());
 
   const SynthTools::Buffer& left() const { return left_; }
   const SynthTools::Buffer& right() const { return right_; }
 
  private:
-  struct Chord {
-    float bass;
-    float notes[3];
-  };
-  static const Chord& ChordOfBar(int bar);
+  const Chord& ChordOfBar(int bar) const;
 
   void AddDrums(int bar);
   void AddBass(int bar);
@@ -28,6 +33,7 @@ class SynthMusic {
   void Finish();
   float BeatTime(int bar, float beat) const { return (bar * 4 + beat) * beat_; }
 
+  Progression progression_;
   float beat_;
   float loop_;
   SynthTools::Buffer left_;

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace eng {
 
 // Holds the window loop to Application::targetFrameRate (60 when the game
-// leaves it at -1). A late frame is not made up for with a burst.
+// leaves it at -1). Frames keep to a grid of slots, so a sleep that wakes a
+// little late is made up by the next one and the rate holds; a frame later
+// than a whole slot starts a new grid (no burst of frames to catch up).
 class FramePacer {
  public:
+  using Clock = std::chrono::steady_clock;
   static constexpr int kDefaultFrameRate = 60;
+
+  FramePacer();
+  // Another clock (tests): what the time is, and a sleep until a time.
+  FramePacer(std::function<Clock::time_point()> now,
+             std::function<void(Clock::time_point)> sleepUntil);
 
   static double Interval(int targetFrameRate);
   // Sleeps until the current frame's slot is over; returns the real seconds
@@ -16,8 +25,10 @@ class FramePacer {
   double Wait();
 
  private:
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point last_{};
+  std::function<Clock::time_point()> now_;
+  std::function<void(Clock::time_point)> sleepUntil_;
+  Clock::time_point last_{};  // when the previous call returned
+  Clock::time_point due_{};   // the end of the current slot
   bool started_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FrameLog.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/QuitSignals.h"
@@ -96,7 +97,10 @@ bool GameHost::LoadScript() {
 
 bool GameHost::OpenWindow() {
   window_ = std::make_unique<SdlWindow>();
-  if (!window_->Open(SdlWindow::Settings{})) return false;
+  SdlWindow::Settings settings;
+  settings.width = options_.windowWidth;
+  settings.height = options_.windowHeight;
+  if (!window_->Open(settings)) return false;
   const glm::ivec2 size = window_->drawableSize();
   Screen::SetSize(size.x, size.y);
   Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
@@ -121,6 +125,7 @@ void GameHost::AddRenderer() {
     renderer_ = &engine_->AddSystem<Renderer>();
   }
   renderer_->SetViewportSize(Screen::width(), Screen::height());
+  renderer_->SetViewAspect(options_.viewAspect);
   ui_.ConnectRenderer(*renderer_);
 }
 
@@ -152,6 +157,11 @@ int GameHost::Run() {
   backend_ = std::make_unique<SdlBackend>(*engine_, *window_);
   backend_->SetTouchEmulation(emulation_.get());
   backend_->SetResizeHandler([this](int w, int h) { renderer_->SetViewportSize(w, h); });
+  if (!options_.frameLogFile.empty()) {
+    frameLog_ = std::make_unique<FrameLog>();
+    if (!frameLog_->Open(options_.frameLogFile)) frameLog_.reset();
+    backend_->SetFrameLog(frameLog_.get());
+  }
   const bool fixedStep = !options_.screenshotFile.empty();
   FrameLoop::Run([this, beforeFrame, fixedStep] { return backend_->Step(beforeFrame, fixedStep); },
                  [this] { Finish(); });
@@ -200,6 +210,7 @@ int GameHost::Finish() {
       Log::Warning("audio trace: only the null audio device keeps one (run with --headless)");
     }
   }
+  if (frameLog_) Log::Info(frameLog_->Summary());
   if (Prefs::dirty()) Prefs::Save();
   Log::Flush();
   signals_.reset();

@@ -11,6 +11,7 @@
 namespace eng {
 
 class AudioSystem;
+class FrameLog;
 class QuitSignals;
 class Engine;
 class RenderSystem;
@@ -72,6 +73,7 @@ class GameHost : public ScriptHost {
   std::unique_ptr<TouchEmulation> emulation_;
   std::unique_ptr<SdlBackend> backend_;  // window runs; held here for the browser's frame loop
   std::unique_ptr<QuitSignals> signals_;
+  std::unique_ptr<FrameLog> frameLog_;
   UiBridge ui_;
   RenderSystem* renderer_ = nullptr;
   AudioSystem* audio_ = nullptr;

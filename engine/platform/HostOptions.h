@@ -16,8 +16,11 @@ struct HostOptions {
   std::optional<std::string> scriptText;  // a script given directly (tests)
   std::istream* scriptStream = nullptr;   // a stream followed in lockstep (tests)
   std::string audioTraceFile;
+  std::string frameLogFile;    // window runs: what each frame cost (FrameLog)
   std::string screenshotFile;  // with screenshotAt: draw, save, exit
   double screenshotAt = 0.0;
+  int windowWidth = 1280, windowHeight = 720;
+  float viewAspect = 0.0f;  // the 3D picture's width over height, barred; 0 fills the window
   std::filesystem::path touchBindingsFile;  // default: <data>/touch-bindings.json
   std::ostream* out = nullptr;              // dump-state lines; default stdout
 };

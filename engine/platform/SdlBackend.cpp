@@ -8,8 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/FrameLog.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/platform/SdlWindow.h"
@@ -55,13 +58,24 @@ bool SdlBackend::Step(const std::function<bool()>& beforeFrame, bool fixedStep) 
   }
   if (Application::quitRequested()) return false;
   const double dt = fixedStep ? HeadlessBackend::kFrameTime : pacer_.Wait();
+  const auto start = FramePacer::Clock::now();
   Input::BeginFrame();
   PumpEvents();
   if (Application::quitRequested()) return false;
   if (beforeFrame && !beforeFrame()) return false;
   engine_.Frame(static_cast<float>(dt));
   window_.Swap();
+  if (frameLog_) RecordFrame(start);
   return true;
+}
+
+void SdlBackend::RecordFrame(FramePacer::Clock::time_point start) {
+  using Seconds = std::chrono::duration<double>;
+  const double work = Seconds(FramePacer::Clock::now() - start).count();
+  const bool first = lastStart_ == FramePacer::Clock::time_point{};
+  const double interval = first ? work : Seconds(start - lastStart_).count();
+  lastStart_ = start;
+  frameLog_->Record(Time::frameCount, interval, work, engine_.activeScene().name());
 }
 
 void SdlBackend::PumpEvents() {
@@ -124,7 +138,9 @@ void SdlBackend::HandleWindow(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
     FocusLost();
     SaveProgress();
+    Focused(false);
   }
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focused(true);
   if (event.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
   if (event.event == SDL_WINDOWEVENT_HIDDEN) SentAway(true);
   if (event.event == SDL_WINDOWEVENT_SHOWN) SentAway(false);
@@ -136,7 +152,23 @@ void SdlBackend::SentAway(bool away) {
   away_ = away;
   if (away) FocusLost();
   Log::Info(away ? "app: sent to the background" : "app: back in front");
-  Application::onApplicationPause.Raise(away);
+  TellPaused();
+}
+
+void SdlBackend::Focused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  Log::Info(focused ? "app: window has the focus" : "app: window lost the focus");
+  TellPaused();
+}
+
+// Hidden and unfocused often come together (a browser tab, a phone's home
+// button): the game hears one pause, and play again only once both are over.
+void SdlBackend::TellPaused() {
+  const bool paused = away_ || !focused_;
+  if (paused == paused_) return;
+  paused_ = paused;
+  Application::onApplicationPause.Raise(paused);
 }
 
 void SdlBackend::HandleKey(const SDL_KeyboardEvent& event) {

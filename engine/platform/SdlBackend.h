@@ -12,6 +12,7 @@
 namespace eng {
 
 class Engine;
+class FrameLog;
 class SdlWindow;
 class TouchEmulation;
 
@@ -20,6 +21,8 @@ class TouchEmulation;
 // size to Screen, then one engine frame and a buffer swap, paced at the
 // target frame rate. The progress is saved when the app goes to the
 // background or the window loses focus: a phone may end it there unasked.
+// Either also tells the game it is paused (Application::onApplicationPause),
+// once per change: a player who looks away is not left to be beaten.
 //
 // Pointer ids: the mouse is -1, fingers 0, 1, ... (the lowest free id).
 class SdlBackend {
@@ -34,6 +37,7 @@ class SdlBackend {
 
   void SetTouchEmulation(TouchEmulation* emulation) { emulation_ = emulation; }
   void SetResizeHandler(ResizeHandler handler) { onResize_ = std::move(handler); }
+  void SetFrameLog(FrameLog* log) { frameLog_ = log; }
 
   // Frames until the game quits, the window closes or `beforeFrame` says
   // stop. `fixedStep`: 1/60 s frames as fast as they draw (screenshot runs,
@@ -57,7 +61,10 @@ class SdlBackend {
   void SizeChanged();
   void FocusLost();
   void SentAway(bool away);
+  void Focused(bool focused);
+  void TellPaused();
   void SaveProgress();
+  void RecordFrame(FramePacer::Clock::time_point start);
   glm::vec2 WindowToPixels(int x, int y) const;
   int FingerPointer(SDL_FingerID finger, bool allocate);
 
@@ -66,12 +73,16 @@ class SdlBackend {
   TouchEmulation* emulation_ = nullptr;
   ResizeHandler onResize_;
   FramePacer pacer_;
+  FrameLog* frameLog_ = nullptr;
+  FramePacer::Clock::time_point lastStart_{};
   std::map<SDL_FingerID, int> fingers_;
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   glm::vec2 sticks_[2]{glm::vec2(0.0f), glm::vec2(0.0f)};
   bool mouseDown_ = false;
   bool sized_ = false;
   bool away_ = false;
+  bool focused_ = true;  // until the window says otherwise
+  bool paused_ = false;  // what the game was last told
 };
 
 }  // namespace eng

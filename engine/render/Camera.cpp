@@ -49,8 +49,13 @@ const std::vector<Camera*>& Camera::allCameras() {
 }
 
 void Camera::SetPixelSize(int width, int height) {
-  pixelWidth_ = std::max(1, width);
-  pixelHeight_ = std::max(1, height);
+  SetPixelRect({0, 0}, {width, height});
+}
+
+void Camera::SetPixelRect(glm::ivec2 origin, glm::ivec2 size) {
+  pixelOrigin_ = origin;
+  pixelWidth_ = std::max(1, size.x);
+  pixelHeight_ = std::max(1, size.y);
 }
 
 float Camera::aspect() const {
@@ -71,11 +76,13 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   glm::vec4 clip = viewProjection() * glm::vec4(world, 1.0f);
   glm::vec2 ndc = clip.w != 0.0f ? glm::vec2(clip) / clip.w : glm::vec2(0.0f);
   float distance = glm::dot(world - transform().position(), transform().forward());
-  return {(ndc.x * 0.5f + 0.5f) * pixelWidth_, (0.5f - ndc.y * 0.5f) * pixelHeight_, distance};
+  return {pixelOrigin_.x + (ndc.x * 0.5f + 0.5f) * pixelWidth_,
+          pixelOrigin_.y + (0.5f - ndc.y * 0.5f) * pixelHeight_, distance};
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
-  glm::vec2 ndc(screen.x / pixelWidth_ * 2.0f - 1.0f, 1.0f - screen.y / pixelHeight_ * 2.0f);
+  const glm::vec2 local = screen - glm::vec2(pixelOrigin_);
+  glm::vec2 ndc(local.x / pixelWidth_ * 2.0f - 1.0f, 1.0f - local.y / pixelHeight_ * 2.0f);
   glm::mat4 inverse = glm::inverse(viewProjection());
   glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.0f, 1.0f);
   glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.0f, 1.0f);

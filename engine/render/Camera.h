@@ -36,6 +36,9 @@ class Camera : public Component {
 
   // The size of the picture; renderers set it every frame from their viewport.
   void SetPixelSize(int width, int height);
+  // The picture as part of a larger window: its top-left corner in window pixels.
+  void SetPixelRect(glm::ivec2 origin, glm::ivec2 size);
+  glm::ivec2 pixelOrigin() const { return pixelOrigin_; }
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   float aspect() const;
@@ -56,6 +59,7 @@ class Camera : public Component {
  private:
   void Unregister();
 
+  glm::ivec2 pixelOrigin_{0, 0};
   int pixelWidth_ = 1280;
   int pixelHeight_ = 720;
 };

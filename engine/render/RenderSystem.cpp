@@ -16,11 +16,21 @@ void RenderSystem::SetViewportSize(int width, int height) {
   viewport_ = glm::max(glm::ivec2(width, height), glm::ivec2(1));
 }
 
+RenderSystem::PixelRect RenderSystem::viewRect() const {
+  if (viewAspect_ <= 0.0f) return {{0, 0}, viewport_};
+  const glm::vec2 full(viewport_);
+  const glm::vec2 fit = full.x > full.y * viewAspect_ ? glm::vec2(full.y * viewAspect_, full.y)
+                                                      : glm::vec2(full.x, full.x / viewAspect_);
+  const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(fit)), glm::ivec2(1), viewport_);
+  return {(viewport_ - size) / 2, size};
+}
+
 const std::vector<Camera*>& RenderSystem::PrepareCameras() {
   cameras_ = Camera::allCameras();
   std::stable_sort(cameras_.begin(), cameras_.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (Camera* camera : cameras_) camera->SetPixelSize(viewport_.x, viewport_.y);
+  const PixelRect view = viewRect();
+  for (Camera* camera : cameras_) camera->SetPixelRect(view.origin, view.size);
   stats_.cameras = static_cast<int>(cameras_.size());
   return cameras_;
 }

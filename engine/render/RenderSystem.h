@@ -19,6 +19,13 @@ class Camera;
 // UI on top.
 class RenderSystem : public EngineSystem {
  public:
+  // Part of the drawable in pixels, measured from its top-left corner.
+  struct PixelRect {
+    glm::ivec2 origin{0, 0};
+    glm::ivec2 size{1, 1};
+    bool operator==(const PixelRect&) const = default;
+  };
+
   // Fills the UI draw list of the frame (the UI module's canvas).
   using UiSource = std::function<void(UiDrawList&)>;
 
@@ -34,6 +41,12 @@ class RenderSystem : public EngineSystem {
   // The drawable size in pixels; follow window resizes with it.
   void SetViewportSize(int width, int height);
   glm::ivec2 viewportSize() const { return viewport_; }
+  // The cameras' picture keeps this width-to-height ratio, as large as the
+  // drawable allows and centred, with bars on windows of another shape, so
+  // every window sees the same stretch of the world. 0 fills the drawable.
+  void SetViewAspect(float aspect) { viewAspect_ = aspect; }
+  float viewAspect() const { return viewAspect_; }
+  PixelRect viewRect() const;
 
   const RenderStats& stats() const { return stats_; }
   int framesRendered() const { return frames_; }
@@ -46,6 +59,7 @@ class RenderSystem : public EngineSystem {
 
   RenderStats stats_;
   glm::ivec2 viewport_{1280, 720};
+  float viewAspect_ = 0.0f;
 
  private:
   UiSource uiSource_;

@@ -49,11 +49,32 @@ void Renderer::DrawCameras() {
     reportedNoCamera_ = true;
     return;
   }
+  const bool barred = BeginView();
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    ClearFor(cameras[i], i == 0);
+    ClearFor(cameras[i], i == 0 && !barred);
     RenderQueue::Collect(*cameras[i], items_, stats_);
     meshPass_.Draw(*cameras[i], items_, RenderSettings::Active(), meshes_, stats_);
   }
+  EndView(barred);
+}
+
+// Bars (black) where the view does not reach, then drawing kept to the view.
+// True when there are bars.
+bool Renderer::BeginView() {
+  const PixelRect view = viewRect();
+  if (view == PixelRect{{0, 0}, viewport_}) return false;
+  ClearFor(nullptr, true);
+  const int bottom = viewport_.y - view.origin.y - view.size.y;  // GL counts from the bottom
+  glViewport(view.origin.x, bottom, view.size.x, view.size.y);
+  glScissor(view.origin.x, bottom, view.size.x, view.size.y);
+  glEnable(GL_SCISSOR_TEST);
+  return true;
+}
+
+void Renderer::EndView(bool barred) {
+  if (!barred) return;
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, viewport_.x, viewport_.y);
 }
 
 void Renderer::ClearFor(const Camera* camera, bool first) {

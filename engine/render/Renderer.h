@@ -45,6 +45,8 @@ class Renderer final : public RenderSystem {
   static bool ContextIsEs();
   void ClearFor(const Camera* camera, bool first);
   void DrawCameras();
+  bool BeginView();
+  void EndView(bool barred);
   void SaveRequestedScreenshots();
   void CheckErrors();
 

@@ -11,6 +11,9 @@ namespace eng {
 float Canvas::scaleFactor() const {
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
   const glm::vec2 window = Screen::size();
+  if (screenMatchMode == ScreenMatchMode::Expand) {
+    return std::min(window.x / referenceResolution.x, window.y / referenceResolution.y);
+  }
   const float logWidth = std::log2(window.x / referenceResolution.x);
   const float logHeight = std::log2(window.y / referenceResolution.y);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

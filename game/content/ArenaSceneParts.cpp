@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioPlayer.h"
+#include "game/audio/CrowdReaction.h"
 #include "game/content/TouchControlsScreen.h"
 #include "game/fighters/HealthBar.h"
 #include "game/presentation/CamShake.h"
@@ -99,6 +100,9 @@ void ArenaSceneParts::FillSoundBank(AudioPlayer& player) {
                                                       {"Drop", "BodyDrop"},
                                                       {"FootStep", "Slap"},
                                                       {"Whoosh", "Whoosh"},
+                                                      {"BatHit", "BatHit"},
+                                                      {"KnifeHit", "KnifeHit"},
+                                                      {"BallHit", "BallHit"},
                                                       {"Pickup", "Pickup"},
                                                       {"PropBreak", "PropBreak"},
                                                       {"EnemyDeath", "BodyDrop"},
@@ -142,6 +146,12 @@ void ArenaSceneParts::BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig) {
   crowd->loop = true;
   crowd->volume = 0.3f;
   crowd->playOnAwake = true;
+  eng::SceneObject* roar = scene.CreateObject("CrowdRoar", &camera->transform());
+  auto* roarSource = roar->AddComponent<eng::AudioSource>();
+  roarSource->clip = eng::AudioClips::Get("CrowdCheer");
+  auto* reaction = roar->AddComponent<CrowdReaction>();
+  reaction->cheer = roarSource;
+  reaction->volume = 0.8f;
 }
 
 eng::SceneObject* ArenaSceneParts::UiObject(eng::Scene& scene, const char* name,
@@ -172,7 +182,7 @@ ArenaSceneParts::Ui ArenaSceneParts::AddUi(eng::Scene& scene) {
   Ui ui;
   ui.canvas = scene.CreateObject("UI");
   ui.canvas->AddComponent<eng::RectTransform>();
-  ui.canvas->AddComponent<eng::Canvas>();
+  ui.canvas->AddComponent<eng::Canvas>()->screenMatchMode = eng::Canvas::ScreenMatchMode::Expand;
   ui.hud = AddHud(scene, &ui.canvas->transform());
   eng::SceneObject* gameOver = AddGameOver(scene, &ui.canvas->transform(), nullptr);
   ui.fader = AddFader(scene, &ui.canvas->transform());

@@ -1,6 +1,7 @@
 #include "game/content/Content.h"
 
 #include "engine/audio/AudioClips.h"
+#include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "game/content/CarSelectionScene.h"
 #include "game/content/ControlScriptCommands.h"
@@ -45,6 +46,11 @@ void Content::RegisterAll() {
   SplashScene::Register();
   MainMenuScene::Register();
   CarSelectionScene::Register();
+}
+
+void Content::ApplyFrameRate() {
+  auto settings = eng::Resources::Load<GameSettings>(GameSettings::kResourceName);
+  if (settings) eng::Application::targetFrameRate = settings->framerate;
 }
 
 const char* Content::FirstScene() {

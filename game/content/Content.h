@@ -9,6 +9,9 @@ class Content {
   static void RegisterAll();
   // The scene a run starts at, unless told otherwise.
   static const char* FirstScene();
+  // The settings asset's frame rate for the window from the first frame on,
+  // not only once a level's bootstrap applies it. Nothing without the asset.
+  static void ApplyFrameRate();
 };
 
 }  // namespace game

@@ -90,7 +90,7 @@ eng::SceneObject* UiObject(eng::Scene& scene, const char* name, eng::Transform* 
 void AddTitle(eng::Scene& scene) {
   eng::SceneObject* canvas = scene.CreateObject("UI");
   canvas->AddComponent<eng::RectTransform>();
-  canvas->AddComponent<eng::Canvas>();
+  canvas->AddComponent<eng::Canvas>()->screenMatchMode = eng::Canvas::ScreenMatchMode::Expand;
   eng::SceneObject* panel =
       UiObject(scene, "TitlePanel", &canvas->transform(), {0.5f, 1}, {0, -70}, {620, 110});
   auto* back = panel->AddComponent<eng::Image>();

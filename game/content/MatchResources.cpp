@@ -34,13 +34,13 @@ void BuildAudioPlayer(eng::SceneObject& root) {
   music.name = "Music";
   music.loop = true;
   music.volume = 0.6f;
-  if (auto clip = eng::AudioClips::Get("MusicLoop")) music.clip.push_back(clip);
+  if (auto clip = eng::AudioClips::Get("FightMusic")) music.clip.push_back(clip);
   player->AudioList.push_back(music);
 }
 
 void BuildUI(eng::SceneObject& root) {
   root.AddComponent<eng::RectTransform>();
-  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::Canvas>()->screenMatchMode = eng::Canvas::ScreenMatchMode::Expand;
   eng::SceneObject* faderObject = eng::CreateObject("UIFader", &root.transform());
   auto* rect = faderObject->AddComponent<eng::RectTransform>();
   rect->anchorMin = glm::vec2(0.0f);

@@ -24,7 +24,7 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kDialogButton{260.0f, 96.0f};
-constexpr float kBannerSeconds = 0.8f;
+constexpr float kBannerSeconds = 1.35f;
 
 // The panel in the middle of a dialog, where its content goes.
 eng::SceneObject* BoxOf(eng::SceneObject& dialog) {
@@ -69,9 +69,19 @@ void AddBanner(eng::SceneObject& canvas, Gameplayscript& control) {
   MenuWidgets::Label("FightBannerText", *banner, "FIGHT!", 120, kCentre, {0, 0}, {600, 160},
                      eng::TextAnchor::MiddleCenter, MenuWidgets::kAccent)
       ->raycastTarget = false;
+  // It pops up, holds a moment and shrinks away, so the fight is not played behind it.
+  eng::AnimationCurve pop;
+  for (auto [t, scale] : {std::pair{0.0f, 0.5f},
+                          {0.12f, 1.15f},
+                          {0.22f, 1.0f},
+                          {kBannerSeconds - 0.25f, 1.0f},
+                          {kBannerSeconds, 0.0f}}) {
+    pop.AddKey(t, scale);
+  }
+  auto clip = std::make_shared<eng::AnimationClip>(Gameplayscript::kBannerClip, kBannerSeconds);
+  clip->Curve("", "localScale.x", pop).Curve("", "localScale.y", pop);
   auto* animation = banner->AddComponent<eng::Animation>();
-  animation->AddClip(
-      std::make_shared<eng::AnimationClip>(Gameplayscript::kBannerClip, kBannerSeconds));
+  animation->AddClip(clip);
   animation->playAutomatically = false;
   banner->SetActive(false);
   control.fight = banner;

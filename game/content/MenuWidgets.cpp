@@ -51,7 +51,10 @@ eng::SceneObject* MenuWidgets::Canvas(eng::Scene& scene, const std::string& name
                                       int sortingOrder) {
   eng::SceneObject* canvas = scene.CreateObject(name);
   canvas->AddComponent<eng::RectTransform>();
-  canvas->AddComponent<eng::Canvas>()->sortingOrder = sortingOrder;
+  auto* c = canvas->AddComponent<eng::Canvas>();
+  c->sortingOrder = sortingOrder;
+  // On any window shape the whole layout fits, and anchored widgets keep to the corners.
+  c->screenMatchMode = eng::Canvas::ScreenMatchMode::Expand;
   return canvas;
 }
 

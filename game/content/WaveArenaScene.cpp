@@ -78,7 +78,7 @@ SoundManagerScript* AddSoundManager(eng::Scene& scene) {
   sounds->ringBell = bellSource;
   eng::SceneObject* music = scene.CreateObject("Music", &o->transform());  // the third child
   auto* musicSource = music->AddComponent<eng::AudioSource>();
-  musicSource->clip = eng::AudioClips::Get("MusicLoop");
+  musicSource->clip = eng::AudioClips::Get("FightMusic");
   musicSource->loop = true;
   musicSource->volume = 0.35f;
   musicSource->playOnAwake = true;

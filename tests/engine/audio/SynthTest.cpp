@@ -77,16 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClipCase{"PunchLight", 1, 0.1f, 0.4f}, ClipCase{"PunchHeavy", 1, 0.2f, 0.6f},
                       ClipCase{"Kick", 1, 0.2f, 0.6f}, ClipCase{"BlockedHit", 1, 0.1f, 0.5f},
                       ClipCase{"Slap", 1, 0.1f, 0.4f}, ClipCase{"BodyDrop", 1, 0.4f, 1.2f},
-                      ClipCase{"Whoosh", 1, 0.2f, 0.6f}, ClipCase{"Pickup", 1, 0.2f, 0.8f},
-                      ClipCase{"PropBreak", 1, 0.4f, 1.5f}, ClipCase{"RingBell", 1, 1.0f, 4.0f},
-                      ClipCase{"CrowdBed", 2, 4.0f, 12.0f}, ClipCase{"CrowdCheer", 2, 1.5f, 5.0f},
-                      ClipCase{"TimerTick", 1, 0.03f, 0.2f}, ClipCase{"Click", 1, 0.02f, 0.2f},
-                      ClipCase{"MusicLoop", 2, 4.0f, 16.0f}, ClipCase{"FightCall", 1, 0.5f, 2.5f},
+                      ClipCase{"Whoosh", 1, 0.2f, 0.6f}, ClipCase{"BatHit", 1, 0.2f, 0.6f},
+                      ClipCase{"KnifeHit", 1, 0.2f, 0.6f}, ClipCase{"BallHit", 1, 0.2f, 0.6f},
+                      ClipCase{"Pickup", 1, 0.2f, 0.8f}, ClipCase{"PropBreak", 1, 0.4f, 1.5f},
+                      ClipCase{"RingBell", 1, 1.0f, 4.0f}, ClipCase{"CrowdBed", 2, 4.0f, 12.0f},
+                      ClipCase{"CrowdCheer", 2, 1.5f, 5.0f}, ClipCase{"TimerTick", 1, 0.03f, 0.2f},
+                      ClipCase{"Click", 1, 0.02f, 0.2f}, ClipCase{"MusicLoop", 2, 4.0f, 16.0f},
+                      ClipCase{"FightMusic", 2, 4.0f, 16.0f}, ClipCase{"FightCall", 1, 0.5f, 2.5f},
                       ClipCase{"LevelComplete", 1, 0.5f, 3.0f},
                       ClipCase{"LevelFailed", 1, 0.5f, 3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Loops, SynthLoopTest, ::testing::Values("CrowdBed", "MusicLoop"),
+INSTANTIATE_TEST_SUITE_P(Loops, SynthLoopTest,
+                         ::testing::Values("CrowdBed", "MusicLoop", "FightMusic"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(SynthTest, HitsOfDifferentWeightSoundDifferent) {
@@ -96,6 +99,31 @@ TEST(SynthTest, HitsOfDifferentWeightSoundDifferent) {
   EXPECT_NE(light->samples(), std::vector<float>(heavy->samples().begin(),
                                                  heavy->samples().begin() +
                                                      static_cast<long>(light->samples().size())));
+}
+
+// Each action of a fight has a sound of its own: no two of them are near
+// copies (their waveforms correlate little), and the fight's music is not the menu's.
+TEST(SynthTest, EveryActionOfAFightSoundsDifferent) {
+  const char* const actions[] = {"PunchLight", "PunchHeavy", "Kick",     "BlockedHit",
+                                 "BodyDrop",   "BatHit",     "KnifeHit", "BallHit",
+                                 "Slap",       "Whoosh",     "Pickup",   "PropBreak"};
+  auto similarity = [](const eng::AudioClip& a, const eng::AudioClip& b) {
+    const std::size_t n = std::min(a.samples().size(), b.samples().size());
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      ab += a.samples()[i] * b.samples()[i];
+      aa += a.samples()[i] * a.samples()[i];
+      bb += b.samples()[i] * b.samples()[i];
+    }
+    return std::abs(ab) / std::sqrt(aa * bb + 1e-12);
+  };
+  for (std::size_t i = 0; i < std::size(actions); ++i) {
+    for (std::size_t j = i + 1; j < std::size(actions); ++j) {
+      EXPECT_LT(similarity(*Rendered(actions[i]), *Rendered(actions[j])), 0.5)
+          << actions[i] << " and " << actions[j];
+    }
+  }
+  EXPECT_LT(similarity(*Rendered("MusicLoop"), *Rendered("FightMusic")), 0.5);
 }
 
 }  // namespace

@@ -40,4 +40,32 @@ INSTANTIATE_TEST_SUITE_P(Values, CommandLineSeconds,
                                          SecondsCase{"nan", false}, SecondsCase{"1e999", false},
                                          SecondsCase{"3s", false}));
 
+TEST(CommandLineWindow, TakesWidthByHeightInPixels) {
+  const struct {
+    const char* value;
+    int width, height;  // 0: refused
+  } cases[] = {
+      {"1920x1080", 1920, 1080}, {"720x1280", 720, 1280}, {"1x1", 1, 1},       {"1280", 0, 0},
+      {"1280x", 0, 0},           {"0x720", 0, 0},         {"1280x720p", 0, 0}, {"1280*720", 0, 0},
+      {"99999x720", 0, 0}};
+  for (const auto& c : cases) {
+    std::vector<std::string> words = {"turnbuckle", "--window", c.value};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    app::Options options;
+    testing::internal::CaptureStderr();
+    std::optional<int> code =
+        app::CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.width) {
+      EXPECT_EQ(code, std::nullopt) << c.value << ": " << said;
+      EXPECT_EQ(options.windowWidth, c.width) << c.value;
+      EXPECT_EQ(options.windowHeight, c.height) << c.value;
+    } else {
+      EXPECT_EQ(code, 2) << c.value;
+      EXPECT_NE(said.find("expects WIDTHxHEIGHT"), std::string::npos) << c.value << ": " << said;
+    }
+  }
+}
+
 }  // namespace

@@ -164,6 +164,45 @@ TEST_F(SdlBackendTest, SentToTheBackgroundSavesAtOnceAndTellsTheGameOncePerChang
   EXPECT_EQ(log.Count("app: back in front"), 1);
 }
 
+// A window that loses the focus pauses the game as going to the background
+// does; the two together pause it once, and play comes back only when both
+// are over.
+TEST_F(SdlBackendTest, LosingTheFocusPausesTheGameUntilTheWindowIsBackAndFocused) {
+  auto window = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  };
+  std::string last;  // the event pushed last, which the game hears of in the next frame
+  const std::pair<const char*, Uint8> events[] = {{"blur", SDL_WINDOWEVENT_FOCUS_LOST},
+                                                  {"focus", SDL_WINDOWEVENT_FOCUS_GAINED},
+                                                  {"hide", SDL_WINDOWEVENT_HIDDEN},
+                                                  {"show", SDL_WINDOWEVENT_SHOWN}};
+  for (const auto& [name, what] : events) {
+    pushes[name] = [&, name, what] {
+      last = name;
+      window(what);
+    };
+  }
+  pushes["hold"] = [] { Finger(SDL_FINGERDOWN, 1090 / 1280.0f, 560 / 720.0f); };
+  std::vector<std::string> told;
+  auto token = eng::Application::onApplicationPause.Subscribe([&](bool paused) {
+    told.push_back((paused ? "pause on " : "play on ") + last);
+    if (eng::Input::pointers().PositionOf(0)) told.push_back("still held");
+  });
+  eng::HostOptions options = Headless(
+      "at 0.05 push hold\n"
+      "at 0.1 push-each blur focus blur hide focus show close\n");
+  options.headless = false;
+  EXPECT_EQ(Run(options), 0);
+  eng::Application::onApplicationPause.Unsubscribe(token);
+  EXPECT_EQ(told, (std::vector<std::string>{"pause on blur", "play on focus", "pause on blur",
+                                            "play on show"}));
+  EXPECT_EQ(log.Count("app: window lost the focus"), 2);
+  EXPECT_EQ(log.Count("app: window has the focus"), 2);
+}
+
 // The system may end a game in the background without another word: the
 // progress is written as it goes there, not only at a clean exit.
 TEST_F(SdlBackendTest, GoingToTheBackgroundOrLosingFocusSavesTheProgress) {

@@ -120,6 +120,38 @@ TEST_F(NullRendererTest, CamerasTakeTheViewportSize) {
   EXPECT_EQ(camera_->pixelHeight(), 1080);
 }
 
+// A view of a fixed shape is as large as the window allows and centred, and
+// screen points and rays keep to the window's pixels.
+TEST_F(NullRendererTest, AViewOfAFixedShapeSitsCentredBetweenBars) {
+  const struct {
+    glm::ivec2 window;
+    float aspect;
+    glm::ivec2 origin, size;
+  } cases[] = {{{1280, 720}, 16.0f / 9.0f, {0, 0}, {1280, 720}},
+               {{1920, 1080}, 16.0f / 9.0f, {0, 0}, {1920, 1080}},
+               {{1024, 768}, 16.0f / 9.0f, {0, 96}, {1024, 576}},     // 4:3: bars above and below
+               {{2560, 1080}, 16.0f / 9.0f, {320, 0}, {1920, 1080}},  // 21:9: at the sides
+               {{720, 1280}, 16.0f / 9.0f, {0, 437}, {720, 405}},     // a phone upright
+               {{1024, 768}, 0.0f, {0, 0}, {1024, 768}}};             // no shape: the whole window
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.window.x << "x" << c.window.y << " at " << c.aspect);
+    renderer_->SetViewportSize(c.window.x, c.window.y);
+    renderer_->SetViewAspect(c.aspect);
+    engine_.Frame(1.0f / 60.0f);
+    EXPECT_EQ(camera_->pixelOrigin(), c.origin);
+    EXPECT_EQ(glm::ivec2(camera_->pixelWidth(), camera_->pixelHeight()), c.size);
+    const glm::vec3 ahead{0.5f, 1.2f, 0.0f};
+    const glm::vec3 seen = camera_->WorldToScreenPoint(ahead);
+    const glm::vec3 centre = camera_->WorldToScreenPoint({0.0f, 1.0f, 0.0f});
+    EXPECT_NEAR(centre.x, c.origin.x + c.size.x * 0.5f, 0.01f);
+    EXPECT_NEAR(centre.y, c.origin.y + c.size.y * 0.5f, 0.01f);
+    const Ray ray = camera_->ScreenPointToRay(glm::vec2(seen));
+    const glm::vec3 along =
+        ray.origin + ray.direction * glm::dot(ahead - ray.origin, ray.direction);
+    EXPECT_LT(glm::length(along - ahead), 1e-3f);
+  }
+}
+
 TEST_F(NullRendererTest, MissingMeshIsReportedOnce) {
   LogCapture log;
   AddMesh(glm::vec3(0.0f))->mesh = nullptr;

@@ -275,6 +275,30 @@ TEST_P(RendererTest, NoCameraStillDrawsTheUi) {
   EXPECT_EQ(PixelAt(picture, 100, 100), glm::ivec4(0, 0, 0, 255));
 }
 
+// A square view in a 16:9 frame: black bars at the sides that the UI still
+// draws over, and a sphere that stays round.
+TEST_P(RendererTest, AViewOfAnotherShapeIsDrawnBetweenBarsWithTheUiOverTheWholeFrame) {
+  renderer_->SetViewAspect(1.0f);
+  Camera* camera = AddCamera({0.0f, 0.0f, -5.0f});
+  AddMesh("Ball", Mesh::Sphere(1.0f), glm::vec3(0.0f));
+  ui_.Add({{0.0f, 0.0f}, {8.0f, 8.0f}, glm::vec2(0.0f), glm::vec2(1.0f), {1, 0, 0, 1}, nullptr});
+  Texture picture = DrawFrame();
+
+  const int bar = (kWidth - kHeight) / 2;
+  EXPECT_EQ(CountDifferent(picture, {8, 8}, {bar, kHeight}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(CountDifferent(picture, {kWidth - bar, 0}, {kWidth, kHeight}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(PixelAt(picture, bar + 2, 2), Byte(kClear));
+  EXPECT_EQ(PixelAt(picture, 2, 2), glm::ivec4(255, 0, 0, 255));
+  const glm::vec3 centre = camera->WorldToScreenPoint(glm::vec3(0.0f));
+  EXPECT_NEAR(centre.x, kWidth / 2.0f, 0.5f);
+  int across = 0, down = 0;
+  for (int x = 0; x < kWidth; ++x) across += PixelAt(picture, x, kHeight / 2) != Byte(kClear);
+  for (int y = 0; y < kHeight; ++y) down += PixelAt(picture, kWidth / 2, y) != Byte(kClear);
+  across -= 2 * bar;  // the bars' black counts as not the background
+  EXPECT_NEAR(across, down, 2);
+  EXPECT_GT(down, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, ::testing::Values(GlApi::Core33, GlApi::Es30),
                          [](const auto& info) { return std::string(ApiName(info.param)); });
 

@@ -29,6 +29,7 @@ struct ScaleCase {
   float match;
   float scale;
   glm::vec2 canvasSize;
+  Canvas::ScreenMatchMode mode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
@@ -39,12 +40,18 @@ TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
       {2560, 720, 1.0f, 1.0f, {2560, 720}},  // matched on height: a wider canvas
       {2560, 720, 0.0f, 2.0f, {1280, 360}},  // matched on width
       {2560, 720, 0.5f, 1.41421356f, {1810.19f, 509.12f}},
+      // Expand: the whole reference fits, the rest of the window is extra canvas.
+      {1920, 1080, 0.5f, 1.5f, {1280, 720}, Canvas::ScreenMatchMode::Expand},
+      {1024, 768, 0.5f, 0.8f, {1280, 960}, Canvas::ScreenMatchMode::Expand},
+      {2560, 1080, 0.5f, 1.5f, {1706.67f, 720}, Canvas::ScreenMatchMode::Expand},
+      {720, 1280, 0.5f, 0.5625f, {1280, 2275.56f}, Canvas::ScreenMatchMode::Expand},
   };
   Canvas* c = canvas->GetComponent<Canvas>();
   for (const ScaleCase& k : cases) {
     SCOPED_TRACE(testing::Message() << k.width << "x" << k.height << " match " << k.match);
     Screen::SetSize(k.width, k.height);
     c->matchWidthOrHeight = k.match;
+    c->screenMatchMode = k.mode;
     EXPECT_NEAR(c->scaleFactor(), k.scale, 1e-4f);
     ExpectNear(c->size(), k.canvasSize, 0.05f);
   }

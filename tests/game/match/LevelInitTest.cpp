@@ -136,7 +136,7 @@ TEST_F(LevelInitTest, MusicStartsOneGameSecondInAndWaitsWhileTimeStands) {
   EXPECT_FALSE(musicStarted());
   StepSeconds(0.1);
   EXPECT_TRUE(musicStarted());
-  EXPECT_EQ(heard("Music"), std::vector<std::string>{"MusicLoop play"});
+  EXPECT_EQ(heard("Music"), std::vector<std::string>{"FightMusic play"});
 }
 
 TEST_F(LevelInitTest, PlayerTheSceneHeldGetsNoMusic) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class AudioSource;
+class SceneObject;
+}  // namespace eng
+
+namespace game {
+
+// The crowd roars when a fighter goes down: each frame it looks at the
+// fighters (tagged "Player" and "Enemy") and, when one newly lies knocked
+// down or dead, plays `cheer` as a one-shot over the crowd's bed, at most once
+// per `minTimeBetweenCheers` game seconds. It draws no random number, so the
+// fight plays out the same with or without it.
+class CrowdReaction : public eng::Component {
+ public:
+  eng::Ref<eng::AudioSource> cheer;
+  float volume = 1.0f;
+  float minTimeBetweenCheers = 2.5f;
+
+  void Update() override;
+
+ private:
+  static bool IsDown(eng::SceneObject& unit);
+  void Cheer();
+
+  std::vector<eng::Ref<eng::SceneObject>> down_;  // fighters seen lying last frame
+  float lastCheer_ = -1e9f;
+};
+
+}  // namespace game
