@@ -86,5 +86,8 @@ function(turnbuckle_batch target)
   if(TURNBUCKLE_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${TURNBUCKLE_UNITY_BATCH})
+    # GCC takes a .cpp included into a batch for a header, and warns of a test
+    # fixture in an anonymous namespace as it would in one; alone it never does.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
