@@ -64,11 +64,29 @@ function findChromium() {
   throw new Error('no Chromium on PATH (scripts/install-web-deps installs Debian\'s)');
 }
 
-async function loadGame() {
-  const url = `http://127.0.0.1:${server.address().port}/index.html?arg=--scene&arg=Training`;
+async function loadGame(scene = 'Training') {
+  const url = `http://127.0.0.1:${server.address().port}/index.html?arg=--scene&arg=${scene}`;
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
                              {timeout: LOAD_TIMEOUT_MS});
+}
+
+// The career fight with five opponents in the ring at once: the shipped
+// level's waves as one wave of five whose area lies under the player's feet,
+// so that all of them come in on the first frames. Written over the bundled
+// file once the runtime is up and before the game's main reads it.
+function fiveAtOnce() {
+  let module;
+  Object.defineProperty(window, 'Module', {configurable: true, get: () => module, set: (m) => {
+    module = m;
+    m.onRuntimeInitialized = () => {
+      const path = '/data/waves.json';
+      const data = JSON.parse(FS.readFile(path, {encoding: 'utf8'}));
+      data.waves = [{...data.waves[0], opponents: 5,
+                     area: {centre: [1.2, 1.0, 0.0], size: [3.0, 2.0, 6.0]}}];
+      FS.writeFile(path, JSON.stringify(data));
+    };
+  }});
 }
 
 const game = (fn, ...args) => page.evaluate(fn, ...args);
@@ -205,14 +223,23 @@ test('a hidden tab tells the game it went to the background, and back', async ()
   assert.ok(log.indexOf('app: back in front', away) > away);
 });
 
-test('frames per second at the phone size', async () => {
+// Frames the page draws in five seconds, per second: a figure, not a check of
+// speed (the machine may be busy).
+async function framesPerSecond() {
   const seconds = 5;
   const frames = await game((ms) => new Promise((done) => {
     const start = Module.frames;
     setTimeout(() => done(Module.frames - start), ms);
   }), seconds * 1000);
-  figures.framesPerSecond = Math.round((frames / seconds) * 10) / 10;
   assert.ok(frames > 0, 'no frame ran in five seconds');
+  return Math.round((frames / seconds) * 10) / 10;
+}
+
+const opponentsIn = () =>
+  game(() => Module.turnbuckle.dumpState().units.filter((u) => u.tag === 'Enemy').length);
+
+test('frames per second at the phone size', async () => {
+  figures.framesPerSecond = await framesPerSecond();
 });
 
 test('a save survives a reload of the page', async () => {
@@ -225,4 +252,18 @@ test('a save survives a reload of the page', async () => {
   await loadGame();
   const state = await game(() => Module.turnbuckle.dumpState());
   assert.equal(state.prefs.cash, value);
+});
+
+test('frames per second of a career fight with five opponents in the ring', async () => {
+  const hook = await page.evaluateOnNewDocument(fiveAtOnce);
+  await loadGame('Game');
+  await page.removeScriptToEvaluateOnNewDocument(hook.identifier);
+  const ok = await centreOf('ObjectiveOkButton');
+  await touch('touchStart', [{id: 1, x: ok.x, y: ok.y}]);
+  await touch('touchEnd', []);
+  await page.waitForFunction(
+      () => Module.turnbuckle.dumpState().units.filter((u) => u.tag === 'Enemy').length === 5,
+      {polling: 'raf', timeout: 10000});
+  figures.fightFramesPerSecond = await framesPerSecond();
+  figures.fightOpponentsAtTheEnd = await opponentsIn();
 });
