@@ -35,9 +35,12 @@ set(TURNBUCKLE_UNITY_ALONE
     game/content/PlayerFighterData.cpp
     game/content/PropsArenaScene.cpp
     game/content/RunStateHooks.cpp
+    game/content/SparringDummyData.cpp
     game/content/SponsorCard.cpp
     game/content/TouchControlsScreen.cpp
     game/content/TrainingArenaScene.cpp
+    game/content/VersusData.cpp
+    game/content/WaveData.cpp
     game/content/WaveArenaScene.cpp
     game/enemies/EnemyWaveSystem.cpp
     game/fighters/MathUtilities.cpp
@@ -60,9 +63,17 @@ set(TURNBUCKLE_UNITY_ALONE
     tests/game/input/UIJoystickTest.cpp
     tests/game/match/CountdownTest.cpp
     tests/game/match/LevelInitTest.cpp
+    tests/scenes/CareerMatchRunTest.cpp
+    tests/scenes/FightScreenshotTest.cpp
+    tests/scenes/FrontendRoadsTest.cpp
+    tests/scenes/FrontendScreenshotTest.cpp
     tests/scenes/PlayerAnimatorControllerTest.cpp
+    tests/scenes/PlayerFighterTemplateTest.cpp
     tests/scenes/PlayerAttackDataTest.cpp
+    tests/scenes/PropsArenaShotTest.cpp
     tests/scenes/SparringDummyDataTest.cpp
+    tests/scenes/VersusDataTest.cpp
+    tests/scenes/VersusShotTest.cpp
     tests/scenes/WaveDataTest.cpp
     CACHE INTERNAL "")
 

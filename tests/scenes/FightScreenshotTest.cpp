@@ -101,7 +101,9 @@ TEST_P(FightShotTest, TheFightShowsWhatAPlayerNeeds) {
   for (const Region& r : shot.regions) {
     const int n = p.Count(r.x0, r.y0, r.x1, r.y1, r.colour, 0.08f);
     EXPECT_GE(n, r.atLeast) << r.what;
-    if (r.atMost >= 0) EXPECT_LE(n, r.atMost) << r.what;
+    if (r.atMost >= 0) {
+      EXPECT_LE(n, r.atMost) << r.what;
+    }
   }
   if (const char* keep = std::getenv("TURNBUCKLE_KEEP_SHOTS")) {
     fs::copy_file(file, fs::path(keep) / (std::string(shot.name) + ".png"),
