@@ -21,6 +21,7 @@ struct Options {
   std::vector<std::string> sets;  // FIELD=VALUE, checked once the game has registered its fields
   std::string screenshotFile;
   std::optional<double> screenshotAt;
+  bool autoplay = false;  // the bot plays from the first frame
 };
 
 class CommandLine {

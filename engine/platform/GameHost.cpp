@@ -22,6 +22,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FrameHooks.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/QuitSignals.h"
@@ -156,7 +157,7 @@ int GameHost::Run() {
 }
 
 // Between two frames: the script's due commands, then the reasons to stop,
-// then the emulated touches of the coming frame.
+// then the hooks' and the emulated touches of the coming frame.
 bool GameHost::BeforeFrame() {
   if (script_ && !script_->finished()) {
     const bool more = script_->Advance();
@@ -172,6 +173,7 @@ bool GameHost::BeforeFrame() {
   }
   if (Application::quitRequested() || ScreenshotDone()) return false;
   if (options_.seconds && Now() + kTimeEpsilon >= *options_.seconds) return false;
+  FrameHooks::RunAll(*this);
   emulation_->Update();
   return true;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct BotView;
+
+// Where the bot goes in the menus, as the script tells it: the route is a
+// list of buttons tapped in order, each once, as it comes up; the standing
+// ones are tapped whenever they show and the route's next does not (a retry
+// after a lost level, an objective dialog); when roaming, any other button
+// that shows may be tapped. Every tap waits a person's reaction time first.
+class BotRoute {
+ public:
+  void Add(const std::vector<std::string>& buttons);
+  void AddStanding(const std::vector<std::string>& buttons);
+  void SetRoaming(bool on) { roaming_ = on; }
+  bool roaming() const { return roaming_; }
+  void Clear();
+  std::size_t stepsLeft() const { return route_.size(); }
+
+  // The button to tap now, if its reaction time has passed. A tap counts
+  // only once Tapped() says it took.
+  std::optional<std::string> Choose(const BotView& view, double now, std::mt19937& random);
+  void Tapped(const std::string& button);
+
+ private:
+  std::optional<std::string> Wanted(const BotView& view, std::mt19937& random);
+  std::optional<std::string> Wander(const BotView& view, std::mt19937& random);
+
+  std::deque<std::string> route_;
+  std::vector<std::string> standing_;
+  bool roaming_ = false;
+  std::optional<std::string> aim_;  // seen and about to be tapped
+  double tapAt_ = 0.0;
+};
+
+}  // namespace game
