@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kVerb = "autoplay";
 constexpr const char* kUsage =
-    "autoplay on [SEED] | off | route NAME... | standing NAME... | roam on|off";
+    "autoplay on [SEED] | off | route NAME... | standing NAME... | roam on|off | fight on|off";
 
 std::unique_ptr<AutoplayBot>& Held() {
   static std::unique_ptr<AutoplayBot> bot;
@@ -51,6 +51,8 @@ void Act(const eng::ScriptCommand& command, eng::ScriptRunner&) {
     Autoplay::Bot().route().AddStanding(Rest(args));
   } else if (what == "roam") {
     Autoplay::Bot().route().SetRoaming(args[1] == "on");
+  } else if (what == "fight") {
+    Autoplay::Bot().SetFighting(args[1] == "on");
   }
 }
 
@@ -67,7 +69,8 @@ std::string Autoplay::Check(const std::vector<std::string>& args) {
   }
   if (what == "off" && args.size() == 1) return {};
   if ((what == "route" || what == "standing") && args.size() > 1) return {};
-  if (what == "roam" && args.size() == 2 && (args[1] == "on" || args[1] == "off")) return {};
+  const bool switched = args.size() == 2 && (args[1] == "on" || args[1] == "off");
+  if ((what == "roam" || what == "fight") && switched) return {};
   return fmt::format("autoplay: expected {}", kUsage);
 }
 

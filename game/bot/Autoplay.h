@@ -14,6 +14,7 @@ class AutoplayBot;
 //   autoplay route NAME...      menu buttons to tap in order, each once, as they show
 //   autoplay standing NAME...   buttons to tap whenever they show and the route's next does not
 //   autoplay roam on|off        wander: tap any button that shows, pause fights now and then
+//   autoplay fight on|off       off: hands off the fight (to lose on purpose); menus go on
 // A route given before `on` waits for it.
 class Autoplay {
  public:

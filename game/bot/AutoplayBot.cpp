@@ -28,7 +28,7 @@ void AutoplayBot::Tick(eng::GameHost& host) {
   if (std::optional<std::string> button = route_.Choose(view, now, random_)) {
     if (fingers_.Tap(host, *button, now)) route_.Tapped(*button);
   }
-  if (!view.InFight()) {
+  if (!fights_ || !view.InFight()) {
     if (fighting_) fingers_.ReleaseAll(host);
     fighting_ = false;
     fighter_.Reset();

@@ -27,6 +27,9 @@ class AutoplayBot {
   void Tick(eng::GameHost& host);
   void LetGo(eng::GameHost& host);
   BotRoute& route() { return route_; }
+  // Off: hands off the fight's controls (a player who lets the opponents win),
+  // menus still followed.
+  void SetFighting(bool on) { fights_ = on; }
 
  private:
   void NoteResult(const BotView& view);
@@ -35,6 +38,7 @@ class AutoplayBot {
   BotFingers fingers_;
   BotRoute route_;
   BotFighter fighter_;
+  bool fights_ = true;
   bool fighting_ = false;
   bool resultShown_ = false;
 };
