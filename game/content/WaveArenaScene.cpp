@@ -1,5 +1,7 @@
 #include "game/content/WaveArenaScene.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -7,6 +9,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "engine/core/Rotation.h"
@@ -18,6 +21,7 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/ArenaSceneParts.h"
+#include "game/content/CareerLevels.h"
 #include "game/content/MatchScreens.h"
 #include "game/content/OpponentAnimatorController.h"
 #include "game/content/OpponentData.h"
@@ -34,6 +38,7 @@
 #include "game/input/InputManager.h"
 #include "game/match/Countdown.h"
 #include "game/match/Gameplayscript.h"
+#include "game/state/GameConstants.h"
 
 namespace game {
 
@@ -143,22 +148,43 @@ void AddPlayer(eng::Scene& scene) {
   if (hand) PropTemplates::AddHandAnchors(*hand->gameObject());
 }
 
-// The wave's own stats over the opponents' tuning.
-OpponentData TunedFor(const OpponentData& base, const WaveData::Wave& wave) {
+// The level's attack list, drawn from the opponents' records by trigger.
+std::vector<OpponentData::Attack> AttacksOf(const OpponentData& base,
+                                            const std::vector<std::string>& names) {
+  std::vector<OpponentData::Attack> list;
+  for (const std::string& name : names) {
+    auto it = std::find_if(base.attacks.begin(), base.attacks.end(), [&name](const auto& a) {
+      return a.record && a.record->animTrigger == name;
+    });
+    if (it == base.attacks.end()) {
+      eng::Log::Error(fmt::format(
+          "waves: attack \"{}\" is not one of the opponents' attacks; it is left out", name));
+    } else {
+      list.push_back(*it);
+    }
+  }
+  return list.empty() ? base.attacks : list;
+}
+
+// The level's attacks and the wave's own stats over the opponents' tuning.
+OpponentData TunedFor(const OpponentData& base, const WaveData& level, const WaveData::Wave& wave) {
   OpponentData data = base;
+  if (!level.attacks.empty()) data.attacks = AttacksOf(base, level.attacks);
   if (wave.maxHp) data.maxHp = *wave.maxHp;
   if (wave.attackInterval) data.attackInterval = *wave.attackInterval;
   if (wave.defendChance) data.defendChance = *wave.defendChance;
+  if (wave.canDefendDuringAttack) data.canDefendDuringAttack = *wave.canDefendDuringAttack;
   return data;
 }
 
-// Lined up across the depth of the ring at the wave's X, facing the player;
-// a big wave stands in more lines, each a step nearer the middle.
+// Lined up across the depth of the ring at the wave's X; a big wave stands in
+// more lines, each a step nearer the middle.
 glm::vec3 PlaceOf(const WaveData::Wave& wave, int i) {
   const int line = i / kPerLine, inLine = std::min(wave.opponents - line * kPerLine, kPerLine);
   const float z =
       inLine > 1 ? -kDepthSpread + 2 * kDepthSpread * (i % kPerLine) / (inLine - 1) : 0.0f;
-  return {wave.enterX + kLineStep * line, 0.02f, z};
+  const float towardMiddle = wave.enterX > 0 ? -kLineStep : kLineStep;
+  return {wave.enterX + towardMiddle * line, 0.02f, z};
 }
 
 FighterLook LookOf(const OpponentData& data, int index) {
@@ -191,7 +217,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     EnemyWave wave;
     wave.WaveName = w.WaveName;
     if (w.area) wave.AreaCollider = AddArea(scene, w, *sequencer);
-    const OpponentData data = TunedFor(base, w);
+    const OpponentData data = TunedFor(base, waves, w);
     // Looks run through the palette from a random start, so that the
     // opponents of a wave tell apart.
     const int first =
@@ -199,8 +225,8 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     for (int i = 0; i < w.opponents; ++i) {
       eng::SceneObject* unit =
           OpponentTemplate::Spawn(scene, data, controller, PlaceOf(w, i), LookOf(data, first + i));
-      // They come from -X, so they face +X toward the player.
-      unit->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
+      // Facing the middle of the ring, where the player is.
+      unit->transform().SetRotation(eng::Rotation::Euler(0, w.enterX > 0 ? 0 : 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);
       // Named now rather than on its first frame: its health announces it on
       // that same frame, before the AI would have drawn the name for the bar.
@@ -248,7 +274,9 @@ void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
 }
 
 void WaveArenaScene::Register() {
-  eng::SceneManager::Register(kName, [](eng::Scene& scene) { Build(scene, WaveData::Load()); });
+  eng::SceneManager::Register(kName, [](eng::Scene& scene) {
+    Build(scene, CareerLevels::Load().Level(GameConstants::levelNo));
+  });
 }
 
 }  // namespace game

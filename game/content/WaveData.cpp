@@ -2,12 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "game/content/DataFile.h"
-
 namespace game {
 
 namespace {
@@ -73,37 +67,58 @@ std::string ReadWave(const json& doc, WaveData::Wave& out) {
                           ReadOptional(doc, "defendChance", 0.0f, out.defendChance)}) {
     if (!why.empty()) return why;
   }
+  if (auto it = doc.find("canDefendDuringAttack"); it != doc.end()) {
+    if (!it->is_boolean()) return "canDefendDuringAttack: expected true or false";
+    out.canDefendDuringAttack = it->get<bool>();
+  }
+  return "";
+}
+
+std::string ReadAttackNames(const json& doc, std::vector<std::string>& out) {
+  const char* expected = "attacks: expected a list of attack names";
+  if (!doc.is_array() || doc.empty()) return expected;
+  for (const json& name : doc) {
+    if (!name.is_string() || name.get<std::string>().empty()) return expected;
+    out.push_back(name.get<std::string>());
+  }
   return "";
 }
 
 }  // namespace
 
-WaveData WaveData::Load() {
-  return Load(eng::Resources::dataDirectory() / kFileName);
-}
-
-WaveData WaveData::Load(const std::filesystem::path& file) {
-  return DataFile::Load<WaveData>(file, "waves", "one opponent will fight", &WaveData::Fallback);
-}
-
-std::string WaveData::FromJson(const json& doc, WaveData& out) {
-  if (!doc.is_object()) return "expected an object";
-  WaveData data;
+std::string WaveData::ReadSettings(const json& doc, WaveData& out) {
   if (auto it = doc.find("MaxAttackers"); it != doc.end()) {
     if (!it->is_number_integer() || it->get<int>() < 1) {
       return "MaxAttackers: expected a whole number above 0";
     }
-    data.MaxAttackers = it->get<int>();
+    out.MaxAttackers = it->get<int>();
   }
   if (auto it = doc.find("activateSlowMotionOnLastHit"); it != doc.end()) {
     if (!it->is_boolean()) return "activateSlowMotionOnLastHit: expected true or false";
-    data.activateSlowMotionOnLastHit = it->get<bool>();
+    out.activateSlowMotionOnLastHit = it->get<bool>();
   }
   if (auto it = doc.find("effectDuration"); it != doc.end()) {
     if (!it->is_number() || it->get<float>() < 0.0f) {
       return "effectDuration: expected a number of at least 0";
     }
-    data.effectDuration = it->get<float>();
+    out.effectDuration = it->get<float>();
+  }
+  return "";
+}
+
+std::string WaveData::FromJson(const json& doc, WaveData& out) {
+  return FromJson(doc, out, WaveData{});
+}
+
+std::string WaveData::FromJson(const json& doc, WaveData& out, const WaveData& defaults) {
+  if (!doc.is_object()) return "expected an object";
+  WaveData data;
+  data.MaxAttackers = defaults.MaxAttackers;
+  data.activateSlowMotionOnLastHit = defaults.activateSlowMotionOnLastHit;
+  data.effectDuration = defaults.effectDuration;
+  if (std::string why = ReadSettings(doc, data); !why.empty()) return why;
+  if (auto it = doc.find("attacks"); it != doc.end()) {
+    if (std::string why = ReadAttackNames(*it, data.attacks); !why.empty()) return why;
   }
   auto waves = doc.find("waves");
   if (waves == doc.end() || !waves->is_array() || waves->empty()) {

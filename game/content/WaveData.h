@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +9,12 @@
 
 namespace game {
 
-// The waves of the fight as the designers tune them in data/waves.json: how
-// many opponents each wave brings, where they stand, what their area is and
-// how their stats differ from the opponents' own tuning.
+// The waves of one career level as the designers tune them in
+// data/waves.json: how many opponents each wave brings, where they stand, what
+// their area is and how their stats and attacks differ from the opponents' own
+// tuning.
 class WaveData {
  public:
-  static constexpr const char* kFileName = "waves.json";
-
   struct Area {
     glm::vec3 centre{0.0f};
     glm::vec3 size{1.0f};
@@ -31,19 +29,23 @@ class WaveData {
     std::optional<int> maxHp;
     std::optional<float> attackInterval;
     std::optional<float> defendChance;
+    std::optional<bool> canDefendDuringAttack;
   };
 
   int MaxAttackers = 3;
   bool activateSlowMotionOnLastHit = false;
   float effectDuration = 1.5f;
+  // The opponents' attacks by trigger, in the order they throw them; a name
+  // may repeat to weigh the list. Empty: the opponents' own list.
+  std::vector<std::string> attacks;
   std::vector<Wave> waves;
 
-  // The shipped file in the data directory.
-  static WaveData Load();
-  // A missing or bad file logs one line and gives the fallback.
-  static WaveData Load(const std::filesystem::path& file);
   // Empty when the document is good, else what is wrong with it.
   static std::string FromJson(const nlohmann::json& doc, WaveData& out);
+  // The same, where settings the document leaves out are those of `defaults`.
+  static std::string FromJson(const nlohmann::json& doc, WaveData& out, const WaveData& defaults);
+  // The settings shared by the waves, read over `out`'s.
+  static std::string ReadSettings(const nlohmann::json& doc, WaveData& out);
   // One opponent in one wave, so a fight can still be won.
   static WaveData Fallback();
 };

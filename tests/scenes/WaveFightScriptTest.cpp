@@ -28,6 +28,7 @@ class WaveFightRun : public SceneRun {
     SceneRun::SetUp();
     // A run before may have won or lost, and its opponents stay registered.
     game::GameConstants::ResetAllStatic2();
+    game::GameConstants::levelNo = 3;  // the two-wave fight up the ramp
     game::EnemyManager::enemyList.clear();
     auto& table = eng::ScriptCommandTable::Game();
     const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
