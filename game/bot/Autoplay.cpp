@@ -12,6 +12,7 @@
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
 #include "game/bot/AutoplayBot.h"
+#include "game/bot/BotRoute.h"
 
 namespace game {
 
@@ -19,7 +20,8 @@ namespace {
 
 constexpr const char* kVerb = "autoplay";
 constexpr const char* kUsage =
-    "autoplay on [SEED] | off | route NAME... | standing NAME... | roam on|off | fight on|off";
+    "autoplay on [SEED] | off | route NAME [until OBJECT]... | standing NAME... | roam on|off | "
+    "fight on|off";
 
 std::unique_ptr<AutoplayBot>& Held() {
   static std::unique_ptr<AutoplayBot> bot;
@@ -68,7 +70,8 @@ std::string Autoplay::Check(const std::vector<std::string>& args) {
     return {};
   }
   if (what == "off" && args.size() == 1) return {};
-  if ((what == "route" || what == "standing") && args.size() > 1) return {};
+  if (what == "route" && args.size() > 1) return BotRoute::Check(Rest(args));
+  if (what == "standing" && args.size() > 1) return {};
   const bool switched = args.size() == 2 && (args[1] == "on" || args[1] == "off");
   if ((what == "roam" || what == "fight") && switched) return {};
   return fmt::format("autoplay: expected {}", kUsage);

@@ -11,7 +11,8 @@ class AutoplayBot;
 // The bot's switch, for scripts and the command line:
 //   autoplay on [SEED]          the bot plays from the next frame (SEED: the run's seed)
 //   autoplay off                it lets go of the controls
-//   autoplay route NAME...      menu buttons to tap in order, each once, as they show
+//   autoplay route NAME...      menu buttons to tap in order, each once, as they show;
+//                               NAME until OBJECT: tapped again until OBJECT shows
 //   autoplay standing NAME...   buttons to tap whenever they show and the route's next does not
 //   autoplay roam on|off        wander: tap any button that shows, pause fights now and then
 //   autoplay fight on|off       off: hands off the fight (to lose on purpose); menus go on

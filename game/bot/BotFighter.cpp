@@ -17,7 +17,7 @@ constexpr float kSlackZ = 0.18f;
 // Wind-ups closer than this are worth a block.
 constexpr float kThreatX = 1.8f;
 constexpr float kThreatZ = 0.7f;
-constexpr double kBlockChance = 0.7;  // a person misses some
+constexpr double kBlockChance = 0.85;  // a person misses some
 constexpr double kBlockSeconds = 0.6;
 constexpr float kItemReach = 0.35f;
 constexpr float kWeaponDetour = 4.0f;      // a weapon further off is not worth the walk
@@ -60,6 +60,7 @@ void BotFighter::Act(eng::GameHost& host, const BotView& view, BotFingers& finge
   playerHp_ = view.player->hp;
   playerMaxHp_ = view.player->maxHp;
   playerFacesRight_ = view.player->facesRight;
+  playerCanWalk_ = view.player->state == UNITSTATE::IDLE || view.player->state == UNITSTATE::WALK;
   if (view.Shows(kHelpButton)) fingers.Tap(host, kHelpButton, now);
   if (Down(view.player->state)) {
     fingers.Steer(host, glm::vec2(0.0f));
@@ -70,6 +71,10 @@ void BotFighter::Act(eng::GameHost& host, const BotView& view, BotFingers& finge
     TakeItem(host, *item, fingers, now);
   } else if (const BotView::Fighter* opponent = Nearest(view)) {
     Engage(host, *opponent, fingers, now, random);
+  } else if (!view.bags.empty()) {
+    BotView::Fighter bag;
+    bag.position = view.bags.front();
+    Engage(host, bag, fingers, now, random);
   } else {
     Explore(host, fingers, now);
   }
@@ -144,19 +149,19 @@ void BotFighter::TakeItem(eng::GameHost& host, const BotView::Item& item, BotFin
 void BotFighter::Engage(eng::GameHost& host, const BotView::Fighter& opponent, BotFingers& fingers,
                         double now, std::mt19937& random) {
   const float side = player_.x >= opponent.position.x ? 1.0f : -1.0f;
-  const glm::vec2 spot(opponent.position.x + side * kStandOff, opponent.position.z);
+  const glm::vec2 spot(opponent.position.x + side * sideSign_ * kStandOff, opponent.position.z);
   const glm::vec2 delta = spot - glm::vec2(player_.x, player_.z);
   if (std::abs(delta.x) > kSlackX || std::abs(delta.y) > kSlackZ) {
-    Walk(host, fingers, delta, now);
-  } else {
-    const bool opponentToTheRight = opponent.position.x < player_.x;  // screen right is -X
-    if (playerFacesRight_ != opponentToTheRight) {
-      fingers.Steer(host, glm::vec2(opponentToTheRight ? 1.0f : -1.0f, 0.0f));
-      return;
-    }
-    fingers.Steer(host, glm::vec2(0.0f));
-    walking_ = false;
+    if (Walk(host, fingers, delta, now)) sideSign_ = -sideSign_;  // no room there: the other side
+    return;
   }
+  walking_ = false;
+  const bool opponentToTheRight = opponent.position.x < player_.x;  // screen right is -X
+  if (playerFacesRight_ != opponentToTheRight) {
+    fingers.Steer(host, glm::vec2(opponentToTheRight ? 1.0f : -1.0f, 0.0f));
+    return;
+  }
+  fingers.Steer(host, glm::vec2(0.0f));
   Strike(host, fingers, now, random);
 }
 
@@ -183,20 +188,23 @@ void BotFighter::Explore(eng::GameHost& host, BotFingers& fingers, double now) {
   fingers.Steer(host, glm::vec2(exploreSign_, 0.0f));
 }
 
-// Steers toward a world offset (x along the fight, y as depth); a body that
-// stops getting anywhere takes a short detour in depth.
-void BotFighter::Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldDelta, double now) {
+// Steers toward a world offset (x along the fight, y as depth); true when
+// the body has stopped getting anywhere, after which it takes a short detour
+// in depth.
+bool BotFighter::Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldDelta, double now) {
   StartWalking(now);
   if (now < detourUntil_) {
     fingers.Steer(host, detour_);
-    return;
+    return false;
   }
-  if (Stuck(now)) {
-    detour_ = glm::vec2(0.0f, worldDelta.y > 0.0f ? 1.0f : -1.0f);
+  const bool stuck = Stuck(now);
+  if (stuck) {
+    detour_ = glm::vec2(0.0f, worldDelta.y > 0.0f ? -1.0f : 1.0f);
     detourUntil_ = now + kDetourSeconds;
   }
   // The stick's x walks toward world -X and its y (up) into the depth, -Z.
   fingers.Steer(host, glm::vec2(-worldDelta.x, -worldDelta.y));
+  return stuck;
 }
 
 void BotFighter::StartWalking(double now) {
@@ -207,7 +215,7 @@ void BotFighter::StartWalking(double now) {
 }
 
 bool BotFighter::Stuck(double now) {
-  if (Flat(player_, stuckFrom_) > kStuckDistance) {
+  if (Flat(player_, stuckFrom_) > kStuckDistance || !playerCanWalk_) {
     stuckFrom_ = player_;
     stuckSince_ = now;
     return false;

@@ -20,7 +20,8 @@ class BotFingers;
 // opponent, lines up in depth and at arm's length, turns to face it and
 // strikes in chains of punches or kicks; it blocks when an opponent near it
 // winds up, picks up health when low and weapons lying close, calls the
-// partner when the help button shows, and walks on when the ring is empty.
+// partner when the help button shows, works the bag in practice, and walks
+// on when the ring is empty.
 class BotFighter {
  public:
   void Act(eng::GameHost& host, const BotView& view, BotFingers& fingers, double now,
@@ -38,7 +39,7 @@ class BotFighter {
               double now, std::mt19937& random);
   void Strike(eng::GameHost& host, BotFingers& fingers, double now, std::mt19937& random);
   void Explore(eng::GameHost& host, BotFingers& fingers, double now);
-  void Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldDelta, double now);
+  bool Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldDelta, double now);
   void StartWalking(double now);
   bool Stuck(double now);
 
@@ -46,6 +47,8 @@ class BotFighter {
   int playerHp_ = 0;
   int playerMaxHp_ = 0;
   bool playerFacesRight_ = true;
+  bool playerCanWalk_ = true;
+  float sideSign_ = 1.0f;  // -1: the far side of the opponent
   std::map<const void*, UNITSTATE> lastPoses_;
   std::string chainButton_;
   int pressesLeft_ = 0;

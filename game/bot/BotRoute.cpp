@@ -32,8 +32,25 @@ bool Wanderable(const std::string& button) {
 
 }  // namespace
 
-void BotRoute::Add(const std::vector<std::string>& buttons) {
-  route_.insert(route_.end(), buttons.begin(), buttons.end());
+std::string BotRoute::Check(const std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] != "until") continue;
+    if (i == 0 || i + 1 >= words.size() || words[i + 1] == "until") {
+      return "autoplay route: 'until' goes between a button and an object: B until O";
+    }
+    ++i;
+  }
+  return {};
+}
+
+void BotRoute::Add(const std::vector<std::string>& words) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == "until" && !route_.empty() && i + 1 < words.size()) {
+      route_.back().until = words[++i];
+    } else {
+      route_.push_back({words[i], ""});
+    }
+  }
 }
 
 void BotRoute::AddStanding(const std::vector<std::string>& buttons) {
@@ -58,12 +75,22 @@ std::optional<std::string> BotRoute::Choose(const BotView& view, double now, std
 }
 
 void BotRoute::Tapped(const std::string& button) {
-  if (!route_.empty() && route_.front() == button) route_.pop_front();
+  const bool once = !route_.empty() && route_.front().until.empty();
+  if (once && route_.front().button == button) route_.pop_front();
   aim_.reset();
 }
 
+// A repeated step is over once what it waited for shows.
+void BotRoute::DropDoneSteps() {
+  while (!route_.empty() && !route_.front().until.empty() &&
+         BotView::Showing(route_.front().until)) {
+    route_.pop_front();
+  }
+}
+
 std::optional<std::string> BotRoute::Wanted(const BotView& view, std::mt19937& random) {
-  if (!route_.empty() && view.Shows(route_.front())) return route_.front();
+  DropDoneSteps();
+  if (!route_.empty() && view.Shows(route_.front().button)) return route_.front().button;
   for (const std::string& button : standing_) {
     if (view.Shows(button)) return button;
   }

@@ -11,13 +11,18 @@ namespace game {
 struct BotView;
 
 // Where the bot goes in the menus, as the script tells it: the route is a
-// list of buttons tapped in order, each once, as it comes up; the standing
+// list of buttons tapped in order, each once, as it comes up ("B until O":
+// B is tapped again until the object O shows, as a player re-rolls a random
+// pick until the wanted opponent stands there); the standing
 // ones are tapped whenever they show and the route's next does not (a retry
 // after a lost level, an objective dialog); when roaming, any other button
 // that shows may be tapped. Every tap waits a person's reaction time first.
 class BotRoute {
  public:
-  void Add(const std::vector<std::string>& buttons);
+  // Words of a route: button names, each optionally followed by "until OBJECT".
+  // Empty when fine, else what is wrong.
+  static std::string Check(const std::vector<std::string>& words);
+  void Add(const std::vector<std::string>& words);
   void AddStanding(const std::vector<std::string>& buttons);
   void SetRoaming(bool on) { roaming_ = on; }
   bool roaming() const { return roaming_; }
@@ -33,7 +38,14 @@ class BotRoute {
   std::optional<std::string> Wanted(const BotView& view, std::mt19937& random);
   std::optional<std::string> Wander(const BotView& view, std::mt19937& random);
 
-  std::deque<std::string> route_;
+  struct Step {
+    std::string button;
+    std::string until;  // empty: tapped once
+  };
+
+  void DropDoneSteps();
+
+  std::deque<Step> route_;
   std::vector<std::string> standing_;
   bool roaming_ = false;
   std::optional<std::string> aim_;  // seen and about to be tapped

@@ -8,12 +8,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/GameHost.h"
+#include "game/content/SparringDummy.h"
 #include "game/content/TouchControlsScreen.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/fighters/HealthPickup.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/UnitState.h"
 #include "game/fighters/WeaponPickup.h"
+#include "game/match/PunchingBagScript.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ namespace {
 UNITSTATE PoseOf(const eng::SceneObject& unit) {
   if (const auto* s = unit.GetComponent<UnitState>()) return s->currentState;
   if (const auto* ai = unit.GetComponent<EnemyAI>()) return ai->enemyState;
+  if (const auto* dummy = unit.GetComponent<SparringDummy>()) return dummy->state;
   return UNITSTATE::IDLE;
 }
 
@@ -64,11 +67,18 @@ BotView BotView::Look(eng::GameHost& host) {
   }
   AddItems<HealthPickup>(view.items, true);
   AddItems<WeaponPickup>(view.items, false);
+  for (PunchingBagScript* bag : eng::FindObjectsOfType<PunchingBagScript>()) {
+    view.bags.push_back(bag->gameObject()->transform().position());
+  }
   return view;
 }
 
 bool BotView::Shows(const std::string& button) const {
   return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
+}
+
+bool BotView::Showing(const std::string& object) {
+  return eng::SceneObject::Find(object) != nullptr;
 }
 
 bool BotView::InFight() const {

@@ -36,11 +36,14 @@ struct BotView {
   std::optional<Fighter> player;
   std::vector<Fighter> opponents;  // standing or down, not dead
   std::vector<Item> items;
+  std::vector<glm::vec3> bags;       // practice bags
   std::vector<std::string> buttons;  // visible and pressable, in scene order
 
   static BotView Look(eng::GameHost& host);
 
   bool Shows(const std::string& button) const;
+  // A scene object of that name is up (a model on a menu stand, say).
+  static bool Showing(const std::string& object);
   // The fight's controls are up: the bot's hands belong on them.
   bool InFight() const;
 };
