@@ -11,9 +11,10 @@ namespace game {
 
 namespace {
 
-// The result a player reads off the screen that opened, if one did.
+// The result a player reads off the screen that opened, if one did (the
+// level-complete screen keeps its restart button, even after the last level).
 const char* ResultShown(const BotView& view) {
-  if (view.Shows(LevelCompleteScreen::kNextButton)) return "won";
+  if (view.Shows(LevelCompleteScreen::kRestartButton)) return "won";
   if (view.Shows(LevelCompleteScreen::kRetryButton)) return "lost";
   return nullptr;
 }

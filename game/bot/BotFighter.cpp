@@ -14,12 +14,14 @@ namespace {
 constexpr float kStandOff = 0.85f;
 constexpr float kSlackX = 0.3f;
 constexpr float kSlackZ = 0.18f;
+constexpr float kReachZ = 0.65f;  // blows still land this far off in depth
 // Wind-ups closer than this are worth a block.
 constexpr float kThreatX = 1.8f;
 constexpr float kThreatZ = 0.7f;
 constexpr double kBlockChance = 0.85;  // a person misses some
 constexpr double kBlockSeconds = 0.6;
 constexpr float kItemReach = 0.35f;
+constexpr int kItemTries = 3;  // punches at an item that will not come up before giving it up
 constexpr float kWeaponDetour = 4.0f;      // a weapon further off is not worth the walk
 constexpr float kLowHealth = 0.5f;         // share of the bar below which health is fetched
 constexpr double kPunchChainChance = 0.6;  // else a kick chain
@@ -50,6 +52,8 @@ float Flat(glm::vec3 a, glm::vec3 b) {
 
 void BotFighter::Reset() {
   lastPoses_.clear();
+  givenUp_.clear();
+  tries_ = 0;
   pressesLeft_ = 0;
   walking_ = false;
 }
@@ -60,6 +64,7 @@ void BotFighter::Act(eng::GameHost& host, const BotView& view, BotFingers& finge
   playerHp_ = view.player->hp;
   playerMaxHp_ = view.player->maxHp;
   playerFacesRight_ = view.player->facesRight;
+  armed_ = view.player->armed;
   playerCanWalk_ = view.player->state == UNITSTATE::IDLE || view.player->state == UNITSTATE::WALK;
   if (view.Shows(kHelpButton)) fingers.Tap(host, kHelpButton, now);
   if (Down(view.player->state)) {
@@ -110,8 +115,8 @@ const BotView::Item* BotFighter::ItemWanted(const BotView& view) const {
   float bestDistance = std::numeric_limits<float>::max();
   for (const BotView::Item& item : view.items) {
     const float d = Flat(item.position, player_);
-    const bool wanted = item.health ? low : d < kWeaponDetour;
-    if (wanted && d < bestDistance) {
+    const bool wanted = item.health ? low : d < kWeaponDetour && !armed_;
+    if (wanted && d < bestDistance && !GivenUp(item.position)) {
       best = &item;
       bestDistance = d;
     }
@@ -141,7 +146,19 @@ void BotFighter::TakeItem(eng::GameHost& host, const BotView::Item& item, BotFin
     return;
   }
   fingers.Steer(host, glm::vec2(0.0f));
-  fingers.Tap(host, TouchControlsScreen::kPunchButton, now);
+  if (!fingers.Tap(host, TouchControlsScreen::kPunchButton, now)) return;
+  if (Flat(item.position, triedAt_) > kItemReach) {
+    triedAt_ = item.position;
+    tries_ = 0;
+  }
+  if (++tries_ >= kItemTries) givenUp_.push_back(item.position);
+}
+
+bool BotFighter::GivenUp(glm::vec3 itemPosition) const {
+  for (const glm::vec3& p : givenUp_) {
+    if (Flat(p, itemPosition) < kItemReach) return true;
+  }
+  return false;
 }
 
 // To arm's length on the side the bot is already on, level in depth, facing
@@ -151,7 +168,7 @@ void BotFighter::Engage(eng::GameHost& host, const BotView::Fighter& opponent, B
   const float side = player_.x >= opponent.position.x ? 1.0f : -1.0f;
   const glm::vec2 spot(opponent.position.x + side * sideSign_ * kStandOff, opponent.position.z);
   const glm::vec2 delta = spot - glm::vec2(player_.x, player_.z);
-  if (std::abs(delta.x) > kSlackX || std::abs(delta.y) > kSlackZ) {
+  if (std::abs(delta.x) > kSlackX || std::abs(delta.y) > kReachZ) {
     if (Walk(host, fingers, delta, now)) sideSign_ = -sideSign_;  // no room there: the other side
     return;
   }
@@ -161,7 +178,9 @@ void BotFighter::Engage(eng::GameHost& host, const BotView::Fighter& opponent, B
     fingers.Steer(host, glm::vec2(opponentToTheRight ? 1.0f : -1.0f, 0.0f));
     return;
   }
-  fingers.Steer(host, glm::vec2(0.0f));
+  // Within reach: strike, still edging level in depth where the floor allows.
+  const bool level = std::abs(delta.y) <= kSlackZ;
+  fingers.Steer(host, level ? glm::vec2(0.0f) : glm::vec2(0.0f, delta.y > 0.0f ? -1.0f : 1.0f));
   Strike(host, fingers, now, random);
 }
 
@@ -197,14 +216,21 @@ bool BotFighter::Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldD
     fingers.Steer(host, detour_);
     return false;
   }
+  // The stick's x walks toward world -X and its y (up) into the depth, -Z.
+  const glm::vec2 stick(-worldDelta.x, -worldDelta.y);
   const bool stuck = Stuck(now);
   if (stuck) {
-    detour_ = glm::vec2(0.0f, worldDelta.y > 0.0f ? -1.0f : 1.0f);
+    // A rope or the edge of the floor: along it, straight in depth, or away
+    // in depth, in turn.
+    const glm::vec2 ways[] = {{stick.x, 0.0f}, {0.0f, stick.y}, {stick.x, -stick.y}};
+    detour_ = ways[detours_++ % 3];
+    if (glm::length(detour_) == 0.0f) detour_ = {0.0f, 1.0f};
     detourUntil_ = now + kDetourSeconds;
+    fingers.Steer(host, detour_);
+    return true;
   }
-  // The stick's x walks toward world -X and its y (up) into the depth, -Z.
-  fingers.Steer(host, glm::vec2(-worldDelta.x, -worldDelta.y));
-  return stuck;
+  fingers.Steer(host, stick);
+  return false;
 }
 
 void BotFighter::StartWalking(double now) {

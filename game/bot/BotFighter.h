@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -34,6 +35,7 @@ class BotFighter {
              std::mt19937& random);
   const BotView::Item* ItemWanted(const BotView& view) const;
   const BotView::Fighter* Nearest(const BotView& view) const;
+  bool GivenUp(glm::vec3 itemPosition) const;
   void TakeItem(eng::GameHost& host, const BotView::Item& item, BotFingers& fingers, double now);
   void Engage(eng::GameHost& host, const BotView::Fighter& opponent, BotFingers& fingers,
               double now, std::mt19937& random);
@@ -48,6 +50,10 @@ class BotFighter {
   int playerMaxHp_ = 0;
   bool playerFacesRight_ = true;
   bool playerCanWalk_ = true;
+  bool armed_ = false;
+  std::vector<glm::vec3> givenUp_;  // items that would not come up, this fight
+  glm::vec3 triedAt_{0.0f};
+  int tries_ = 0;
   float sideSign_ = 1.0f;  // -1: the far side of the opponent
   std::map<const void*, UNITSTATE> lastPoses_;
   std::string chainButton_;
@@ -59,6 +65,7 @@ class BotFighter {
   double stuckSince_ = 0.0;
   double detourUntil_ = 0.0;
   glm::vec2 detour_{0.0f};
+  int detours_ = 0;
   bool walking_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/fighters/HealthPickup.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/fighters/PlayerCombat.h"
 #include "game/fighters/UnitState.h"
 #include "game/fighters/WeaponPickup.h"
 #include "game/match/PunchingBagScript.h"
@@ -35,6 +36,8 @@ BotView::Fighter FighterOf(const eng::SceneObject& unit) {
   f.position = unit.transform().position();
   f.state = PoseOf(unit);
   f.facesRight = (unit.transform().rotation() * glm::vec3(0, 0, 1)).z >= 0.0f;
+  if (const auto* combat = unit.GetComponent<PlayerCombat>())
+    f.armed = combat->currentWeapon != nullptr;
   if (const auto* health = unit.GetComponent<HealthSystem>()) {
     f.hp = health->CurrentHp;
     f.maxHp = health->MaxHp;

@@ -25,6 +25,7 @@ struct BotView {
     bool facesRight = true;  // looking toward world -X, screen right
     int hp = 0;
     int maxHp = 0;
+    bool armed = false;  // a weapon in hand
   };
   struct Item {
     glm::vec3 position{0.0f};
