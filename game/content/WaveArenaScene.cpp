@@ -30,7 +30,9 @@
 #include "game/content/PlayerAttackData.h"
 #include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
+#include "game/content/PracticeCorner.h"
 #include "game/content/PropTemplates.h"
+#include "game/content/VersusRing.h"
 #include "game/enemies/AreaColliderTrigger.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
@@ -269,7 +271,13 @@ void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
   ArenaSceneParts::AddCamera(scene);
   AddUi(scene, *control, sounds);
   AddPlayer(scene);
-  AddWaves(scene, waves);
+  if (GameConstants::mode == 1) {
+    VersusRing::Build(scene, *control);
+  } else if (GameConstants::mode == 2) {
+    PracticeCorner::Build(scene, *control);
+  } else {
+    AddWaves(scene, waves);
+  }
   AddProps();
 }
 

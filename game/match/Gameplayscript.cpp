@@ -174,7 +174,9 @@ void Gameplayscript::FixedUpdate() {
 }
 
 eng::SceneObject* Gameplayscript::player() const {
-  return currentplayer ? currentplayer->player.get() : nullptr;
+  if (currentplayer) return currentplayer->player.get();
+  // A scene that places its fighter without a spawn point still has it by tag.
+  return eng::SceneObject::FindWithTag("Player");
 }
 
 eng::SceneObject* Gameplayscript::currentOpponent() const {

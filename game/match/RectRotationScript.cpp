@@ -16,7 +16,11 @@ void RectRotationScript::Start() {
 }
 
 void RectRotationScript::FixedUpdate() {
-  if (fillamount) fillamount->SetFillAmount(fillamount->fillAmount() + kFillPerStep);
+  if (!fillamount) return;
+  // A hundred float hundredths add up to a rounding error short of 1: the
+  // hundredth step fills the picture.
+  const float next = fillamount->fillAmount() + kFillPerStep;
+  fillamount->SetFillAmount(next > 1.0f - kRoundingSlack ? 1.0f : next);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 class RectRotationScript : public eng::Component {
  public:
   static constexpr float kFillPerStep = 0.01f;
+  static constexpr float kRoundingSlack = 1e-4f;
 
   float rotationSpeed = 0.0f;
   eng::Ref<eng::Image> fillamount;

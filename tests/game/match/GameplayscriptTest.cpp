@@ -115,6 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Practice", 2, {80, 60, 40, 20, 0}, {false, false, false, false, false}}),
     [](const auto& info) { return info.param.label; });
 
+// A scene that places its fighter itself, with no spawn point.
+TEST_F(GameplayscriptTest, WithoutASpawnPointThePlayerIsFoundByItsTag) {
+  LoadMatch(1);
+  control->currentplayer = nullptr;
+  control->helpButton->SetActive(false);
+  healthOf(player)->CurrentHp = 80;
+  PhysicsStep();
+  EXPECT_TRUE(shown(control->helpButton));
+}
+
 // The opponent's health on consecutive physics steps, and the thresholds
 // logged as its partner is sent in.
 struct PartnerCase {

@@ -225,6 +225,9 @@ TEST_P(FillIndicatorTest, FillsAHundredthPerPhysicsStep) {
   Step(c.frames, c.frame);
   EXPECT_EQ(indicator->fillamount.get(), image);
   EXPECT_NEAR(image->fillAmount(), c.fill, 1e-4f);
+  if (c.fill == 1.0f) {
+    EXPECT_EQ(image->fillAmount(), 1.0f) << "full, not a rounding error short";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

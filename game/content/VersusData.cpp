@@ -1,0 +1,123 @@
+#include "game/content/VersusData.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Resources.h"
+#include "game/content/DataFile.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr float kDefaultMoveSeconds = 1.0f;
+
+std::string ReadVec3(const json& doc, const char* key, glm::vec3& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  if (!it->is_array() || it->size() != 3) return fmt::format("{}: expected [x, y, z]", key);
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!(*it)[i].is_number()) return fmt::format("{}: expected [x, y, z]", key);
+    out[static_cast<int>(i)] = (*it)[i].get<float>();
+  }
+  return "";
+}
+
+std::string ReadNumber(const json& doc, const char* key, float& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  if (!it->is_number() || it->get<float>() < 0.0f) {
+    return fmt::format("{}: expected a number of at least 0", key);
+  }
+  out = it->get<float>();
+  return "";
+}
+
+std::string ReadHp(const json& doc, const char* key, int& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  if (!it->is_number_integer() || it->get<int>() < 1) {
+    return fmt::format("{}: expected a whole number above 0", key);
+  }
+  out = it->get<int>();
+  return "";
+}
+
+// The first fault of a section, prefixed with the section's name.
+std::string First(const char* section, std::initializer_list<std::string> faults) {
+  for (const std::string& why : faults) {
+    if (!why.empty()) return fmt::format("{}.{}", section, why);
+  }
+  return "";
+}
+
+const json& Section(const json& doc, const char* key) {
+  static const json kEmpty = json::object();
+  auto it = doc.find(key);
+  return it == doc.end() ? kEmpty : *it;
+}
+
+std::string ReadRing(const json& doc, VersusData::Ring& r) {
+  return First("ring", {ReadVec3(doc, "opponentAt", r.opponentAt),
+                        ReadHp(doc, "opponentMaxHp", r.opponentMaxHp),
+                        ReadNumber(doc, "opponentAttackInterval", r.opponentAttackInterval),
+                        ReadNumber(doc, "opponentDefendChance", r.opponentDefendChance),
+                        ReadHp(doc, "partnerMaxHp", r.partnerMaxHp),
+                        ReadVec3(doc, "playerPartnerHome", r.playerPartnerHome),
+                        ReadVec3(doc, "opponentPartnerHome", r.opponentPartnerHome)});
+}
+
+std::string ReadMoves(const json& doc, std::map<std::string, float>& out) {
+  auto it = doc.find("moveSeconds");
+  if (it == doc.end()) return "";
+  if (!it->is_object()) return "moveSeconds: expected {\"move\": seconds, ...}";
+  for (const auto& [move, seconds] : it->items()) {
+    if (!seconds.is_number() || seconds.get<float>() <= 0.0f) {
+      return fmt::format("moveSeconds.{}: expected a number above 0", move);
+    }
+    out[move] = seconds.get<float>();
+  }
+  return "";
+}
+
+std::string ReadIntro(const json& doc, VersusData::Intro& i) {
+  return First("intro",
+               {ReadVec3(doc, "figureAt", i.figureAt), ReadVec3(doc, "cameraAt", i.cameraAt),
+                ReadVec3(doc, "cameraLookAt", i.cameraLookAt), ReadMoves(doc, i.moveSeconds)});
+}
+
+}  // namespace
+
+VersusData VersusData::Load() {
+  return Load(eng::Resources::dataDirectory() / kFileName);
+}
+
+VersusData VersusData::Load(const std::filesystem::path& file) {
+  return DataFile::Load<VersusData>(file, "versus",
+                                    "the ring and the bag stand where they were built",
+                                    [] { return VersusData{}; });
+}
+
+std::string VersusData::FromJson(const json& doc, VersusData& out) {
+  if (!doc.is_object()) return "expected an object";
+  for (const char* key : {"ring", "intro", "practice"}) {
+    if (!Section(doc, key).is_object()) return fmt::format("{}: expected an object", key);
+  }
+  VersusData data;
+  std::string why = ReadRing(Section(doc, "ring"), data.ring);
+  if (why.empty()) why = ReadIntro(Section(doc, "intro"), data.intro);
+  if (why.empty()) {
+    why = First("practice", {ReadVec3(Section(doc, "practice"), "bagAt", data.practice.bagAt)});
+  }
+  if (!why.empty()) return why;
+  out = std::move(data);
+  return "";
+}
+
+float VersusData::MoveSeconds(const std::string& move) const {
+  auto it = intro.moveSeconds.find(move);
+  return it == intro.moveSeconds.end() ? kDefaultMoveSeconds : it->second;
+}
+
+}  // namespace game
