@@ -5,6 +5,7 @@
 
 #include "game/bot/BotFingers.h"
 #include "game/content/TouchControlsScreen.h"
+#include "game/content/VersusRing.h"
 
 namespace game {
 
@@ -33,7 +34,6 @@ constexpr int kChainLength = 3;
 constexpr double kStuckAfter = 1.5;  // seconds of steering without getting anywhere
 constexpr float kStuckDistance = 0.1f;
 constexpr double kDetourSeconds = 0.6;
-constexpr const char* kHelpButton = "HelpButton";
 
 bool Down(UNITSTATE s) {
   return s == UNITSTATE::KNOCKDOWN || s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::DEATH ||
@@ -66,7 +66,7 @@ void BotFighter::Act(eng::GameHost& host, const BotView& view, BotFingers& finge
   playerFacesRight_ = view.player->facesRight;
   armed_ = view.player->armed;
   playerCanWalk_ = view.player->state == UNITSTATE::IDLE || view.player->state == UNITSTATE::WALK;
-  if (view.Shows(kHelpButton)) fingers.Tap(host, kHelpButton, now);
+  if (view.Shows(VersusRing::kHelpButton)) fingers.Tap(host, VersusRing::kHelpButton, now);
   if (Down(view.player->state)) {
     fingers.Steer(host, glm::vec2(0.0f));
     return;

@@ -64,7 +64,9 @@ void BotRoute::Clear() {
 }
 
 std::optional<std::string> BotRoute::Choose(const BotView& view, double now, std::mt19937& random) {
-  if (aim_ && !view.Shows(*aim_)) aim_.reset();
+  const std::size_t steps = route_.size();
+  DropDoneSteps(view);  // what a repeated tap waited for may show while the thumb is on its way
+  if (route_.size() != steps || (aim_ && !view.Shows(*aim_))) aim_.reset();
   if (!aim_) {
     aim_ = Wanted(view, random);
     if (!aim_) return std::nullopt;
@@ -80,16 +82,15 @@ void BotRoute::Tapped(const std::string& button) {
   aim_.reset();
 }
 
-// A repeated step is over once what it waited for shows.
-void BotRoute::DropDoneSteps() {
-  while (!route_.empty() && !route_.front().until.empty() &&
+// A repeated step is over once what it waited for shows beside its button.
+void BotRoute::DropDoneSteps(const BotView& view) {
+  while (!route_.empty() && !route_.front().until.empty() && view.Shows(route_.front().button) &&
          BotView::Showing(route_.front().until)) {
     route_.pop_front();
   }
 }
 
 std::optional<std::string> BotRoute::Wanted(const BotView& view, std::mt19937& random) {
-  DropDoneSteps();
   if (!route_.empty() && view.Shows(route_.front().button)) return route_.front().button;
   for (const std::string& button : standing_) {
     if (view.Shows(button)) return button;

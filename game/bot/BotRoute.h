@@ -43,7 +43,7 @@ class BotRoute {
     std::string until;  // empty: tapped once
   };
 
-  void DropDoneSteps();
+  void DropDoneSteps(const BotView& view);
 
   std::deque<Step> route_;
   std::vector<std::string> standing_;
