@@ -88,7 +88,10 @@ eng::SceneObject* AddGameOver(eng::Scene& scene, eng::Transform* canvas, UIFader
 void ArenaSceneParts::AddSoundBank(eng::Scene& scene) {
   eng::SceneObject* o = scene.CreateObject("AudioPlayer");
   o->AddComponent<eng::AudioSource>();
-  auto* player = o->AddComponent<AudioPlayer>();
+  FillSoundBank(*o->AddComponent<AudioPlayer>());
+}
+
+void ArenaSceneParts::FillSoundBank(AudioPlayer& player) {
   const std::pair<const char*, const char*> bank[] = {{"PunchLight", "PunchLight"},
                                                       {"PunchHeavy", "PunchHeavy"},
                                                       {"Kick", "Kick"},
@@ -105,21 +108,24 @@ void ArenaSceneParts::AddSoundBank(eng::Scene& scene) {
     item.name = name;
     item.volume = 0.8f;
     item.clip.push_back(eng::AudioClips::Get(clip));
-    player->AudioList.push_back(std::move(item));
+    player.AudioList.push_back(std::move(item));
   }
 }
 
 // The rig follows the player along X inside the ring; the camera under it
 // shakes and slows time.
 void ArenaSceneParts::AddCamera(eng::Scene& scene) {
-  eng::SceneObject* rig = scene.CreateObject("CameraRig");
-  auto* follow = rig->AddComponent<CameraFollow>();
+  BuildCameraRig(scene, *scene.CreateObject("CameraRig"));
+}
+
+void ArenaSceneParts::BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig) {
+  auto* follow = rig.AddComponent<CameraFollow>();
   follow->distanceToTarget = 8.5f;
   follow->heightOffset = -3.2f;
   follow->viewAngle = -30.0f;  // about 19 degrees down: the fighters clear the buttons
   follow->MinLeft = 2.5f;      // a fighter thrown against the ropes stays in the picture
   follow->MaxRight = -2.5f;
-  eng::SceneObject* camera = scene.CreateObject("Main Camera", &rig->transform());
+  eng::SceneObject* camera = scene.CreateObject("Main Camera", &rig.transform());
   camera->tag = "MainCamera";
   auto* cam = camera->AddComponent<eng::Camera>();
   cam->fieldOfView = 42.0f;

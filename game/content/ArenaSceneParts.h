@@ -8,6 +8,8 @@
 
 namespace game {
 
+class AudioPlayer;
+
 // What every fight in the arena is built from: the named sound effects, the
 // camera rig with its shake and slow motion, and the UI root with the
 // player's bar, the "GameOver" screen, the touch controls and the fader.
@@ -21,7 +23,11 @@ class ArenaSceneParts {
   };
 
   static void AddSoundBank(eng::Scene& scene);
+  // The named effects onto a sound-effect player.
+  static void FillSoundBank(AudioPlayer& player);
   static void AddCamera(eng::Scene& scene);
+  // The rig that follows the player, with its camera under it, onto `rig`.
+  static void BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig);
   // Call FinishUi once every screen of the scene is added.
   static Ui AddUi(eng::Scene& scene);
   static void FinishUi(const Ui& ui);

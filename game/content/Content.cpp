@@ -10,6 +10,7 @@
 #include "game/content/FighterRoster.h"
 #include "game/content/MainMenuScene.h"
 #include "game/content/MatchResources.h"
+#include "game/content/PlayerFighters.h"
 #include "game/content/PracticeBag.h"
 #include "game/content/PropTemplates.h"
 #include "game/content/PropsArenaScene.h"
@@ -36,6 +37,7 @@ void Content::RegisterAll() {
   TrainingArenaScene::Register();
   WaveArenaScene::Register();
   MatchResources::Register();
+  PlayerFighters::Register();
   PracticeBag::Register();
   EffectResources::Register();
   PropTemplates::Register();

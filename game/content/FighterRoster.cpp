@@ -91,6 +91,14 @@ FighterRoster::Fighter ReadFighter(const json& entry) {
     throw std::runtime_error("'price' must be a whole number from 0");
   }
   f.specification.price = price.get<int>();
+  if (auto it = entry.find("signature"); it != entry.end()) {
+    const json& damage = Field(*it, "damage");
+    if (!damage.is_number_integer() || damage.get<long long>() < 1 ||
+        damage.get<long long>() > 1000000LL) {
+      throw std::runtime_error("'damage' must be a whole number from 1");
+    }
+    f.signature = FighterRoster::Signature{Text(*it, "move"), damage.get<int>()};
+  }
   return f;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,15 @@ class FighterRoster {
   static constexpr const char* kResourceName = "FighterRoster";
   static constexpr const char* kFileName = "fighters.json";
 
+  // The one move a fighter hits hardest with, slowing time as it lands.
+  struct Signature {
+    std::string move;  // the trigger of one of the player's attack records
+    int damage = 0;
+  };
   struct Fighter {
     FighterLook look;
     CarSpecification specification;
+    std::optional<Signature> signature;
   };
   struct Opponent {
     std::string name;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/TimeToLive.h"
+#include "game/content/ArenaSceneParts.h"
 #include "game/input/InputManager.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
@@ -30,9 +31,11 @@ namespace {
 constexpr float kDustLifeTime = 0.6f;
 const glm::vec4 kDustColour{0.72f, 0.66f, 0.56f, 0.8f};
 
+// The fight's named effects and the level music.
 void BuildAudioPlayer(eng::SceneObject& root) {
   root.AddComponent<eng::AudioSource>();
   auto* player = root.AddComponent<AudioPlayer>();
+  ArenaSceneParts::FillSoundBank(*player);
   AudioItem music;
   music.name = "Music";
   music.loop = true;
@@ -55,19 +58,9 @@ void BuildUI(eng::SceneObject& root) {
   root.AddComponent<UIManager>()->UI_fader = fader;
 }
 
-// Looks along -Z from in front of the ring and a little above it.
+// The arena's rig: follows the player, shakes and slows time.
 void BuildGameCamera(eng::SceneObject& root) {
-  eng::SceneObject* camera = eng::CreateObject("Main Camera", &root.transform());
-  camera->tag = "MainCamera";
-  camera->transform().SetLocalPosition({0.0f, 2.6f, 8.0f});
-  camera->transform().SetLocalRotation(eng::Rotation::Euler(10.0f, 180.0f, 0.0f));
-  auto* cam = camera->AddComponent<eng::Camera>();
-  cam->fieldOfView = 42.0f;
-  cam->backgroundColor = {0.02f, 0.02f, 0.04f, 1.0f};
-  camera->AddComponent<eng::AudioListener>();
-  camera->AddComponent<CamShake>();
-  camera->AddComponent<CamSlowMotionDelay>();
-  root.AddComponent<CameraFollow>();
+  ArenaSceneParts::BuildCameraRig(*root.scene(), root);
 }
 
 // A few flat puffs around the point of contact that clear themselves away.

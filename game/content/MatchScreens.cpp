@@ -9,9 +9,13 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/content/LevelCompleteScreen.h"
+#include "game/content/MatchPictures.h"
 #include "game/content/MenuWidgets.h"
+#include "game/content/SponsorCard.h"
 #include "game/content/TouchControlsScreen.h"
+#include "game/match/Countdown.h"
 #include "game/match/Gameoverscript.h"
+#include "game/match/OfflineRewardedAds.h"
 #include "game/state/LevelConstants.h"
 
 namespace game {
@@ -96,6 +100,66 @@ void AddPause(eng::SceneObject& hud, eng::SceneObject& canvas, Gameplayscript& c
   control.pauseDialog_UI = dialog;
 }
 
+// Beside the rank's title on the level-complete screen: the level's badge.
+void AddRankPictures(eng::SceneObject& screen, Gameplayscript& control, Gameoverscript& results) {
+  eng::SceneObject* picture =
+      MenuWidgets::Object(MatchScreens::kRankPicture, screen, kCentre, {-330, 70}, {130, 130});
+  results.GameCompleteRank = MenuWidgets::Fill(*picture, glm::vec4(1.0f), false);
+  const int levels = static_cast<int>(LevelConstants::LevelRank.size());
+  for (int level = 1; level <= levels; ++level) {
+    results.rankimages.push_back(MatchPictures::RankBadge(level));
+  }
+  control.rankimages = results.rankimages;
+}
+
+// Over the level-complete screen, on the wins the prompt's cycle picks.
+void AddRateUs(eng::SceneObject& canvas, Gameoverscript& results) {
+  eng::SceneObject* dialog =
+      MenuWidgets::Dialog(MatchScreens::kRateUsDialog, canvas, "RATE US",
+                          "Enjoying the fights? Tell the others!", {640, 480});
+  eng::SceneObject* box = BoxOf(*dialog);
+  eng::SceneObject* rate = MenuWidgets::Button(MatchScreens::kRateUsButton, *box, "RATE", kCentre,
+                                               {-150, -130}, kDialogButton, MenuWidgets::kHot);
+  MenuWidgets::Bind(*rate, results, "RateUs_Yes");
+  eng::SceneObject* later = MenuWidgets::Button(MatchScreens::kRateLaterButton, *box, "LATER",
+                                                kCentre, {150, -130}, kDialogButton);
+  MenuWidgets::Bind(*later, results, "RateUs_No");
+  results.rateUs_Dialog = dialog;
+}
+
+// Yes brings the match back with the countdown started over.
+void AddRevive(eng::SceneObject& canvas, Gameplayscript& control, Gameoverscript& results) {
+  eng::SceneObject* dialog = MenuWidgets::Dialog(MatchScreens::kReviveDialog, canvas, "KNOCKED OUT",
+                                                 "Get back in the ring?", {640, 480});
+  eng::SceneObject* box = BoxOf(*dialog);
+  eng::SceneObject* yes =
+      MenuWidgets::Button(MatchScreens::kReviveYesButton, *box, "FIGHT ON", kCentre, {-150, -130},
+                          kDialogButton, MenuWidgets::kHot);
+  MenuWidgets::Bind(*yes, results, "Revive_Yes");
+  MenuWidgets::Bind(*yes, results, "GetMoreTime");
+  if (control.timer) MenuWidgets::Bind(*yes, *control.timer, "GiveRewardedTime");
+  eng::SceneObject* no = MenuWidgets::Button(MatchScreens::kReviveNoButton, *box, "GIVE UP",
+                                             kCentre, {150, -130}, kDialogButton);
+  MenuWidgets::Bind(*no, results, "Revive_No");
+  results.revive_Dialog = dialog;
+}
+
+// The offer of health for a video, made once a match when the player is low.
+void AddRewardedVideo(eng::SceneObject& canvas, Gameplayscript& control) {
+  const std::string offer = "Watch a short video and fight on with " +
+                            std::to_string(Gameplayscript::kRewardHp) + " health";
+  eng::SceneObject* dialog =
+      MenuWidgets::Dialog(MatchScreens::kVideoDialog, canvas, "NEED A HAND?", offer, {700, 480});
+  eng::SceneObject* box = BoxOf(*dialog);
+  eng::SceneObject* yes = MenuWidgets::Button(MatchScreens::kVideoYesButton, *box, "WATCH", kCentre,
+                                              {-150, -130}, kDialogButton, MenuWidgets::kHot);
+  MenuWidgets::Bind(*yes, control, "Revive_Yes");
+  eng::SceneObject* no = MenuWidgets::Button(MatchScreens::kVideoNoButton, *box, "NO THANKS",
+                                             kCentre, {150, -130}, kDialogButton);
+  MenuWidgets::Bind(*no, control, "Revive_No");
+  control.RewardedvideoDialogue = dialog;
+}
+
 eng::SceneObject* AddLoading(eng::SceneObject& canvas) {
   eng::SceneObject* cover = MenuWidgets::Stretch(MatchScreens::kLoading, canvas);
   MenuWidgets::Fill(*cover, {0.02f, 0.02f, 0.04f, 1}, true);
@@ -119,7 +183,8 @@ void MatchScreens::Build(eng::Scene& scene, const ArenaSceneParts::Ui& ui, Gamep
   auto* results = control.gameObject()->AddComponent<Gameoverscript>();
   results->gamePlayScript = &control;
   results->soundManager_Script = control.soundManager_Script;
-  LevelCompleteScreen::Build(scene, canvas, *ui.manager, *results);
+  eng::SceneObject* complete = LevelCompleteScreen::Build(scene, canvas, *ui.manager, *results);
+  AddRankPictures(*complete, control, *results);
   for (const UI_Screen& screen : ui.manager->UIMenus) {
     if (screen.UI_Name == "GameOver") {
       LevelCompleteScreen::AddFailedResult(scene, *screen.UI_Gameobject, *results);
@@ -128,6 +193,11 @@ void MatchScreens::Build(eng::Scene& scene, const ArenaSceneParts::Ui& ui, Gamep
   control.gameOverScript = results;
 
   AddObjective(canvas, control);
+  AddRateUs(canvas, *results);
+  AddRevive(canvas, control, *results);
+  AddRewardedVideo(canvas, control);
+  OfflineRewardedAds* ads = SponsorCard::Build(canvas);
+  ads->rewardReceiver = control.gameObject();
   eng::SceneObject* loading = AddLoading(canvas);
   control.loadingimages = loading;
   results->loading_Image = loading;

@@ -12,8 +12,9 @@ class SoundManagerScript;
 // The career match's own screens, wired into the scene's Gameplayscript: the
 // objective dialog with one picture per level, the "FIGHT" banner, the pause
 // button on the HUD, the pause dialog, the result screens through a
-// Gameoverscript, and the loading cover. Every button calls its handler by
-// name.
+// Gameoverscript with a rank badge per level, the rate-us prompt, the revive
+// and rewarded-video offers with the sponsor card that plays the video, and
+// the loading cover. Every button calls its handler by name.
 class MatchScreens {
  public:
   static constexpr const char* kObjectiveDialog = "ObjectiveDialog";
@@ -25,6 +26,16 @@ class MatchScreens {
   static constexpr const char* kPauseRestartButton = "PauseRestartButton";
   static constexpr const char* kPauseMenuButton = "PauseMenuButton";
   static constexpr const char* kLoading = "LoadingCover";
+  static constexpr const char* kRankPicture = "RankPicture";
+  static constexpr const char* kRateUsDialog = "RateUsDialog";
+  static constexpr const char* kRateUsButton = "RateUsButton";
+  static constexpr const char* kRateLaterButton = "RateLaterButton";
+  static constexpr const char* kReviveDialog = "ReviveDialog";
+  static constexpr const char* kReviveYesButton = "ReviveYesButton";
+  static constexpr const char* kReviveNoButton = "ReviveNoButton";
+  static constexpr const char* kVideoDialog = "RewardedVideoDialog";
+  static constexpr const char* kVideoYesButton = "VideoYesButton";
+  static constexpr const char* kVideoNoButton = "VideoNoButton";
 
   // After the HUD and before FinishUi; `control` sits on "GamePlayScript".
   static void Build(eng::Scene& scene, const ArenaSceneParts::Ui& ui, Gameplayscript& control,

@@ -74,26 +74,33 @@ eng::SceneObject* PlayerFighterTemplate::AddModel(
   return model;
 }
 
+void PlayerFighterTemplate::Build(eng::Scene& scene, eng::SceneObject& root,
+                                  const PlayerFighterData& build, const PlayerAttackData& attacks,
+                                  std::shared_ptr<const eng::AnimatorController> controller,
+                                  const FighterLook& look) {
+  root.tag = "Player";
+  root.layer = eng::LayerMask::NameToLayer("Player");
+  auto* body = root.AddComponent<eng::Rigidbody>();
+  body->SetFreezeRotation(true);
+  auto* capsule = root.AddComponent<eng::CapsuleCollider>();
+  capsule->SetRadius(kCapsuleRadius);
+  capsule->SetHeight(kCapsuleHeight);
+  capsule->SetCenter({0, kCapsuleHeight / 2, 0});
+  root.AddComponent<UnitState>();
+  auto* health = root.AddComponent<HealthSystem>();
+  health->MaxHp = health->CurrentHp = build.maxHp;
+  AddMovement(root, build);
+  AddCombat(root, build, attacks);
+  eng::SceneObject* model = AddModel(scene, root, look, std::move(controller));
+  AddBridge(*model);
+}
+
 eng::SceneObject* PlayerFighterTemplate::Spawn(
     eng::Scene& scene, const PlayerFighterData& build, const PlayerAttackData& attacks,
     std::shared_ptr<const eng::AnimatorController> controller, glm::vec3 position) {
   eng::SceneObject* root = scene.CreateObject("Player");
-  root->tag = "Player";
-  root->layer = eng::LayerMask::NameToLayer("Player");
   root->transform().SetPosition(position);
-  auto* body = root->AddComponent<eng::Rigidbody>();
-  body->SetFreezeRotation(true);
-  auto* capsule = root->AddComponent<eng::CapsuleCollider>();
-  capsule->SetRadius(kCapsuleRadius);
-  capsule->SetHeight(kCapsuleHeight);
-  capsule->SetCenter({0, kCapsuleHeight / 2, 0});
-  root->AddComponent<UnitState>();
-  auto* health = root->AddComponent<HealthSystem>();
-  health->MaxHp = health->CurrentHp = build.maxHp;
-  AddMovement(*root, build);
-  AddCombat(*root, build, attacks);
-  eng::SceneObject* model = AddModel(scene, *root, Look(), std::move(controller));
-  AddBridge(*model);
+  Build(scene, *root, build, attacks, std::move(controller), Look());
   return root;
 }
 

@@ -23,6 +23,11 @@ class PlayerFighterTemplate {
   static constexpr float kCapsuleHeight = 1.8f;
 
   static FighterLook Look();
+  // The fighter built onto `root`, with its own look.
+  static void Build(eng::Scene& scene, eng::SceneObject& root, const PlayerFighterData& build,
+                    const PlayerAttackData& attacks,
+                    std::shared_ptr<const eng::AnimatorController> controller,
+                    const FighterLook& look);
   static eng::SceneObject* Spawn(eng::Scene& scene, const PlayerFighterData& build,
                                  const PlayerAttackData& attacks,
                                  std::shared_ptr<const eng::AnimatorController> controller,

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/Skeleton.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,14 +22,16 @@
 #include "game/content/ArenaBuilder.h"
 #include "game/content/ArenaSceneParts.h"
 #include "game/content/CareerLevels.h"
+#include "game/content/FighterRoster.h"
+#include "game/content/MatchPictures.h"
+#include "game/content/MatchResources.h"
 #include "game/content/MatchScreens.h"
+#include "game/content/MenuWidgets.h"
 #include "game/content/OpponentAnimatorController.h"
 #include "game/content/OpponentData.h"
 #include "game/content/OpponentTemplate.h"
-#include "game/content/PlayerAnimatorController.h"
-#include "game/content/PlayerAttackData.h"
-#include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
+#include "game/content/PlayerFighters.h"
 #include "game/content/PracticeCorner.h"
 #include "game/content/PropTemplates.h"
 #include "game/content/VersusRing.h"
@@ -37,9 +39,10 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthBar.h"
-#include "game/input/InputManager.h"
 #include "game/match/Countdown.h"
 #include "game/match/Gameplayscript.h"
+#include "game/match/LevelInit.h"
+#include "game/match/PlayerSpawnPoint.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -52,6 +55,9 @@ constexpr float kDepthSpread = 1.5f;  // opponents of a wave line up within ±th
 constexpr int kPerLine = 4;
 constexpr float kLineStep = 0.9f;
 constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
+constexpr const char* kHelpButton = "HelpButton";
+const FighterLook kStranger{
+    {0.3f, 0.25f, 0.22f, 1}, {0.2f, 0.2f, 0.25f, 1}, {0.6f, 0.6f, 0.65f, 1}, 1.8f, 1.0f};
 
 // The fixed clips of the match; the bell rings each entrance in.
 SoundManagerScript* AddSoundManager(eng::Scene& scene) {
@@ -130,24 +136,80 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   healthBar->HpSlider = slider;
   healthBar->nameField =
       ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
+  // Career opponents are strangers: a face in the dark, hidden with the bar.
+  eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, "EnemyPortrait", &bar->transform(),
+                                                         {1, 0}, {1, 0}, {-48, -60}, {80, 80});
+  auto* picture = portrait->AddComponent<eng::Image>();
+  picture->sprite = MatchPictures::Portrait(kStranger);
+  picture->raycastTarget = false;
+}
+
+// Under the player's bar, the chosen fighter's face; the controller shows the
+// one of carNo.
+void AddPortraits(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& control) {
+  const FighterRoster& roster = FighterRoster::Shipped();
+  for (int i = 0; i < PlayerFighters::kCount; ++i) {
+    const std::string name = "PlayerPortrait" + std::to_string(i + 1);
+    eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, name.c_str(), &hud.transform(),
+                                                           {0, 1}, {0, 1}, {85, -125}, {96, 96});
+    const bool listed = i < static_cast<int>(roster.fighters.size());
+    const FighterLook look =
+        listed ? roster.fighters[static_cast<std::size_t>(i)].look : PlayerFighterTemplate::Look();
+    auto* picture = portrait->AddComponent<eng::Image>();
+    picture->sprite = MatchPictures::Portrait(look);
+    picture->raycastTarget = false;
+    portrait->SetActive(false);
+    control.playerPotraits.emplace_back(portrait);
+  }
+}
+
+// The call for the partner in one-versus-one; the controller shows it as the
+// player's health falls, and hides it in a career match.
+void AddHelpButton(eng::SceneObject& hud, Gameplayscript& control) {
+  control.helpButton = MenuWidgets::Button(kHelpButton, hud, "HELP", {0, 0.5f}, {110, 120},
+                                           {160, 110}, MenuWidgets::kHot, 36);
 }
 
 void AddUi(eng::Scene& scene, Gameplayscript& control, SoundManagerScript* sounds) {
   ArenaSceneParts::Ui ui = ArenaSceneParts::AddUi(scene);
   AddWaveHud(scene, *ui.hud, control);
   AddEnemyHealthBar(scene, *ui.hud);
+  AddPortraits(scene, *ui.hud, control);
+  AddHelpButton(*ui.hud, control);
   MatchScreens::Build(scene, ui, control, sounds);
   ArenaSceneParts::FinishUi(ui);
 }
 
-void AddPlayer(eng::Scene& scene) {
-  PlayerAttackData attacks = PlayerAttackData::Load();
-  eng::SceneObject* player = PlayerFighterTemplate::Spawn(
-      scene, PlayerFighterData::Load(), attacks, PlayerAnimatorController::Build(attacks),
-      {WaveArenaScene::kPlayerStartX, 0.02f, 0});
-  auto* skeleton = player->GetComponentInChildren<eng::Skeleton>(true);
-  eng::Transform* hand = skeleton ? skeleton->joint(eng::Skeleton::kHandR) : nullptr;
-  if (hand) PropTemplates::AddHandAnchors(*hand->gameObject());
+// Where the fight starts, with the four fighters to choose from by carNo.
+void AddPlayerSpawn(eng::Scene& scene, Gameplayscript& control) {
+  eng::SceneObject* o = scene.CreateObject("PlayerSpawnPoint");
+  o->transform().SetPosition({WaveArenaScene::kPlayerStartX, 0.02f, 0});
+  auto* spawn = o->AddComponent<PlayerSpawnPoint>();
+  spawn->Player = PlayerFighters::Templates();
+  control.currentplayer = spawn;
+}
+
+// The sound-effect player and the input manager come from their resources; the
+// scene's own UI and camera stand, so none is made for them. The music is the
+// sound manager's, which follows the music switch.
+void AddLevelInit(eng::Scene& scene) {
+  auto* init = scene.CreateObject("LevelInit")->AddComponent<LevelInit>();
+  init->createAudioPlayer = true;
+  init->createInputManager = true;
+  init->createUI = true;
+  init->createGameCamera = true;
+  init->playMusic = false;
+}
+
+void AddGameCamera(Gameplayscript& control) {
+  control.gameCamera = eng::Instantiate(eng::Resources::LoadTemplate(MatchResources::kGameCamera),
+                                        glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void AddRing(eng::Scene& scene) {
+  ArenaBuilder::Build(scene);
+  ArenaBuilder::BuildColliders(scene);
+  PropTemplates::AddKillBoxes(scene, glm::vec2(kFloorHalf), kFloorY);
 }
 
 // The level's attack list, drawn from the opponents' records by trigger.
@@ -261,16 +323,13 @@ void AddProps() {
 }  // namespace
 
 void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
-  scene.CreateObject("InputManager")->AddComponent<InputManager>();
+  AddLevelInit(scene);
   auto* control = scene.CreateObject("GamePlayScript")->AddComponent<Gameplayscript>();
-  ArenaBuilder::Build(scene);
-  ArenaBuilder::BuildColliders(scene);
-  PropTemplates::AddKillBoxes(scene, glm::vec2(kFloorHalf), kFloorY);
-  ArenaSceneParts::AddSoundBank(scene);
+  AddRing(scene);
   SoundManagerScript* sounds = AddSoundManager(scene);
-  ArenaSceneParts::AddCamera(scene);
+  AddGameCamera(*control);
   AddUi(scene, *control, sounds);
-  AddPlayer(scene);
+  AddPlayerSpawn(scene, *control);
   if (GameConstants::mode == 1) {
     VersusRing::Build(scene, *control);
   } else if (GameConstants::mode == 2) {

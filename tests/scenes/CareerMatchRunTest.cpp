@@ -113,6 +113,7 @@ TEST_F(CareerMatchRun, ALostLevelRestartsTheSameLevel) {
       });
   const int code = Run(Match(5,
                              "at 0.2 tap ObjectiveOkButton\nat 0.5 weaken\n"
+                             "at 2.5 tap VideoNoButton\n"
                              "at 12 dump-state\nat 12.1 read-reward\nat 12.2 tap RetryButton\n"
                              "at 15 dump-state\nat 15.1 quit\n"));
   eng::ScriptCommandTable::Game().Unregister("read-reward");

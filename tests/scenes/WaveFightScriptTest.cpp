@@ -148,16 +148,19 @@ TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
   ASSERT_EQ(second.size(), 2u) << "the player walked into the area";
   for (const json& o : second) EXPECT_EQ(o["engaged"], true) << o["name"];
   EXPECT_EQ(d[2]["screens"], json::array({"LevelComplete"}));
-  EXPECT_EQ(d[2]["buttons"], json::array({"NextButton", "RestartButton", "MenuButton"}));
+  EXPECT_EQ(d[2]["buttons"], json::array({"RateUsButton", "RateLaterButton"}))
+      << "the first win asks for a rating over the result";
   EXPECT_EQ(d[2]["GameConstants"]["levelComplete"], true);
   EXPECT_TRUE(Unit(d[2], "Player").is_null()) << "the player leaves once the screen fades";
   EXPECT_EQ(log.Count("Stop recursion delays"), 1);
 }
 
-// A player left with 5 points falls to the first arrival: the level fails,
-// the "GameOver" screen comes up alone and every opponent stands idle.
+// A player left with 5 points, who turns the video's health down, falls to
+// the first arrival: the level fails, the "GameOver" screen comes up alone and
+// every opponent stands idle.
 TEST_F(WaveFightRun, PlayerBeatenEndsOnGameOver) {
-  ASSERT_EQ(Run(Fight("at 0.5 weaken\nat 8 dump-state\nat 8.1 quit\n")), 0);
+  ASSERT_EQ(Run(Fight("at 0.5 weaken\nat 2.5 tap VideoNoButton\nat 10 dump-state\nat 10.1 quit\n")),
+            0);
   std::vector<json> d = Dumps();
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(Unit(d[0], "Player")["hp"], 0);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/Sprite.h"
+#include "game/content/FighterLook.h"
+
+namespace game {
+
+// The match's drawn pictures: a fighter's HUD portrait in its colours, and
+// the rank badge of each career level, its metal rising with the level.
+class MatchPictures {
+ public:
+  static constexpr int kSize = 64;
+
+  static eng::Sprite Portrait(const FighterLook& look);
+  // Level 1 to 10; bronze, silver, gold, then the champion's.
+  static eng::Sprite RankBadge(int levelNo);
+};
+
+}  // namespace game
