@@ -130,17 +130,17 @@ Clip Moves(float length) {
               {{0.0f, Stance()}, {0.25f, jab}, {0.5f, Stance()}, {0.75f, cross}, {1.0f, Stance()}});
 }
 
-// A chambered roundhouse at head height.
+// A chambered kick out to the side at head height, the trunk leaning away.
 Clip MmaKick(float length) {
   Pose chamber = Stance()
-                     .Set(Skeleton::kThighR, {-80, 0, -20})
-                     .Set(Skeleton::kShinR, {110, 0, 0})
-                     .Set(Skeleton::kChest, {-5, 0, 10});
+                     .Set(Skeleton::kThighR, {-50, 0, -55})
+                     .Set(Skeleton::kShinR, {100, 0, 0})
+                     .Set(Skeleton::kChest, {0, 0, 12});
   Pose kick = Stance()
-                  .Set(Skeleton::kThighR, {-100, 0, -70})
+                  .Set(Skeleton::kThighR, {-20, 0, -95})
                   .Set(Skeleton::kShinR, {5, 0, 0})
-                  .Set(Skeleton::kChest, {-10, 0, 25})
-                  .Set(Skeleton::kUpperArmR, {10, 0, -50});
+                  .Set(Skeleton::kChest, {0, 0, 28})
+                  .Set(Skeleton::kUpperArmR, {-20, 0, -60});
   return Make("MMA_KICK", length,
               {{0.0f, Stance()}, {0.3f, chamber}, {0.5f, kick}, {0.7f, chamber}, {1.0f, Stance()}});
 }

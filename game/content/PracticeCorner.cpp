@@ -17,13 +17,13 @@ namespace {
 void AddFillIndicator(Gameplayscript& control) {
   if (!control.ui) return;
   eng::SceneObject* frame =
-      MenuWidgets::Object("WarmUp", *control.ui, {0.5f, 1}, {0, -60}, {360, 70});
+      MenuWidgets::Object("WarmUp", *control.ui, {0.5f, 1}, {0, -60}, {300, 64});
   MenuWidgets::Fill(*frame, {0.05f, 0.05f, 0.08f, 0.85f}, false);
   eng::SceneObject* fill = MenuWidgets::Stretch(PracticeCorner::kFill, *frame);
   auto* picture = MenuWidgets::Fill(*fill, MenuWidgets::kAccent, false);
   picture->type = eng::Image::Type::Filled;
   fill->AddComponent<RectRotationScript>();
-  MenuWidgets::Label("WarmUpLabel", *frame, "WARM UP", 34, {0.5f, 0.5f}, {0, 0}, {360, 70});
+  MenuWidgets::Label("WarmUpLabel", *frame, "WARM UP", 32, {0.5f, 0.5f}, {0, 0}, {300, 64});
 }
 
 }  // namespace

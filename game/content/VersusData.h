@@ -29,8 +29,8 @@ class VersusData {
   };
   struct Intro {
     glm::vec3 figureAt{-9.0f, -0.6f, -1.5f};  // on the ramp, under the big screen
-    glm::vec3 cameraAt{-9.0f, 0.7f, 3.2f};
-    glm::vec3 cameraLookAt{-9.0f, 0.45f, -1.5f};
+    glm::vec3 cameraAt{-9.0f, 0.9f, 4.6f};
+    glm::vec3 cameraLookAt{-9.0f, 0.6f, -1.5f};
     std::map<std::string, float> moveSeconds;  // one loop of each move, by its bool
   };
   struct Practice {

@@ -12,6 +12,7 @@
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/IntroMoveAnimations.h"
+#include "game/presentation/HideWhileShown.h"
 
 namespace game {
 
@@ -90,6 +91,10 @@ void VersusIntro::Build(eng::Scene& scene, Gameplayscript& control, const Versus
   if (control.ui && control.ui->transform().parent()) {
     control.fader = AddCover(scene, *control.ui->transform().parent()->gameObject());
   }
+  // The fight's controls would act on a ring the intro camera does not show.
+  auto* controls = group->AddComponent<HideWhileShown>();
+  controls->watched = control.cutsceneCamera;
+  controls->hidden = control.UserCanvas;
 }
 
 }  // namespace game

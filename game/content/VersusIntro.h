@@ -10,6 +10,7 @@ namespace game {
 // the group "CutScene" with its own camera on the ramp, one hidden figure per
 // ring opponent and per fighter (each in its roster look, knowing every
 // intro move), and the black cover "IntroCover" laid over the whole screen.
+// The touch controls are put away while the intro camera is on.
 class VersusIntro {
  public:
   static constexpr const char* kGroup = "CutScene";
