@@ -203,7 +203,8 @@ void BotFighter::Strike(eng::GameHost& host, BotFingers& fingers, double now,
 // No one in sight: on along the ring, turning back at a wall.
 void BotFighter::Explore(eng::GameHost& host, BotFingers& fingers, double now) {
   StartWalking(now);
-  if (Stuck(now)) exploreSign_ = -exploreSign_;
+  // The stick's x walks toward world -X: going that way lowers sign * x.
+  if (Stuck(now, exploreSign_ * player_.x)) exploreSign_ = -exploreSign_;
   fingers.Steer(host, glm::vec2(exploreSign_, 0.0f));
 }
 
@@ -218,7 +219,7 @@ bool BotFighter::Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldD
   }
   // The stick's x walks toward world -X and its y (up) into the depth, -Z.
   const glm::vec2 stick(-worldDelta.x, -worldDelta.y);
-  const bool stuck = Stuck(now);
+  const bool stuck = Stuck(now, glm::length(worldDelta));
   if (stuck) {
     // A rope or the edge of the floor: along it, straight in depth, or away
     // in depth, in turn.
@@ -236,18 +237,21 @@ bool BotFighter::Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldD
 void BotFighter::StartWalking(double now) {
   if (walking_) return;
   walking_ = true;
-  stuckFrom_ = player_;
+  closest_ = std::numeric_limits<float>::max();
   stuckSince_ = now;
 }
 
-bool BotFighter::Stuck(double now) {
-  if (Flat(player_, stuckFrom_) > kStuckDistance || !playerCanWalk_) {
-    stuckFrom_ = player_;
+// No nearer to where it is going for a while (a rope, the edge of the
+// floor, the edge of the camera's view, which only lets it walk in depth).
+bool BotFighter::Stuck(double now, float remaining) {
+  if (remaining < closest_ - kStuckDistance || !playerCanWalk_) {
+    closest_ = std::min(closest_, remaining);
     stuckSince_ = now;
     return false;
   }
   if (now - stuckSince_ < kStuckAfter) return false;
   stuckSince_ = now;
+  closest_ = remaining;
   return true;
 }
 

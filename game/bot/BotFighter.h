@@ -43,7 +43,7 @@ class BotFighter {
   void Explore(eng::GameHost& host, BotFingers& fingers, double now);
   bool Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldDelta, double now);
   void StartWalking(double now);
-  bool Stuck(double now);
+  bool Stuck(double now, float remaining);
 
   glm::vec3 player_{0.0f};
   int playerHp_ = 0;
@@ -61,7 +61,7 @@ class BotFighter {
   double nextPressAt_ = 0.0;
   double nextChainAt_ = 0.0;
   float exploreSign_ = 1.0f;
-  glm::vec3 stuckFrom_{0.0f};
+  float closest_ = 0.0f;  // the nearest the walk has come to its goal
   double stuckSince_ = 0.0;
   double detourUntil_ = 0.0;
   glm::vec2 detour_{0.0f};

@@ -15,9 +15,11 @@ namespace {
 constexpr int kStickPointerId = BotFingers::kFirstPointerId;
 constexpr float kSteerChange = 0.05f;  // a smaller change is not worth moving the thumb
 
-const eng::SceneObject* VisibleStick() {
+constexpr float kKnobAtRim = 0.5f;  // below this the knob is not where the thumb holds it
+
+UIJoystick* VisibleStick() {
   for (UIJoystick* stick : eng::FindObjectsOfType<UIJoystick>()) {
-    if (stick->isActiveAndEnabled()) return stick->gameObject();
+    if (stick->isActiveAndEnabled()) return stick;
   }
   return nullptr;
 }
@@ -38,18 +40,24 @@ void BotFingers::Update(eng::GameHost& host, double now) {
 // Down at the stick's centre, then dragged to its rim toward the direction;
 // a new direction drags the same finger on.
 void BotFingers::Steer(eng::GameHost& host, glm::vec2 direction) {
-  const eng::SceneObject* stick = VisibleStick();
+  UIJoystick* stick = VisibleStick();
   if (glm::length(direction) == 0.0f || !stick) {
     if (steering_) host.ReleasePointer(kStickPointerId);
     steering_ = false;
     return;
   }
+  // The stick lets go of a thumb when the controls hide for a moment; the
+  // knob back at rest shows it, and the thumb goes down again.
+  if (steering_ && glm::length(stick->Coordinates()) < kKnobAtRim) {
+    host.ReleasePointer(kStickPointerId);
+    steering_ = false;
+  }
   direction = glm::normalize(direction);
   if (steering_ && glm::length(direction - steer_) < kSteerChange) return;
-  if (!steering_ && !host.PressWidget(stick->name, kStickPointerId)) return;
+  if (!steering_ && !host.PressWidget(stick->gameObject()->name, kStickPointerId)) return;
   steering_ = true;
   steer_ = direction;
-  const eng::Rect rect = eng::UiSystem::FrameOf(*stick).screenRect();
+  const eng::Rect rect = eng::UiSystem::FrameOf(*stick->gameObject()).screenRect();
   const glm::vec2 to = rect.center() + glm::vec2(direction.x, -direction.y) * rect.size() * 0.5f;
   host.Pointer(eng::PointerPhase::Drag, to.x, to.y, kStickPointerId);
 }

@@ -20,7 +20,8 @@ using nlohmann::json;
 
 constexpr int kLevels = static_cast<int>(game::LevelConstants::levelReward.size());
 constexpr int kStartCash = 1000;
-constexpr const char* kStanding = "at 0 autoplay standing ObjectiveOkButton RetryButton\n";
+constexpr const char* kStanding =
+    "at 0 autoplay standing ObjectiveOkButton RetryButton RateLaterButton\n";
 
 int Wins(const std::vector<std::string>& results) {
   return static_cast<int>(std::count(results.begin(), results.end(), "won"));
