@@ -21,7 +21,7 @@ using nlohmann::json;
 constexpr int kLevels = static_cast<int>(game::LevelConstants::levelReward.size());
 constexpr int kStartCash = 1000;
 constexpr const char* kStanding =
-    "at 0 autoplay standing ObjectiveOkButton RetryButton RateLaterButton\n";
+    "at 0 autoplay standing ObjectiveOkButton RetryButton RateLaterButton VideoYesButton\n";
 
 int Wins(const std::vector<std::string>& results) {
   return static_cast<int>(std::count(results.begin(), results.end(), "won"));
@@ -93,7 +93,8 @@ TEST_F(BotCareerRun, ALevelLostOnPurposeIsRetriedAndWon) {
   bool retried = false;
   const std::string script =
       "at 0 autoplay route PlayButton LevelButton1 StartButton ShopPlayButton ObjectiveOkButton "
-      "RetryButton ObjectiveOkButton\nat 0 autoplay fight off\nat 0 autoplay on 5\n";
+      "RetryButton ObjectiveOkButton\nat 0 autoplay standing VideoNoButton RateLaterButton\n"
+      "at 0 autoplay fight off\nat 0 autoplay on 5\n";
   const int code = Play(script, 900, [&] {
     const std::vector<std::string> results = Results();
     if (!retried && results.size() == 1) {

@@ -29,16 +29,16 @@ TEST_F(BotMatchRun, ThreeOneVersusOneMatchesOneAgainstEachOpponent) {
   }
   std::vector<int> opponents;
   int wins = 0;
-  const int code = Play("at 0 autoplay standing RetryButton RateLaterButton\nat 0 autoplay route" +
-                            route + "\nat 0 autoplay on 9\n",
-                        1800, [&] {
-                          const std::vector<std::string> results = Results();
-                          const int won =
-                              static_cast<int>(std::count(results.begin(), results.end(), "won"));
-                          if (won > wins) opponents.push_back(game::GameConstants::onevsoneobject);
-                          wins = won;
-                          return wins == kOpponents;
-                        });
+  const int code = Play(
+      "at 0 autoplay standing RetryButton RateLaterButton VideoYesButton\nat 0 autoplay route" +
+          route + "\nat 0 autoplay on 9\n",
+      1800, [&] {
+        const std::vector<std::string> results = Results();
+        const int won = static_cast<int>(std::count(results.begin(), results.end(), "won"));
+        if (won > wins) opponents.push_back(game::GameConstants::onevsoneobject);
+        wins = won;
+        return wins == kOpponents;
+      });
   ASSERT_EQ(code, 0);
   EXPECT_EQ(wins, kOpponents);
   EXPECT_EQ(opponents, (std::vector<int>{1, 2, 3}));
