@@ -77,6 +77,7 @@ std::optional<std::string> BotRoute::Choose(const BotView& view, double now, std
 }
 
 void BotRoute::Tapped(const std::string& button) {
+  if (roaming_) ++wandered_[button];
   const bool once = !route_.empty() && route_.front().until.empty();
   if (once && route_.front().button == button) route_.pop_front();
   aim_.reset();
@@ -109,8 +110,19 @@ std::optional<std::string> BotRoute::Wander(const BotView& view, std::mt19937& r
     }
     return std::nullopt;
   }
+  // The least tried of what shows, so the wandering reaches every road
+  // rather than circling the settings and the page arrows.
   std::vector<std::string> choices;
-  std::copy_if(view.buttons.begin(), view.buttons.end(), std::back_inserter(choices), Wanderable);
+  int fewest = 0;
+  for (const std::string& button : view.buttons) {
+    if (!Wanderable(button)) continue;
+    const int tries = wandered_[button];
+    if (choices.empty() || tries < fewest) {
+      choices.clear();
+      fewest = tries;
+    }
+    if (tries == fewest) choices.push_back(button);
+  }
   if (choices.empty()) return std::nullopt;
   return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
 }

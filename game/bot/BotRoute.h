@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -48,7 +49,8 @@ class BotRoute {
   std::deque<Step> route_;
   std::vector<std::string> standing_;
   bool roaming_ = false;
-  std::optional<std::string> aim_;  // seen and about to be tapped
+  std::map<std::string, int> wandered_;  // taps while roaming, by button
+  std::optional<std::string> aim_;       // seen and about to be tapped
   double tapAt_ = 0.0;
 };
 

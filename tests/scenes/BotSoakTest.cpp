@@ -11,10 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BotRun.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/state/GameConstants.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own count (g++ ships no header for it).
@@ -101,8 +105,14 @@ TEST_F(BotSoak, HalfAnHourOfRandomRoadsReplaysAndHoldsNoMoreMemory) {
   ChildGame child(dir, script);
 
   std::vector<double> live;
+  std::set<int> modes;  // fought in "Game"
+  bool paused = false;
   double nextSample = kSampleEvery;
   const int code = Play(script, kSoakSeconds + 1, [&] {
+    if (eng::SceneManager::GetActiveScene().name() == "Game") {
+      modes.insert(game::GameConstants::mode);
+      paused = paused || game::GameConstants::isGamePause;
+    }
     if (host && host->Now() >= nextSample) {
       live.push_back(LiveHeapMb());
       nextSample += kSampleEvery;
@@ -115,7 +125,9 @@ TEST_F(BotSoak, HalfAnHourOfRandomRoadsReplaysAndHoldsNoMoreMemory) {
   std::cout << fmt::format("{} matches ({} won) in {:.0f} s simulated, {:.1f} s wall\n",
                            results.size(), std::count(results.begin(), results.end(), "won"),
                            simulatedSeconds, wallSeconds);
-  EXPECT_GE(results.size(), 5u) << "the roads reach the fights";
+  EXPECT_EQ(modes, (std::set<int>{0, 1, 2})) << "the roads reach every mode";
+  EXPECT_TRUE(paused) << "and pause a fight";
+  EXPECT_GE(results.size(), 1u) << "and see a match through";
 
   ASSERT_EQ(live.size(), static_cast<std::size_t>(kSoakSeconds / kSampleEvery));
   const auto third = static_cast<std::ptrdiff_t>(live.size() / 3);
