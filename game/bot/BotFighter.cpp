@@ -200,11 +200,22 @@ void BotFighter::Strike(eng::GameHost& host, BotFingers& fingers, double now,
   if (pressesLeft_ == 0) nextChainAt_ = now + Uniform(random, kChainRestMin, kChainRestMax);
 }
 
-// No one in sight: on along the ring, turning back at a wall.
+// No one in sight: on along the ring. Held up, it first tries deeper in
+// the ring, where the camera sees further along, then turns back.
 void BotFighter::Explore(eng::GameHost& host, BotFingers& fingers, double now) {
   StartWalking(now);
+  if (now < detourUntil_) {
+    fingers.Steer(host, glm::vec2(exploreSign_, 1.0f));
+    return;
+  }
   // The stick's x walks toward world -X: going that way lowers sign * x.
-  if (Stuck(now, exploreSign_ * player_.x)) exploreSign_ = -exploreSign_;
+  if (Stuck(now, exploreSign_ * player_.x)) {
+    if (++exploreHolds_ % 2 == 1) {
+      detourUntil_ = now + kDetourSeconds * 2;
+    } else {
+      exploreSign_ = -exploreSign_;
+    }
+  }
   fingers.Steer(host, glm::vec2(exploreSign_, 0.0f));
 }
 

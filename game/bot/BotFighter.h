@@ -61,6 +61,7 @@ class BotFighter {
   double nextPressAt_ = 0.0;
   double nextChainAt_ = 0.0;
   float exploreSign_ = 1.0f;
+  int exploreHolds_ = 0;
   float closest_ = 0.0f;  // the nearest the walk has come to its goal
   double stuckSince_ = 0.0;
   double detourUntil_ = 0.0;
