@@ -63,6 +63,8 @@ void AddOptions(CLI::App& cli, Options& options) {
   cli.add_option("--set", options.sets, "preset a game field before the first scene (repeatable)")
       ->check(Assignment())
       ->allow_extra_args(false);
+  cli.add_flag("--autoplay", options.autoplay,
+               "the bot plays with the on-screen controls (menus: a script's autoplay route)");
   auto* shot = cli.add_option("--screenshot", options.screenshotFile,
                               "draw, save this PNG at --at seconds and quit");
   auto* at = cli.add_option("--at", options.screenshotAt, "when to take the --screenshot")

@@ -23,6 +23,7 @@ struct Options {
   std::optional<double> screenshotAt;
   std::string frameLogFile;
   int windowWidth = 1280, windowHeight = 720;
+  bool autoplay = false;  // the bot plays from the first frame
 };
 
 class CommandLine {

@@ -14,6 +14,7 @@
 #include "engine/platform/SettableFields.h"
 #include "engine/platform/WebPage.h"
 #include "engine/ui/Font.h"
+#include "game/bot/Autoplay.h"
 #include "game/content/Content.h"
 
 namespace {
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
   game::Content::RegisterAll();
   game::Content::ApplyFrameRate();
   if (!ApplySets(options)) return 2;
+  game::Autoplay::SetDefaultSeed(options.seed);
+  if (options.autoplay) game::Autoplay::Start(options.seed);
 
   // On the heap: in the browser the frames outlive main's stack (see FrameLoop).
   auto host = std::make_unique<eng::GameHost>(HostOptionsFrom(options));

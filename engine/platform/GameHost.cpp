@@ -23,6 +23,7 @@
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FrameLog.h"
+#include "engine/platform/FrameHooks.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/QuitSignals.h"
@@ -169,7 +170,7 @@ int GameHost::Run() {
 }
 
 // Between two frames: the script's due commands, then the reasons to stop,
-// then the emulated touches of the coming frame.
+// then the hooks' and the emulated touches of the coming frame.
 bool GameHost::BeforeFrame() {
   if (script_ && !script_->finished()) {
     const bool more = script_->Advance();
@@ -185,6 +186,7 @@ bool GameHost::BeforeFrame() {
   }
   if (Application::quitRequested() || ScreenshotDone()) return false;
   if (options_.seconds && Now() + kTimeEpsilon >= *options_.seconds) return false;
+  FrameHooks::RunAll(*this);
   emulation_->Update();
   return true;
 }

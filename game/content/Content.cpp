@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClips.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
+#include "game/bot/Autoplay.h"
 #include "game/content/CarSelectionScene.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
@@ -32,6 +33,7 @@ void Content::RegisterAll() {
   UnitsDump::Register();
   ScreensDump::Register();
   ControlScriptCommands::Register();
+  Autoplay::Register();
   DemoScene::Register();
   TrainingArenaScene::Register();
   WaveArenaScene::Register();

@@ -343,7 +343,10 @@ void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
 
 void WaveArenaScene::Register() {
   eng::SceneManager::Register(kName, [](eng::Scene& scene) {
-    Build(scene, CareerLevels::Load().Level(GameConstants::levelNo));
+    // Only a career match fights a row of the level table: the other modes
+    // arrive with whatever levelNo the menus left (0 after the main menu).
+    const int level = GameConstants::mode == 0 ? GameConstants::levelNo : 1;
+    Build(scene, CareerLevels::Load().Level(level));
   });
 }
 

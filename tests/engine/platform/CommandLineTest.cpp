@@ -68,4 +68,34 @@ TEST(CommandLineWindow, TakesWidthByHeightInPixels) {
   }
 }
 
+struct AutoplayCase {
+  std::vector<std::string> words;
+  std::optional<int> code;
+  bool autoplay;
+};
+
+class CommandLineAutoplay : public testing::TestWithParam<AutoplayCase> {};
+
+TEST_P(CommandLineAutoplay, IsAFlagWithoutAValue) {
+  std::vector<std::string> words = {"turnbuckle", "--headless"};
+  words.insert(words.end(), GetParam().words.begin(), GetParam().words.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  app::Options options;
+  std::optional<int> code =
+      app::CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options);
+  EXPECT_EQ(code, GetParam().code);
+  if (!code) {
+    EXPECT_EQ(options.autoplay, GetParam().autoplay);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, CommandLineAutoplay,
+                         testing::Values(AutoplayCase{{}, std::nullopt, false},
+                                         AutoplayCase{{"--autoplay"}, std::nullopt, true},
+                                         AutoplayCase{
+                                             {"--autoplay", "--seed", "7"}, std::nullopt, true},
+                                         AutoplayCase{{"--autoplay", "fast"}, 2, false},
+                                         AutoplayCase{{"--autoplay=maybe"}, 2, false}));
+
 }  // namespace
