@@ -252,6 +252,14 @@ BENCHMARK(BM_HardestCareerFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The same at 200 opponents, where the game's share over physics is largest.
+void BM_TwoHundredOpponentFightSecond(benchmark::State& state) {
+  auto host = StartWaveFight(200);
+  if (!host) return state.SkipWithError("the wave fight did not start");
+  for (auto _ : state) SimulateOneFightSecond(host->engine());
+}
+BENCHMARK(BM_TwoHundredOpponentFightSecond)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

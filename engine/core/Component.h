@@ -113,6 +113,18 @@ class Component : public Object {
   bool destroyed() const { return stage_ >= Stage::Destroying; }
   bool shouldUpdate() const;
 
+  // The frame hooks a class overrides. The frame walks only the components
+  // whose class has the hook: most components of a big scene have none.
+  enum FrameHook : std::uint8_t {
+    kUpdateHook = 1,
+    kLateUpdateHook = 2,
+    kFixedUpdateHook = 4,
+    kAllFrameHooks = kUpdateHook | kLateUpdateHook | kFixedUpdateHook,
+  };
+  template <class T>
+  static constexpr std::uint8_t FrameHooksOf();
+  bool hasFrameHook(FrameHook hook) const { return (frameHooks_ & hook) != 0; }
+
  private:
   friend class Engine;
   friend class Scene;
@@ -147,9 +159,21 @@ class Component : public Object {
   SceneObject* gameObject_ = nullptr;
   std::vector<std::pair<std::string, Operation>> operations_;
   Stage stage_ = Stage::Created;
-  bool enabled_ = true;     // the component's own switch
-  bool onEnabled_ = false;  // OnEnable ran and OnDisable has not yet
+  std::uint8_t frameHooks_ = kAllFrameHooks;  // narrowed when the class is known
+  bool enabled_ = true;                       // the component's own switch
+  bool onEnabled_ = false;                    // OnEnable ran and OnDisable has not yet
 };
+
+// `&T::Update` names Component's own hook unless some class down to T declares one.
+template <class T>
+constexpr std::uint8_t Component::FrameHooksOf() {
+  using Hook = void (Component::*)();
+  std::uint8_t hooks = 0;
+  if (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kUpdateHook;
+  if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kLateUpdateHook;
+  if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kFixedUpdateHook;
+  return hooks;
+}
 
 template <class C>
 void Component::Expose(std::string name, void (C::*method)()) {

@@ -51,12 +51,12 @@ void Engine::Frame(float realDeltaTime) {
   RunPendingStarts();
   RunPhysicsSteps();
   for (auto& s : systems_) s->DeliverInput();
-  ForEachUpdatable([](Component* c) { c->Update(); });
+  ForEachUpdatable(Component::kUpdateHook, [](Component* c) { c->Update(); });
   invokes_.RunDue(Time::time);
   RunDelayedDestroys();
   routines_.ResumeFrameAndTimedWaits();
   for (auto& s : systems_) s->Animate(Time::deltaTime);
-  ForEachUpdatable([](Component* c) { c->LateUpdate(); });
+  ForEachUpdatable(Component::kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
   for (auto& s : systems_) s->Present(Time::deltaTime);
   ProcessDestroyQueue();
   Prefs::SaveIfDue();
@@ -80,7 +80,7 @@ void Engine::RunPhysicsSteps() {
     physicsAccumulator_ -= Time::fixedDeltaTime;
     Time::deltaTime = Time::fixedDeltaTime;
     Time::fixedTime += Time::fixedDeltaTime;
-    ForEachUpdatable([](Component* c) { c->FixedUpdate(); });
+    ForEachUpdatable(Component::kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
     for (auto& s : systems_) s->PhysicsStep(Time::fixedDeltaTime);
     if (physicsHook_) physicsHook_(Time::fixedDeltaTime);
     ++Time::physicsStepCount;
@@ -91,9 +91,9 @@ void Engine::RunPhysicsSteps() {
 }
 
 template <class F>
-void Engine::ForEachUpdatable(F&& call) {
+void Engine::ForEachUpdatable(Component::FrameHook hook, F&& call) {
   // Components added while iterating wait for the next frame (they have not started).
-  const auto& list = scene_->components();
+  const auto& list = scene_->componentsWith(hook);
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count && i < list.size(); ++i) {
     Component* c = list[i];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Ref.h"
@@ -76,7 +77,7 @@ class Engine {
   void BuildScene(const std::string& name);
   void RunDelayedDestroys();
   template <class F>
-  void ForEachUpdatable(F&& call);
+  void ForEachUpdatable(Component::FrameHook hook, F&& call);
 
   struct PendingLoad {
     std::string name;

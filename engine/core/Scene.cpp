@@ -45,6 +45,26 @@ std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
   return found;
 }
 
+void Scene::RegisterComponent(Component* component) {
+  components_.push_back(component);
+  if (component->hasFrameHook(Component::kUpdateHook)) updaters_.push_back(component);
+  if (component->hasFrameHook(Component::kLateUpdateHook)) lateUpdaters_.push_back(component);
+  if (component->hasFrameHook(Component::kFixedUpdateHook)) fixedUpdaters_.push_back(component);
+}
+
+const std::vector<Component*>& Scene::componentsWith(Component::FrameHook hook) const {
+  switch (hook) {
+    case Component::kUpdateHook:
+      return updaters_;
+    case Component::kLateUpdateHook:
+      return lateUpdaters_;
+    case Component::kFixedUpdateHook:
+      return fixedUpdaters_;
+    default:
+      return components_;
+  }
+}
+
 void Scene::DestroyNow(SceneObject* object) {
   if (!object->isAlive() || object->stage_ == SceneObject::Stage::Destroying) return;
   std::vector<SceneObject*> ended;
@@ -99,7 +119,11 @@ void Scene::DestroyAll() {
 void Scene::Compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
-  std::erase_if(components_, [](Component* c) { return !c->isAlive(); });
+  const auto ended = [](Component* c) { return !c->isAlive(); };
+  std::erase_if(components_, ended);
+  std::erase_if(updaters_, ended);
+  std::erase_if(lateUpdaters_, ended);
+  std::erase_if(fixedUpdaters_, ended);
   for (SceneObject* o : componentsEnded_) {
     if (o->isAlive()) o->SweepEndedComponents();
   }

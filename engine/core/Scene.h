@@ -24,6 +24,8 @@ class Scene {
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
   std::vector<SceneObject*> rootObjects() const;
   const std::vector<Component*>& components() const { return components_; }
+  // The components whose class has the hook, in the same order.
+  const std::vector<Component*>& componentsWith(Component::FrameHook hook) const;
 
   SceneObject* Find(std::string_view name) const;
   SceneObject* FindWithTag(std::string_view tag) const;
@@ -37,7 +39,7 @@ class Scene {
   friend class Engine;
   friend class SceneObject;
 
-  void RegisterComponent(Component* component) { components_.push_back(component); }
+  void RegisterComponent(Component* component);
   // Runs OnDisable/OnDestroy on the object's tree, then ends every life in it;
   // the memory goes at the next Compact.
   void DestroyNow(SceneObject* object);
@@ -49,6 +51,9 @@ class Scene {
   std::string name_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> fixedUpdaters_;
   std::vector<SceneObject*> componentsEnded_;  // objects that lost a component this frame
   bool needsCompact_ = false;
 };

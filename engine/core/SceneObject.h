@@ -91,6 +91,7 @@ template <class T, class... Args>
 T* SceneObject::AddComponent(Args&&... args) {
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
+  raw->frameHooks_ = Component::FrameHooksOf<T>();
   AddComponentInstance(std::move(component));
   return raw;
 }

@@ -28,6 +28,8 @@ namespace game {
 namespace {
 
 constexpr float kGroundProbeLift = 0.1f;
+// Below this a falling body has not started to fall: a resting body jitters by less.
+constexpr float kRestingDrift = 1e-4f;
 constexpr float kEdgeRayLift = 0.3f;
 constexpr float kEdgeRayLength = 1.0f;
 constexpr float kHitShake = 0.1f;
@@ -172,9 +174,20 @@ void EnemyActions::TurnToDir(DIRECTION dir) {
 bool EnemyActions::IsGrounded() {
   eng::Bounds b =
       capsule ? capsule->bounds() : eng::Bounds(transform().position(), glm::vec3(0.0f));
+  // The probe is the costliest check of a crowd: a body that stood on the ground
+  // and has neither moved up or down nor started to fall is still on it (gravity
+  // pulls it down the step after the ground goes).
+  if (StillResting(b.center.y)) return true;
   glm::vec3 bottom = b.center - glm::vec3(0.0f, b.extents.y - kGroundProbeLift, 0.0f);
   isGrounded = eng::Physics::CheckCapsule(b.center, bottom, CapsuleRadius(), CollisionLayer);
+  groundProbeHeight = b.center.y;
   return isGrounded;
+}
+
+bool EnemyActions::StillResting(float height) const {
+  if (!isGrounded || !groundProbeHeight || !rb || rb->isKinematic()) return false;
+  return std::abs(height - *groundProbeHeight) <= kRestingDrift &&
+         std::abs(VerticalSpeed()) <= kRestingDrift;
 }
 
 bool EnemyActions::WallSpotted() {

@@ -83,6 +83,7 @@ class EnemyActions : public eng::Component, public IDamagable<DamageObject> {
   bool cliffSpotted = false;
   bool wallspotted = false;
   bool isGrounded = false;
+  std::optional<float> groundProbeHeight;  // the capsule's centre when the ground was last probed
   bool isDead = false;
   glm::vec3 moveDirection{0.0f};
   float distance = 0.0f;
@@ -139,6 +140,7 @@ class EnemyActions : public eng::Component, public IDamagable<DamageObject> {
  private:
   bool TargetIsJumping() const;
   bool PathIsClear();
+  bool StillResting(float height) const;
   void HitReaction(DamageObject& d);
   void ShakeCamera(float intensity) const;
   void StartSlowMotion(float duration) const;

@@ -28,7 +28,8 @@ TEST_F(FrameOrderTest, PhysicsStepsPerFrameTime) {
     int expectedSteps;
   };
   // A 0.016 s frame runs a step only every few frames; the remainder carries over.
-  const Case cases[] = {{0.016f, 1, 0}, {0.016f, 2, 1}, {0.05f, 1, 2}, {0.05f, 2, 5}, {0.3f, 1, 15}};
+  const Case cases[] = {
+      {0.016f, 1, 0}, {0.016f, 2, 1}, {0.05f, 1, 2}, {0.05f, 2, 5}, {0.3f, 1, 15}};
   for (const Case& c : cases) {
     engine.reset();
     Time::Reset();
@@ -43,6 +44,33 @@ TEST_F(FrameOrderTest, PhysicsStepsPerFrameTime) {
     EXPECT_EQ(stepsSeen, c.expectedSteps) << c.frameTime << " x" << c.frames;
     EXPECT_EQ(counter->fixedUpdates, c.expectedSteps);
   }
+}
+
+// Each hook runs on the components whose class has it, its own or inherited,
+// in the order the components were added.
+struct HookLog : Component {
+  static inline std::vector<std::string> calls;
+  void Note(const char* hook) { calls.push_back(std::string(hook) + " " + gameObject()->name); }
+};
+struct Updates : HookLog {
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+};
+struct InheritsUpdates : Updates {};
+struct StepsOnly : HookLog {
+  void FixedUpdate() override { Note("fixed"); }
+};
+struct NoHooks : HookLog {};
+
+TEST_F(FrameOrderTest, EachHookRunsOnTheComponentsThatHaveItInTheOrderAdded) {
+  HookLog::calls.clear();
+  eng::CreateObject("a")->AddComponent<Updates>();
+  eng::CreateObject("b")->AddComponent<StepsOnly>();
+  eng::CreateObject("c")->AddComponent<NoHooks>();
+  eng::CreateObject("d")->AddComponent<InheritsUpdates>();
+  Step(1, 0.02f);
+  const std::vector<std::string> expected = {"fixed b", "update a", "update d", "late a", "late d"};
+  EXPECT_EQ(HookLog::calls, expected);
 }
 
 TEST_F(FrameOrderTest, NoPhysicsStepsAtTimeScaleZero) {

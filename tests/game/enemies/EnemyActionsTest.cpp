@@ -383,6 +383,37 @@ TEST_F(EnemyActionsTest, WithoutLookaheadOnlyWhatReachesTheUnitBlocksIt) {
   }
 }
 
+// Standing still skips the ground probe; the ground going must still be noticed,
+// a falling body at the next step, a body that cannot fall at once.
+TEST_F(EnemyActionsTest, TheGroundGoingFromUnderAStandingOpponentIsNoticed) {
+  struct Case {
+    const char* name;
+    bool kinematic;
+    int framesUntilNoticed;
+  };
+  const Case cases[] = {{"falls", false, 2}, {"kinematic", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const glm::vec3 at(0.0f, 5.0f, 0.0f);
+    engine->BeginBuild();
+    eng::SceneObject* ledge = Box("Ledge", at + glm::vec3(0.0f, -0.5f, 0.0f),
+                                  glm::vec3(4.0f, 1.0f, 4.0f), environmentLayer);
+    engine->EndBuild();
+    Opponent o = MakeEnemy(at);
+    o.rb->SetIsKinematic(c.kinematic);
+    Frames(30);
+    ASSERT_TRUE(o.ai->IsGrounded());
+    ASSERT_TRUE(o.ai->IsGrounded());
+    ledge->SetActive(false);
+    Frames(c.framesUntilNoticed);
+    EXPECT_FALSE(o.ai->IsGrounded());
+    EXPECT_FALSE(o.ai->isGrounded);
+    Remove(o);
+    eng::Destroy(ledge);
+    Frames();
+  }
+}
+
 TEST_F(EnemyActionsTest, RandomNamesComeFromTheNonEmptyLines) {
   struct Case {
     const char* name;
