@@ -193,7 +193,7 @@ void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json&
 Outcome RunLane(const fs::path& dir, unsigned seed) {
   Outcome outcome;
   std::mt19937 random(seed);
-  std::uniform_real_distribution<double> moment(0.2, 4.6);
+  std::uniform_real_distribution<double> moment(0.2, 7.0);
   const fs::path file = dir / "prefs.json";
   nlohmann::json saved = nlohmann::json::object();
   int next = 1;
