@@ -129,6 +129,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     Log::Error(fmt::format("scene not found: {}", name));
     return false;
   }
+  Prefs::SaveSoon();
   UnloadActiveScene();
   BuildScene(name);
   return true;

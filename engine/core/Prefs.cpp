@@ -223,6 +223,11 @@ bool Prefs::Save() {
 void Prefs::SaveIfDue() {
   ReportWriteErrors();
   if (!saveDue_ || Now() < *saveDue_) return;
+  SaveSoon();
+}
+
+void Prefs::SaveSoon() {
+  if (!saveDue_) return;
   if (file_.empty()) {
     dirty_ = false;
     saveDue_.reset();

@@ -51,6 +51,10 @@ class Prefs {
   // Once a frame: starts a save when a write has waited kAutosaveDelay, and
   // logs what an earlier one could not write.
   static void SaveIfDue();
+  // Hands unsaved changes to the writer now, not waiting for the disk: for
+  // work that holds the frame thread for long (a scene build), during which
+  // no frame would start the save that falls due.
+  static void SaveSoon();
   // Returns once a save under way has reached the disk (or failed).
   static void WaitForWriter() { writer_.Wait(); }
   // Changes not yet on disk (also while a save is under way).

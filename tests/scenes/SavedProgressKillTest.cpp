@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,11 +118,33 @@ std::optional<nlohmann::json> ReadSaved(const fs::path& file, std::string& fault
   return doc;
 }
 
+// Tells a save never started from one the disk was slow to finish: the file's
+// change time is its rename, a leftover temporary file is a save under way.
+std::string SaveMoments(const fs::path& file, std::chrono::system_clock::time_point killedAt) {
+  auto before = [&](const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1.0;
+    const auto changed = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_ctim.tv_sec) +
+            std::chrono::nanoseconds(st.st_ctim.tv_nsec)));
+    return Seconds(killedAt - changed).count();
+  };
+  std::string moments = fmt::format("the file was replaced {:.2f} s before the kill", before(file));
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    if (entry.path().filename().string().find(".tmp-") == std::string::npos) continue;
+    moments += fmt::format("; a save under way wrote {:.2f} s before", before(entry.path()));
+  }
+  return moments;
+}
+
 // One run: writes rising values until the kill, then reads what survived.
 void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json& before,
               Outcome& outcome) {
   auto fail = [&](const std::string& why) { outcome.faults.push_back(why); };
   std::vector<Sent> sent;
+  Clock::time_point killedAt;
+  std::chrono::system_clock::time_point killedWall;
   {
     Game game(file);
     if (!game.started() || !game.Acknowledged()) return fail("the game did not start");
@@ -140,6 +163,9 @@ void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json&
       sent.push_back(s);
     }
     std::this_thread::sleep_until(kill);
+    // Timed at the signal: the reap and the read after it take seconds on a loaded machine.
+    killedAt = Clock::now();
+    killedWall = std::chrono::system_clock::now();
     game.Kill();
   }
   std::string fault;
@@ -154,11 +180,10 @@ void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json&
       fail(fmt::format("{} went back from {} to {}", key, value.dump(), now.dump()));
     }
   }
-  const Clock::time_point killedAt = Clock::now();
   for (const Sent& s : sent) {
     if (Seconds(killedAt - s.at).count() >= kSafeAfter && after->value(kCounter, 0) < s.counter) {
-      fail(fmt::format("{} {} written {:.1f} s before the kill is not in the file", kCounter,
-                       s.counter, Seconds(killedAt - s.at).count()));
+      fail(fmt::format("{} {} written {:.1f} s before the kill is not in the file ({})", kCounter,
+                       s.counter, Seconds(killedAt - s.at).count(), SaveMoments(file, killedWall)));
       break;
     }
   }
@@ -168,7 +193,7 @@ void KillOnce(const fs::path& file, double killAfter, int& next, nlohmann::json&
 Outcome RunLane(const fs::path& dir, unsigned seed) {
   Outcome outcome;
   std::mt19937 random(seed);
-  std::uniform_real_distribution<double> moment(0.2, 4.6);
+  std::uniform_real_distribution<double> moment(0.2, 7.0);
   const fs::path file = dir / "prefs.json";
   nlohmann::json saved = nlohmann::json::object();
   int next = 1;

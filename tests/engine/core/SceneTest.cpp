@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Objects.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "fixtures/EngineFixture.h"
@@ -58,6 +64,31 @@ TEST_F(SceneTest, ReloadBuildsFreshComponentsAndStaticStateSurvives) {
   EXPECT_FALSE(beforeRef);
   EXPECT_EQ(after->hits, 0);
   EXPECT_EQ(Counter::staticSurvives, 3);
+}
+
+// A scene build can hold the frame thread for a second or more on a slow
+// phone; a write made before it must not wait for the frames after it.
+TEST_F(SceneTest, AWriteNotYetSavedIsOnItsWayToDiskBeforeASceneIsBuilt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() /
+                       ("turnbuckle-scene-save-" +
+                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(dir);
+  const eng::Prefs::Clock::time_point frozen = eng::Prefs::Clock::now();
+  eng::Prefs::SetClock([frozen] { return frozen; });  // the autosave never falls due
+  eng::Prefs::Open(dir / "prefs.json");
+  eng::Prefs::SetInt("cash", 40);
+  int onDiskDuringBuild = -1;
+  SceneManager::Register("Slow", [&](eng::Scene&) {
+    eng::Prefs::WaitForWriter();
+    std::ifstream in(dir / "prefs.json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    onDiskDuringBuild = doc.is_object() ? doc.value("cash", -1) : -1;
+  });
+  engine->LoadSceneNow("Slow");
+  EXPECT_EQ(onDiskDuringBuild, 40);
+  eng::Prefs::Close();
+  fs::remove_all(dir);
 }
 
 TEST_F(SceneTest, AnUnknownSceneIsLoggedAndIgnored) {
