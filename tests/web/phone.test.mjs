@@ -71,7 +71,7 @@ async function loadGame(scene = 'Training') {
                              {timeout: LOAD_TIMEOUT_MS});
 }
 
-// The career fight with five opponents in the ring at once: the shipped
+// The career fight with five opponents in the ring at once: every shipped
 // level's waves as one wave of five whose area lies under the player's feet,
 // so that all of them come in on the first frames. Written over the bundled
 // file once the runtime is up and before the game's main reads it.
@@ -82,8 +82,10 @@ function fiveAtOnce() {
     m.onRuntimeInitialized = () => {
       const path = '/data/waves.json';
       const data = JSON.parse(FS.readFile(path, {encoding: 'utf8'}));
-      data.waves = [{...data.waves[0], opponents: 5,
-                     area: {centre: [1.2, 1.0, 0.0], size: [3.0, 2.0, 6.0]}}];
+      for (const level of data.levels) {
+        level.waves = [{...level.waves[0], opponents: 5,
+                        area: {centre: [1.2, 1.0, 0.0], size: [3.0, 2.0, 6.0]}}];
+      }
       FS.writeFile(path, JSON.stringify(data));
     };
   }});
