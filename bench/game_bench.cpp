@@ -171,10 +171,8 @@ void BM_TenOpponentFightSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_TenOpponentFightSecond)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Loading the career match, "Game", headless: the whole build of the scene,
-// its services and player woken, and the frame that completes the load
-// (target: at most 50 ms).
-void BM_GameSceneLoad(benchmark::State& state) {
+// The last career level's "Game", started headless.
+std::unique_ptr<eng::GameHost> StartLastCareerLevel() {
   eng::Log::ToStderr(false);
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
   game::Content::RegisterAll();
@@ -184,11 +182,18 @@ void BM_GameSceneLoad(benchmark::State& state) {
   options.headless = true;
   options.firstScene = game::WaveArenaScene::kName;
   options.seconds = 1e9;
-  eng::GameHost host(options);
-  if (host.Start()) {
-    state.SkipWithError("the career match did not start");
-    return;
-  }
+  auto host = std::make_unique<eng::GameHost>(options);
+  if (host->Start()) return nullptr;
+  return host;
+}
+
+// Loading the career match, "Game", headless: the whole build of the scene,
+// its services and player woken, and the frame that completes the load
+// (target: at most 50 ms).
+void BM_GameSceneLoad(benchmark::State& state) {
+  auto started = StartLastCareerLevel();
+  if (!started) return state.SkipWithError("the career match did not start");
+  eng::GameHost& host = *started;
   int loads = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -208,20 +213,9 @@ BENCHMARK(BM_GameSceneLoad)
 // One frame of the hardest career level with every opponent of its waves in
 // the ring at once, the player kept alive (target: at most 0.5 ms).
 void BM_HardestCareerFrame(benchmark::State& state) {
-  eng::Log::ToStderr(false);
-  eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
-  game::Content::RegisterAll();
-  game::GameConstants::mode = 0;
-  game::GameConstants::levelNo = 10;
-  eng::HostOptions options;
-  options.headless = true;
-  options.firstScene = game::WaveArenaScene::kName;
-  options.seconds = 1e9;
-  eng::GameHost host(options);
-  if (host.Start()) {
-    state.SkipWithError("the career match did not start");
-    return;
-  }
+  auto started = StartLastCareerLevel();
+  if (!started) return state.SkipWithError("the career match did not start");
+  eng::GameHost& host = *started;
   host.engine().Frame(kFrame);
   eng::SceneObject::Find("GamePlayScript")
       ->GetComponent<game::Gameplayscript>()
