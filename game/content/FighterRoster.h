@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/content/FighterLook.h"
-#include "game/frontend/CarSpecification.h"
+#include "game/frontend/CarRecord.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
-#include "game/frontend/CarSpecification.h"
+#include "game/frontend/CarRecord.h"
 
 namespace game {
 
