@@ -39,14 +39,26 @@ void CheatPartner::helpButtonOnClick() {
 }
 
 eng::Routine CheatPartner::cheatPartner(float delay) {
+  inCycle_ = true;
   co_await eng::Seconds(delay);
   returnToPavilian = true;
   co_await eng::Seconds(kReturnSeconds);
-  if (inflictorOfPlayer) EnableAIOf(inflictorOfPlayer.get(), true);
-  SetActive(joystick, true);
+  ReleaseHold();
   // Moved before switching off: switching off ends this very routine.
   if (returnGameObject) transform().SetPosition(returnGameObject->transform().position());
   gameObject()->SetActive(false);
+}
+
+void CheatPartner::ReleaseHold() {
+  inCycle_ = false;
+  if (inflictorOfPlayer) EnableAIOf(inflictorOfPlayer.get(), true);
+  SetActive(joystick, true);
+}
+
+void CheatPartner::OnDisable() {
+  // Knocked out and removed before its time: the cycle's routine ends with the
+  // unit, so the held attacker and the joystick are given back here.
+  if (inCycle_) ReleaseHold();
 }
 
 void CheatPartner::Update() {

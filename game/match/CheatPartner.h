@@ -32,9 +32,15 @@ class CheatPartner : public eng::Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
   void helpButtonOnClick();
   eng::Routine cheatPartner(float delay);
+
+ private:
+  void ReleaseHold();
+
+  bool inCycle_ = false;
 };
 
 }  // namespace game

@@ -21,16 +21,28 @@ void EnemyCheatPartner::Start() {
 }
 
 eng::Routine EnemyCheatPartner::enemyCheatPartner(float delay) {
+  inCycle_ = true;
   co_await eng::Seconds(kHoldDelay);
   EnableAIOf(OurPlayer, false);
   co_await eng::Seconds(delay);
   returnBack = true;
   co_await eng::Seconds(kReturnSeconds);
-  EnableAIOf(OurPlayer, true);
-  if (joystick) joystick->SetActive(true);
+  ReleaseHold();
   // Moved before switching off: switching off ends this very routine.
   if (returnObject) transform().SetPosition(returnObject->transform().position());
   gameObject()->SetActive(false);
+}
+
+void EnemyCheatPartner::ReleaseHold() {
+  inCycle_ = false;
+  EnableAIOf(OurPlayer, true);
+  if (joystick) joystick->SetActive(true);
+}
+
+void EnemyCheatPartner::OnDisable() {
+  // Knocked out and removed before its time: the cycle's routine ends with the
+  // unit, so the opponent and the joystick are given back here.
+  if (inCycle_) ReleaseHold();
 }
 
 void EnemyCheatPartner::Update() {

@@ -30,8 +30,14 @@ class EnemyCheatPartner : public eng::Component {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
 
   eng::Routine enemyCheatPartner(float delay);
+
+ private:
+  void ReleaseHold();
+
+  bool inCycle_ = false;
 };
 
 }  // namespace game

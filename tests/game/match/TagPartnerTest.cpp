@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Objects.h"
 #include "engine/physics/LayerMask.h"
 #include "game/match/ControllerFixture.h"
 #include "game/match/EnemyCheatPartner.h"
@@ -154,6 +155,36 @@ INSTANTIATE_TEST_SUITE_P(Sides, PartnerSideTest,
                                          SideCase{"OpponentsPartnerNoHitYet", false, false,
                                                   "Player"}),
                          [](const auto& info) { return info.param.label; });
+
+// A partner knocked out mid-cycle is removed (as a dead unit is, once it has
+// flickered out) before its routine could give anything back: the held
+// opponent and the joystick come back all the same.
+class PartnerRemovedTest : public TagPartnerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PartnerRemovedTest, RemovedMidCycleGivesBackTheOpponentAndTheJoystick) {
+  const bool playersPartner = GetParam();
+  game::CheatPartner::inflictorOfPlayer = opponent();
+  game::EnemyCheatPartner::InflictorPlayer = player;
+  eng::Ref<eng::SceneObject> partner = playersPartner ? playerPartner : control->enemyCheatPartner;
+  if (playersPartner) {
+    helper()->helpButtonOnClick();
+  } else {
+    healthOf(opponent())->CurrentHp = 80;
+    PhysicsStep();
+    healthOf(opponent())->CurrentHp = 60;
+  }
+  StepTo(eng::Time::time + 3.0);
+  ASSERT_FALSE(aiOf(opponent())->enableAI);
+  ASSERT_FALSE(shown(joystick));
+  eng::Destroy(partner.get());
+  PhysicsStep();
+  ASSERT_FALSE(partner);
+  EXPECT_TRUE(aiOf(opponent())->enableAI);
+  EXPECT_TRUE(shown(joystick));
+}
+
+INSTANTIATE_TEST_SUITE_P(Partners, PartnerRemovedTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Players" : "Opponents"; });
 
 TEST_F(TagPartnerTest, AnOpponentStillLowGetsItsPartnerAgainOnTheNextStep) {
   healthOf(opponent())->CurrentHp = 40;
