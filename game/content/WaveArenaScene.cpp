@@ -76,12 +76,9 @@ SoundManagerScript* AddSoundManager(eng::Scene& scene) {
   auto* bellSource = bell->AddComponent<eng::AudioSource>();
   bellSource->clip = eng::AudioClips::Get("RingBell");
   sounds->ringBell = bellSource;
-  eng::SceneObject* music = scene.CreateObject("Music", &o->transform());  // the third child
-  auto* musicSource = music->AddComponent<eng::AudioSource>();
-  musicSource->clip = eng::AudioClips::Get("FightMusic");
-  musicSource->loop = true;
-  musicSource->volume = 0.35f;
-  musicSource->playOnAwake = true;
+  // The third child: the source the music switches act on. It stays silent,
+  // as the fight's track comes from the sound-effect player a second in.
+  scene.CreateObject("Music", &o->transform())->AddComponent<eng::AudioSource>();
   return sounds;
 }
 
@@ -190,15 +187,14 @@ void AddPlayerSpawn(eng::Scene& scene, Gameplayscript& control) {
 }
 
 // The sound-effect player and the input manager come from their resources; the
-// scene's own UI and camera stand, so none is made for them. The music is the
-// sound manager's, which follows the music switch.
+// scene's own UI and camera stand, so none is made for them. The player it
+// makes plays the level music.
 void AddLevelInit(eng::Scene& scene) {
   auto* init = scene.CreateObject("LevelInit")->AddComponent<LevelInit>();
   init->createAudioPlayer = true;
   init->createInputManager = true;
   init->createUI = true;
   init->createGameCamera = true;
-  init->playMusic = false;
 }
 
 void AddGameCamera(Gameplayscript& control) {

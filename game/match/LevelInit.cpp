@@ -22,7 +22,10 @@ void LevelInit::Awake() {
   ApplySettings();
   if (!GameConstants::isGameSound) createAudioPlayer = false;
   CreateMissingServices();
-  if (playMusic && createAudioPlayer) Invoke("PlayMusic", kMusicDelay);
+  // The music switch holds the level's track too, not only the sound manager's sources.
+  if (playMusic && createAudioPlayer && GameConstants::isGameMusic) {
+    Invoke("PlayMusic", kMusicDelay);
+  }
   if (!showMenuAtStart.empty()) ShowMenuAtStart();
 }
 

@@ -115,15 +115,31 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return Count<CameraFollow>(); }}),
     [](const testing::TestParamInfo<HeldCase>& info) { return info.param.service; });
 
-TEST_F(LevelInitTest, SoundOffCreatesNoPlayerAndSchedulesNoMusic) {
-  GameConstants::isGameSound = false;
+// Sound off makes no sound-effect player at all; music off keeps the player
+// for the effects but starts no track.
+struct SwitchCase {
+  const char* label;
+  bool sound, music;
+};
+
+class LevelInitSwitchTest : public LevelInitTest, public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(LevelInitSwitchTest, SwitchedOffSchedulesNoMusic) {
+  const SwitchCase& c = GetParam();
+  GameConstants::isGameSound = c.sound;
+  GameConstants::isGameMusic = c.music;
   LevelInit* init = LoadWithAllFlags();
-  EXPECT_FALSE(init->createAudioPlayer);
-  EXPECT_EQ(CountOf<AudioPlayer>(), 0);
+  EXPECT_EQ(init->createAudioPlayer, c.sound);
+  EXPECT_EQ(CountOf<AudioPlayer>(), c.sound ? 1 : 0);
   EXPECT_FALSE(init->IsInvoking("PlayMusic"));
   StepSeconds(3.0);
   EXPECT_FALSE(musicStarted());
 }
+
+INSTANTIATE_TEST_SUITE_P(Switches, LevelInitSwitchTest,
+                         testing::Values(SwitchCase{"SoundOff", false, true},
+                                         SwitchCase{"MusicOff", true, false}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(LevelInitTest, MusicStartsOneGameSecondInAndWaitsWhileTimeStands) {
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
