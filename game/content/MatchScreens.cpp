@@ -16,6 +16,7 @@
 #include "game/match/Countdown.h"
 #include "game/match/Gameoverscript.h"
 #include "game/match/OfflineRewardedAds.h"
+#include "game/match/RingReturn.h"
 #include "game/state/LevelConstants.h"
 
 namespace game {
@@ -137,20 +138,25 @@ void AddRateUs(eng::SceneObject& canvas, Gameoverscript& results) {
   results.rateUs_Dialog = dialog;
 }
 
-// Yes brings the match back with the countdown started over.
+// Offered to a player who falls out of the ring: yes plays a video and puts
+// them back in with the countdown started over, no fails the level.
 void AddRevive(eng::SceneObject& canvas, Gameplayscript& control, Gameoverscript& results) {
-  eng::SceneObject* dialog = MenuWidgets::Dialog(MatchScreens::kReviveDialog, canvas, "KNOCKED OUT",
-                                                 "Get back in the ring?", {640, 480});
+  eng::SceneObject* dialog =
+      MenuWidgets::Dialog(MatchScreens::kReviveDialog, canvas, "OUT OF THE RING",
+                          "Watch a short video and climb back in?", {680, 480});
   eng::SceneObject* box = BoxOf(*dialog);
+  auto* ringReturn = control.gameObject()->AddComponent<RingReturn>();
+  ringReturn->gameOverScript = &results;
+  ringReturn->timer = control.timer;
   eng::SceneObject* yes =
       MenuWidgets::Button(MatchScreens::kReviveYesButton, *box, "FIGHT ON", kCentre, {-150, -130},
                           kDialogButton, MenuWidgets::kHot);
   MenuWidgets::Bind(*yes, results, "Revive_Yes");
-  MenuWidgets::Bind(*yes, results, "GetMoreTime");
-  if (control.timer) MenuWidgets::Bind(*yes, *control.timer, "GiveRewardedTime");
+  MenuWidgets::Bind(*yes, *ringReturn, "WatchVideo");
   eng::SceneObject* no = MenuWidgets::Button(MatchScreens::kReviveNoButton, *box, "GIVE UP",
                                              kCentre, {150, -130}, kDialogButton);
   MenuWidgets::Bind(*no, results, "Revive_No");
+  MenuWidgets::Bind(*no, *ringReturn, "ShowLevelFailed");
   results.revive_Dialog = dialog;
 }
 

@@ -13,8 +13,9 @@ class SoundManagerScript;
 // objective dialog with one picture per level, the "FIGHT" banner, the pause
 // button on the HUD, the pause dialog, the result screens through a
 // Gameoverscript with a rank badge per level, the rate-us prompt, the revive
-// and rewarded-video offers with the sponsor card that plays the video, and
-// the loading cover. Every button calls its handler by name.
+// offer with the RingReturn that brings the player back in, the
+// rewarded-video offer, the sponsor card that plays both videos, and the
+// loading cover. Every button calls its handler by name.
 class MatchScreens {
  public:
   static constexpr const char* kObjectiveDialog = "ObjectiveDialog";

@@ -39,10 +39,13 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthBar.h"
+#include "game/fighters/KillBox.h"
 #include "game/match/Countdown.h"
+#include "game/match/Gameoverscript.h"
 #include "game/match/Gameplayscript.h"
 #include "game/match/LevelInit.h"
 #include "game/match/PlayerSpawnPoint.h"
+#include "game/match/RingReturn.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -202,6 +205,22 @@ void AddGameCamera(Gameplayscript& control) {
                                         glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+// A player who falls out of the ring comes back at the spawn point. The career
+// offers a video for it; in one-versus-one a fall out of the ring loses the
+// match. Practice keeps the kill boxes' restart.
+void AddRingOuts(eng::Scene& scene, Gameplayscript& control) {
+  auto* ringReturn = control.GetComponent<RingReturn>();
+  if (!ringReturn || GameConstants::mode == 2) return;
+  if (control.currentplayer) ringReturn->returnPoint = control.currentplayer->gameObject();
+  if (control.gameOverScript) control.gameOverScript->IsLoaded = GameConstants::mode == 0;
+  eng::Ref<RingReturn> target(ringReturn);
+  for (KillBox* box : scene.FindObjectsOfType<KillBox>(true)) {
+    box->onPlayerFall.Subscribe([target](eng::SceneObject* player) {
+      if (target) target->PlayerFell(player);
+    });
+  }
+}
+
 void AddRing(eng::Scene& scene) {
   ArenaBuilder::Build(scene);
   ArenaBuilder::BuildColliders(scene);
@@ -334,6 +353,7 @@ void WaveArenaScene::Build(eng::Scene& scene, const WaveData& waves) {
   } else {
     AddWaves(scene, waves);
   }
+  AddRingOuts(scene, *control);
   AddProps();
 }
 

@@ -11,7 +11,8 @@ namespace game {
 // an area at either end of the mat. The HUD shows the countdown to the
 // next entrance, the opponents still waiting and the last opponent touched,
 // with its name. Pickups and a crate lie in the ring; kill boxes wait under
-// the floor's edges. The match controller on "GamePlayScript" opens with the
+// the floor's edges, and a player who falls in is offered a way back in
+// (career) or loses (one-versus-one). The match controller on "GamePlayScript" opens with the
 // level's objective, pauses, and ends on the level-complete or level-failed
 // screen.
 class WaveArenaScene {

@@ -16,6 +16,10 @@ constexpr float kRestartFade = 0.7f;
 void KillBox::OnTriggerEnter(eng::Collider* other) {
   eng::SceneObject* object = other ? other->gameObject() : nullptr;
   if (!object) return;
+  if (object->CompareTag("Player") && onPlayerFall.listenerCount() > 0) {
+    onPlayerFall.Raise(object);
+    return;
+  }
   if (RestartOnPlayerKill && object->CompareTag("Player"))
     StartRoutine("RestartLevel", RestartLevel());
   if (RestartOnEnemyKill && object->CompareTag("Enemy"))

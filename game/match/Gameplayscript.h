@@ -33,13 +33,15 @@ class SoundManagerScript;
 // Scene events wired to the handlers no code calls:
 //  - GiveReward: the rewarded-video service, once the video offered by the
 //    rewarded-video dialog has played to its end, never for a skipped one.
-//  - DisableGO: a dialog's close button, with the dialog itself, so a
-//    dialog can put itself away without a handler of its own.
+//  - DisableGO: none; each dialog of the scene is put away by its own handler.
 //  - Gameoverscript.FailChecker: the player falling out of the ring into a
-//    kill box; it offers the revive if the scene has one, else the level fails.
-//  - Gameoverscript.GetMoreTime, then Countdown.GiveRewardedTime: the revive
-//    dialog's yes button, after its own handler; the match runs again and
-//    the countdown to the next entrance starts over from 30.
+//    kill box, through RingReturn. The career has the revive offer; in
+//    one-versus-one there is none and the fall loses the match; practice
+//    restarts instead.
+//  - Gameoverscript.GetMoreTime, then Countdown.GiveRewardedTime: RingReturn,
+//    once the video that the revive offer's yes plays is over and the player
+//    is back in the ring; the match runs again and the countdown to the next
+//    entrance starts over from 30.
 class Gameplayscript : public eng::Component {
  public:
   static constexpr float kBannerDelay = 2.0f;

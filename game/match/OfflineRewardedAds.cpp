@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -22,6 +24,7 @@ void OfflineRewardedAds::OnDisable() {
   // A card cut short grants nothing but must not leave the game frozen.
   if (showing_) {
     showing_ = false;
+    reward_ = nullptr;
     if (sponsorCard) sponsorCard->SetActive(false);
     eng::Time::timeScale = resumeTimeScale;
   }
@@ -36,11 +39,16 @@ bool OfflineRewardedAds::IsRewardedVideoLoaded() const {
 }
 
 void OfflineRewardedAds::ShowRewardedVideo() {
+  ShowRewardedVideoFor(nullptr);
+}
+
+void OfflineRewardedAds::ShowRewardedVideoFor(std::function<void()> reward) {
   if (!IsRewardedVideoLoaded()) {
     eng::Log::Warning("OfflineRewardedAds: no rewarded video is loaded yet");
     return;
   }
   showing_ = true;
+  reward_ = std::move(reward);
   eng::Time::timeScale = 0.0f;
   if (sponsorCard) sponsorCard->SetActive(true);
   StartRoutine("PlaySponsorCard", PlaySponsorCard());
@@ -53,13 +61,21 @@ eng::Routine OfflineRewardedAds::PlaySponsorCard() {
   }
   showing_ = false;
   if (sponsorCard) sponsorCard->SetActive(false);
-  if (rewardReceiver) {
+  GrantReward();
+  eng::Time::timeScale = resumeTimeScale;
+  StartWarmUp();
+}
+
+void OfflineRewardedAds::GrantReward() {
+  if (reward_) {
+    std::function<void()> reward = std::move(reward_);
+    reward_ = nullptr;
+    reward();
+  } else if (rewardReceiver) {
     rewardReceiver->SendMessage(rewardOperation);
   } else {
     eng::Log::Warning("OfflineRewardedAds: no receiver is set for the reward");
   }
-  eng::Time::timeScale = resumeTimeScale;
-  StartWarmUp();
 }
 
 }  // namespace game

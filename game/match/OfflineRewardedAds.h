@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,7 +15,8 @@ namespace game {
 // warm-up of real time, and showing it covers the screen with the sponsor
 // card for a few real seconds, counting down, with the game stopped behind
 // it. Then the reward goes to `rewardReceiver` as the named message
-// `rewardOperation`, the time scale comes back and the next video warms up.
+// `rewardOperation` (or to the offer that brought its own), the time scale
+// comes back and the next video warms up.
 class OfflineRewardedAds : public eng::Component, public RewardedAds {
  public:
   OfflineRewardedAds();
@@ -32,12 +34,16 @@ class OfflineRewardedAds : public eng::Component, public RewardedAds {
 
   bool IsRewardedVideoLoaded() const override;
   void ShowRewardedVideo() override;
+  void ShowRewardedVideoFor(std::function<void()> reward) override;
 
   bool showing() const { return showing_; }
 
  private:
   eng::Routine PlaySponsorCard();
+  void GrantReward();
   void StartWarmUp();
+
+  std::function<void()> reward_;  // empty: the scene's own
 
   double warmUpStartedAt_ = 0.0;
   bool showing_ = false;

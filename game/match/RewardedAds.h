@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace game {
 
 // The advertising service the match controller asks for rewarded videos.
@@ -10,8 +12,11 @@ class RewardedAds {
   virtual ~RewardedAds() = default;
 
   virtual bool IsRewardedVideoLoaded() const = 0;
-  // Shows a loaded video; the service grants the reward when it has played.
+  // Shows a loaded video; the service grants the scene's reward when it has played.
   virtual void ShowRewardedVideo() = 0;
+  // The same for an offer whose reward is its own: `reward` runs in place of
+  // the scene's.
+  virtual void ShowRewardedVideoFor(std::function<void()> reward) = 0;
 
   static RewardedAds* Current() { return current_; }
   static void SetCurrent(RewardedAds* service) { current_ = service; }

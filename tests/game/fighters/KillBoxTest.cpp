@@ -22,7 +22,9 @@ struct Pit {
   bool restartOnPlayer = false;
   bool restartOnEnemy = false;
   bool withUI = false;
+  bool listened = false;  // the scene takes a fallen player over
   int loads = 0;
+  int handedOver = 0;
   int deaths = 0;
   int removals = 0;
 };
@@ -49,6 +51,11 @@ void BuildPit(eng::Scene& scene) {
   auto* kill = box->AddComponent<game::KillBox>();
   kill->RestartOnPlayerKill = pit.restartOnPlayer;
   kill->RestartOnEnemyKill = pit.restartOnEnemy;
+  if (pit.listened) {
+    kill->onPlayerFall.Subscribe([](eng::SceneObject* faller) {
+      if (faller && faller->name == "Faller") ++pit.handedOver;
+    });
+  }
 
   eng::SceneObject* unit = scene.CreateObject("Faller");
   unit->tag = pit.tag;
@@ -119,6 +126,25 @@ INSTANTIATE_TEST_SUITE_P(Tags, KillBoxRestartTest,
                                          RestartCase{"Enemy", true, false, false},
                                          RestartCase{"Enemy", false, true, true},
                                          RestartCase{"Untagged", true, true, false}));
+
+// A scene that listens gets its fallen player whole, with no restart; anyone
+// else still goes.
+class KillBoxHandOverTest : public KillBoxTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KillBoxHandOverTest, AListenedPlayerIsHandedOverInsteadOfRemoved) {
+  const bool player = std::string(GetParam()) == "Player";
+  Pit setup;
+  setup.tag = GetParam();
+  setup.restartOnPlayer = true;
+  setup.listened = true;
+  Load(setup);
+  Frames(60);
+  EXPECT_EQ(pit.handedOver, player ? 1 : 0);
+  EXPECT_EQ(pit.removals, player ? 0 : 1);
+  EXPECT_EQ(pit.loads, 1) << "no restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, KillBoxHandOverTest, testing::Values("Player", "Enemy"));
 
 TEST_F(KillBoxTest, WithAFaderTheRestartFadesOutForSevenTenthsOfASecond) {
   Pit setup;

@@ -33,6 +33,11 @@ class FakeRewardedAds : public game::RewardedAds {
   int shows = 0;
   bool IsRewardedVideoLoaded() const override { return loaded; }
   void ShowRewardedVideo() override { ++shows; }
+  void ShowRewardedVideoFor(std::function<void()> reward) override {
+    ++shows;
+    this->reward = std::move(reward);
+  }
+  std::function<void()> reward;
 };
 
 // The game scene as the controller sees it: every HUD group, dialog, intro

@@ -116,4 +116,20 @@ TEST_F(OfflineRewardedAdsTest, ServiceSwitchedOffMidCardGrantsNothingAndUnfreeze
   EXPECT_EQ(receiver->rewards, 0);
 }
 
+// An offer with a reward of its own gets it in place of the scene's receiver,
+// once; the next plain video rewards the receiver again.
+TEST_F(OfflineRewardedAdsTest, AnOffersOwnRewardReplacesTheScenesForThatVideoOnly) {
+  StepSeconds(ads->warmUpSeconds + 0.1);
+  int own = 0;
+  ads->ShowRewardedVideoFor([&own] { ++own; });
+  StepSeconds(ads->showSeconds + 0.1);
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(receiver->rewards, 0);
+  StepSeconds(ads->warmUpSeconds + 0.1);
+  ads->ShowRewardedVideo();
+  StepSeconds(ads->showSeconds + 0.1);
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(receiver->rewards, 1);
+}
+
 }  // namespace
