@@ -157,6 +157,8 @@ TEST_P(RingOutOffer, AFallOutOfTheRingOffersAWayBackWhereTheModeHasOne) {
   EXPECT_EQ(result["screens"], json::array({back ? "LevelComplete" : "GameOver"}));
   EXPECT_EQ(result["buttons"], back ? json::array({"NextButton", "RestartButton", "MenuButton"})
                                     : json::array({"RetryButton", "FailedMenuButton"}));
+  EXPECT_EQ(result["GameConstants"]["isGameOver"], true);
+  EXPECT_EQ(result["timeScale"], 1);
   EXPECT_EQ(result["GameConstants"]["levelNo"], back ? 2 : 1);
   EXPECT_EQ(SavedFile()["cash"], back ? 1000 + reward : 1000);
   EXPECT_EQ(SavedFile()["unlocklevel"], back ? 2 : 1);
