@@ -77,7 +77,7 @@ class RingOutRun : public FrontendRun {
   std::vector<Look> looks;
 };
 
-bool Has(const json& list, const char* name) {
+bool Listed(const json& list, const char* name) {
   for (const auto& item : list) {
     if (item == name) return true;
   }
@@ -127,7 +127,7 @@ TEST_P(RingOutOffer, AFallOutOfTheRingOffersAWayBackWhereTheModeHasOne) {
   ASSERT_EQ(d.size(), offer ? (back ? 5u : 3u) : 1u);
 
   const json& fell = d[0];
-  EXPECT_EQ(Has(fell["buttons"], "ReviveYesButton"), offer) << fell["buttons"];
+  EXPECT_EQ(Listed(fell["buttons"], "ReviveYesButton"), offer) << fell["buttons"];
   EXPECT_EQ(fell["GameConstants"]["isGameOver"], !offer);
   EXPECT_EQ(fell["timeScale"], 1);
   if (offer) {
@@ -148,8 +148,8 @@ TEST_P(RingOutOffer, AFallOutOfTheRingOffersAWayBackWhereTheModeHasOne) {
     EXPECT_GT(looks[2].playerX, looks[1].playerX + 0.3f) << "the controls move the player again";
     EXPECT_EQ(d[3]["timeScale"], 1);
     EXPECT_EQ(d[3]["GameConstants"]["isGameStarted"], true);
-    EXPECT_FALSE(Has(d[3]["buttons"], "ReviveYesButton"));
-    EXPECT_TRUE(Has(d[3]["buttons"], "PunchButton")) << d[3]["buttons"];
+    EXPECT_FALSE(Listed(d[3]["buttons"], "ReviveYesButton"));
+    EXPECT_TRUE(Listed(d[3]["buttons"], "PunchButton")) << d[3]["buttons"];
   }
 
   const json& result = d.back();
