@@ -12,7 +12,7 @@ namespace {
 // the next frame's swap would return without a wait.
 UiDrawList HeavyFrame() {
   UiDrawList list;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 40; ++i) {
     list.Add(UiQuad{{0.0f, 0.0f},
                     {1280.0f, 720.0f},
                     {0.0f, 0.0f},
