@@ -20,7 +20,6 @@ class FrameFence {
   void FrameSwapped();
   // Frees the fence; the context must still be current.
   void Release();
-  bool pending() const { return previous_ != nullptr; }
 
  private:
   GLsync previous_ = nullptr;

@@ -96,8 +96,10 @@ void SdlWindow::DescribeContext() {
 }
 
 void SdlWindow::Close() {
-  if (context_) fence_.Release();
-  if (context_) SDL_GL_DeleteContext(context_);
+  if (context_) {
+    fence_.Release();  // its sync object lives in the context
+    SDL_GL_DeleteContext(context_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   context_ = nullptr;
   window_ = nullptr;
