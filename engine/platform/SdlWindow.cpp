@@ -96,7 +96,10 @@ void SdlWindow::DescribeContext() {
 }
 
 void SdlWindow::Close() {
-  if (context_) SDL_GL_DeleteContext(context_);
+  if (context_) {
+    fence_.Release();  // its sync object lives in the context
+    SDL_GL_DeleteContext(context_);
+  }
   if (window_) SDL_DestroyWindow(window_);
   context_ = nullptr;
   window_ = nullptr;
@@ -105,7 +108,9 @@ void SdlWindow::Close() {
 }
 
 void SdlWindow::Swap() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  SDL_GL_SwapWindow(window_);
+  fence_.FrameSwapped();
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {

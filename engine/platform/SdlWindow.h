@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/platform/FrameFence.h"
+
 namespace eng {
 
 // The game's window and its OpenGL context: OpenGL 3.3 core, else OpenGL ES
@@ -46,6 +48,7 @@ class SdlWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  FrameFence fence_;
   bool videoUp_ = false;
   bool gles_ = false;
   std::string description_;
