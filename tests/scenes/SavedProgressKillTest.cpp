@@ -43,14 +43,15 @@ constexpr double kSafeAfter = 3.0;
 constexpr double kFastStep = 0.5;
 constexpr double kRealTimeStep = 0.05;
 constexpr double kLongestFight = 120.0;  // game seconds; the bot wins level 1 in about 17 of them
-constexpr double kKillsAfterResult = 0.5;
-constexpr double kLongestAfterResult = 5.0;
+// The share of kills timed from the result screen rather than from the start.
+constexpr double kKillsAfterResult = 0.6;
+constexpr double kLongestAfterResult = 6.0;
+// The run replays exactly up to the kill: with these choices the bot wins.
 constexpr const char* kBot =
     "at 0 autoplay standing ObjectiveOkButton RateLaterButton VideoYesButton\n"
     "at 0 autoplay on 11";
 
-// The headless game in a career fight, fed its script through a
-// pipe in lockstep.
+// The headless game in a career fight, fed its script through a pipe in lockstep.
 class Game {
  public:
   explicit Game(const fs::path& prefs) {
@@ -123,6 +124,7 @@ struct KillMoment {
 
 struct Tally {
   int kills = 0;
+  int afterResult = 0;
   int safeAfterResult = 0;  // kills 3 s or more after the result screen opened
   int unreadable = 0;
   int wentBack = 0;
@@ -244,6 +246,7 @@ void KillOnce(const fs::path& file, KillMoment moment, json& saved, double& toRe
   if (run.result) {
     toResult = Seconds(*run.result - run.start).count();
     const double sinceResult = Seconds(run.killed - *run.result).count();
+    ++tally.afterResult;
     const int reward = game::LevelConstants::levelReward[kLevel - 1];
     if (sinceResult >= kSafeAfter) {
       ++tally.safeAfterResult;
@@ -302,6 +305,7 @@ TEST(SavedProgress, killAtRandomMomentsOfCareerMatchesLosesNoProgressNorReward) 
   for (int lane = 0; lane < kLanes; ++lane) {
     const Tally& t = tallies[lane];
     all.kills += t.kills;
+    all.afterResult += t.afterResult;
     all.safeAfterResult += t.safeAfterResult;
     all.unreadable += t.unreadable;
     all.wentBack += t.wentBack;
@@ -309,9 +313,10 @@ TEST(SavedProgress, killAtRandomMomentsOfCareerMatchesLosesNoProgressNorReward) 
     for (const std::string& fault : t.faults) ADD_FAILURE() << "lane " << lane << ": " << fault;
   }
   std::cout << fmt::format(
-      "{} kills, {} of them 3 s or more after the result screen opened: {} unreadable files, {} "
-      "keys gone back, {} rewards lost\n",
-      all.kills, all.safeAfterResult, all.unreadable, all.wentBack, all.rewardsLost);
+      "{} kills, {} after the result screen opened, {} of them 3 s or more after: {} unreadable "
+      "files, {} keys gone back, {} rewards lost\n",
+      all.kills, all.afterResult, all.safeAfterResult, all.unreadable, all.wentBack,
+      all.rewardsLost);
   EXPECT_GT(all.safeAfterResult, 0);
   fs::remove_all(root);
 }
