@@ -286,7 +286,7 @@ void PlayLane(const fs::path& dir, unsigned seed, Tally& tally) {
   }
 }
 
-TEST(SavedProgress, killAtRandomMomentsOfCareerMatchesLosesNoProgressNorReward) {
+TEST(SavedProgressKill, atRandomMomentsOfCareerMatchesLosesNoProgressNorReward) {
   ::signal(SIGPIPE, SIG_IGN);
   const char* seedText = std::getenv("TURNBUCKLE_KILL_SEED");
   const unsigned seed = seedText ? static_cast<unsigned>(std::stoul(seedText)) : kDefaultSeed;
