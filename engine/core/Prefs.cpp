@@ -47,6 +47,7 @@ void Prefs::Open(const fs::path& file) {
   values_.clear();
   dirty_ = false;
   saveDue_.reset();
+  PrefsWriter::RemoveLeftovers(file_);
   std::error_code ec;
   if (!fs::exists(file_, ec)) return;
   std::string problem;

@@ -41,6 +41,10 @@ class PrefsWriter {
   // Temporary file, sync, rename over the old one, sync the folder. Empty when
   // it worked, else the line that says what failed.
   static std::string WriteAtomically(const Snapshot& snapshot);
+  // A game killed while it wrote leaves its temporary file behind: removes
+  // those of processes that are gone, never one a running game may still
+  // rename. Returns how many went.
+  static int RemoveLeftovers(const std::filesystem::path& file);
 
  private:
   void Run();

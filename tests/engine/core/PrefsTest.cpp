@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,6 +103,27 @@ TEST_F(PrefsTest, ASaveInterruptedBeforeTheRenameLeavesTheOldFile) {
   Prefs::Close();
   Prefs::Open(file);
   EXPECT_EQ(Prefs::GetInt("cash"), 100);
+}
+
+// A game killed in the middle of a save leaves its temporary file; the next
+// start clears it, but never the one of a game still running beside it.
+TEST_F(PrefsTest, OpeningClearsTheTemporaryFilesOfGamesThatAreGone) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "one game per page: there is no other process";
+#endif
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const fs::path dead = dir / ("prefs.json.tmp-" + std::to_string(gone));
+  const fs::path alive = dir / ("prefs.json.tmp-" + std::to_string(::getppid()));
+  const fs::path other = dir / "other.json.tmp-1";
+  for (const fs::path& p : {dead, alive, other}) std::ofstream(p) << "{";
+
+  Prefs::Open(file);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(alive));
+  EXPECT_TRUE(fs::exists(other));
 }
 
 // The browser copies the file to its storage from this hook: only a save that
