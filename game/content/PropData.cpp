@@ -50,6 +50,7 @@ std::string ReadWeapon(const json& doc, const char* key, PropData::WeaponStats& 
     return fmt::format("{}.attack.{}", key, why);
   }
   stats.attack = a.record;
+  stats.hitTime = a.hitTime;
   out = std::move(stats);
   return "";
 }
