@@ -35,12 +35,9 @@ set(TURNBUCKLE_UNITY_ALONE
     game/content/PlayerFighterData.cpp
     game/content/PropsArenaScene.cpp
     game/content/RunStateHooks.cpp
-    game/content/SparringDummyData.cpp
     game/content/SponsorCard.cpp
     game/content/TouchControlsScreen.cpp
     game/content/TrainingArenaScene.cpp
-    game/content/VersusData.cpp
-    game/content/WaveData.cpp
     game/content/WaveArenaScene.cpp
     game/enemies/EnemyWaveSystem.cpp
     game/fighters/MathUtilities.cpp

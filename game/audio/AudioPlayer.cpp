@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/audio/GlobalAudioPlayer.h"
@@ -87,12 +86,12 @@ void AudioPlayer::playMusic(const std::string& name) {
   }
 }
 
-std::shared_ptr<const eng::AudioClip> AudioPlayer::PickClip(const AudioItem& item) const {
+std::shared_ptr<const eng::AudioClip> AudioPlayer::PickClip(const AudioItem& item) {
   if (item.clip.empty()) {
     eng::Log::Warning("no clip in sfx entry: " + item.name);
     return nullptr;
   }
-  int index = eng::Random::Range(0, static_cast<int>(item.clip.size()));
+  int index = clipChoices_.Range(0, static_cast<int>(item.clip.size()));
   return item.clip[static_cast<std::size_t>(index)];
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/RandomStream.h"
 #include "engine/core/Ref.h"
 #include "game/audio/AudioItem.h"
 
@@ -32,10 +33,14 @@ class AudioPlayer : public eng::Component {
 
  private:
   // A clip drawn uniformly from the entry; null (logged) when it holds none.
-  std::shared_ptr<const eng::AudioClip> PickClip(const AudioItem& item) const;
+  std::shared_ptr<const eng::AudioClip> PickClip(const AudioItem& item);
   void SpawnPositioned(const AudioItem& item, std::shared_ptr<const eng::AudioClip> clip,
                        glm::vec3 worldPosition, eng::SceneObject* parent);
   bool reportedNoSource_ = false;
+  // Apart from the game's stream, so that adding a sound or a clip to the
+  // bank leaves every fight's draws (and seeded runs) as they were.
+  static constexpr std::uint64_t kClipChoiceSeed = 0x50f7c11b5ULL;
+  eng::RandomStream clipChoices_{kClipChoiceSeed};
 };
 
 }  // namespace game

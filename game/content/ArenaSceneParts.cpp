@@ -106,7 +106,8 @@ void ArenaSceneParts::FillSoundBank(AudioPlayer& player) {
                                                       {"Pickup", "Pickup"},
                                                       {"PropBreak", "PropBreak"},
                                                       {"EnemyDeath", "BodyDrop"},
-                                                      {"EnemyGroundPunchHit", "PunchHeavy"}};
+                                                      {"EnemyGroundPunchHit", "PunchHeavy"},
+                                                      {"ButtonStart", "Click"}};
   for (const auto& [name, clip] : bank) {
     AudioItem item;
     item.name = name;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,28 @@ std::optional<nlohmann::json> DataFile::Read(const std::filesystem::path& file, 
     return std::nullopt;
   }
   return doc;
+}
+
+std::string DataFile::ReadNumber(const nlohmann::json& doc, std::string_view key, float& out,
+                                 float least) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  if (!it->is_number() || it->get<float>() < least) {
+    return fmt::format("{}: expected a number of at least {}", key, least);
+  }
+  out = it->get<float>();
+  return "";
+}
+
+std::string DataFile::ReadVec3(const nlohmann::json& doc, std::string_view key, glm::vec3& out) {
+  auto it = doc.find(key);
+  if (it == doc.end()) return "";
+  const auto isNumber = [](const nlohmann::json& part) { return part.is_number(); };
+  if (!it->is_array() || it->size() != 3 || !std::all_of(it->begin(), it->end(), isNumber)) {
+    return fmt::format("{}: expected [x, y, z]", key);
+  }
+  out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+  return "";
 }
 
 void DataFile::Report(std::string_view what, const std::filesystem::path& file,

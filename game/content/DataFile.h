@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -28,6 +29,12 @@ class DataFile {
 
   // The file's JSON; empty, with `why` said, when it cannot be read or is not JSON.
   static std::optional<nlohmann::json> Read(const std::filesystem::path& file, std::string& why);
+
+  // Readers of one optional field of an object: "" when it is absent (`out`
+  // keeps its default) or read, otherwise "<key>: <what was expected>".
+  static std::string ReadNumber(const nlohmann::json& doc, std::string_view key, float& out,
+                                float least = 0.0f);
+  static std::string ReadVec3(const nlohmann::json& doc, std::string_view key, glm::vec3& out);
 
  private:
   static void Report(std::string_view what, const std::filesystem::path& file, std::string_view why,

@@ -81,10 +81,6 @@ void EffectResources::Register() {
   eng::Resources::AddTemplate(*DefendEffect());
   eng::Resources::AddTemplate(*DustEffectLand());
   eng::Resources::AddTemplate(*DustEffectJump());
-  // The practice bag's landing puff is loaded under this name.
-  eng::SceneTemplate one = *DustEffectLand();
-  one.name = "DustEffectLandOne";
-  eng::Resources::AddTemplate(std::move(one));
 }
 
 }  // namespace game

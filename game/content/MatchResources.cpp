@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-constexpr float kDustLifeTime = 0.6f;
 const glm::vec4 kDustColour{0.72f, 0.66f, 0.56f, 0.8f};
 
 // The fight's named effects and the level music.
@@ -67,7 +66,7 @@ void BuildDust(eng::SceneObject& root) {
     renderer->mesh = eng::Mesh::Sphere(0.12f, 8, 6);
     renderer->material.color = kDustColour;
   }
-  root.AddComponent<TimeToLive>()->LifeTime = kDustLifeTime;
+  root.AddComponent<TimeToLive>()->LifeTime = MatchResources::kDustLifeTime;
 }
 
 void AddTemplate(const char* name, void (*build)(eng::SceneObject&)) {

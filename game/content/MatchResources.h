@@ -12,6 +12,7 @@ class MatchResources {
   static constexpr const char* kUI = "UI";
   static constexpr const char* kGameCamera = "GameCamera";
   static constexpr const char* kDust = "DustEffectLandOne";
+  static constexpr float kDustLifeTime = 0.6f;
 
   static void Register();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/content/PlayerAnimations.h"
+#include "game/content/PropTemplates.h"
 #include "game/fighters/StateMachineFunctions.h"
 
 namespace game {
@@ -95,6 +96,16 @@ void AddChain(AnimatorController& c, const std::vector<PlayerAttackData::Attack>
   }
 }
 
+// The knife and the bat swing with the chains' blows; the ball needs a throw
+// of its own, which lets the projectile go at the record's hit time.
+void AddThrow(AnimatorController& c, const PropData::WeaponStats& ball) {
+  const std::string& trigger = ball.attack->animTrigger;
+  if (trigger.empty() || c.FindParameter(trigger) >= 0) return;
+  c.AddTrigger(trigger);
+  auto clip = PropTemplates::ThrowClip(ball.hitTime, ball.attack->duration);
+  EndsInIdle(c, OnTrigger(c, trigger, clip, trigger), false);
+}
+
 void AddReactions(AnimatorController& c) {
   EndsInIdle(c, OnTrigger(c, "Hit1", PlayerAnimations::Hit1(), "Hit1"), false);
   EndsInIdle(c, OnTrigger(c, "Hit2", PlayerAnimations::Hit2(), "Hit2"), false);
@@ -115,7 +126,7 @@ void AddReactions(AnimatorController& c) {
 }  // namespace
 
 std::shared_ptr<AnimatorController> PlayerAnimatorController::Build(
-    const PlayerAttackData& attacks) {
+    const PlayerAttackData& attacks, const PropData::WeaponStats& ball) {
   auto c = std::make_shared<AnimatorController>("PlayerFighter");
   AddParameters(*c);
   AddGround(*c);
@@ -125,6 +136,7 @@ std::shared_ptr<AnimatorController> PlayerAnimatorController::Build(
   AddAttack(*c, attacks.GroundPunchData, Move::GroundPunch);
   AddAttack(*c, attacks.GroundKickData, Move::GroundKick);
   AddAir(*c, attacks);
+  AddThrow(*c, ball);
   return c;
 }
 

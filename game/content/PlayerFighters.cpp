@@ -10,6 +10,7 @@
 #include "game/content/PlayerAnimatorController.h"
 #include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
+#include "game/content/PropData.h"
 #include "game/content/PropTemplates.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void PlayerFighters::BuildFighter(eng::SceneObject& root, int index) {
       WithSignature(PlayerAttackData::Load(), fighter ? fighter->signature : std::nullopt);
   root.name = "Player";
   PlayerFighterTemplate::Build(*root.scene(), root, PlayerFighterData::Load(), attacks,
-                               PlayerAnimatorController::Build(attacks),
+                               PlayerAnimatorController::Build(attacks, PropData::Shipped().ball),
                                fighter ? fighter->look : PlayerFighterTemplate::Look());
   auto* skeleton = root.GetComponentInChildren<eng::Skeleton>(true);
   eng::Transform* hand = skeleton ? skeleton->joint(eng::Skeleton::kHandR) : nullptr;

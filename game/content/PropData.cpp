@@ -16,16 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-std::string Number(const json& doc, std::string_view key, float& out, float low) {
-  auto it = doc.find(key);
-  if (it == doc.end()) return "";
-  if (!it->is_number() || it->get<float>() < low) {
-    return fmt::format("{}: expected a number of at least {}", key, low);
-  }
-  out = it->get<float>();
-  return "";
-}
-
 std::string String(const json& doc, std::string_view key, std::string& out) {
   auto it = doc.find(key);
   if (it == doc.end()) return "";
@@ -42,7 +32,7 @@ std::string ReadWeapon(const json& doc, const char* key, PropData::WeaponStats& 
   float uses = 1.0f;
   std::string wear = "DEGENERATEONUSE";
   for (std::string why :
-       {String(w, "weaponName", stats.weaponName), Number(w, "timesToUse", uses, 1),
+       {String(w, "weaponName", stats.weaponName), DataFile::ReadNumber(w, "timesToUse", uses, 1),
         String(w, "degenerateType", wear), String(w, "useSound", stats.useSound),
         String(w, "breakSound", stats.breakSound)}) {
     if (!why.empty()) return fmt::format("{}.{}", key, why);
@@ -60,6 +50,7 @@ std::string ReadWeapon(const json& doc, const char* key, PropData::WeaponStats& 
     return fmt::format("{}.attack.{}", key, why);
   }
   stats.attack = a.record;
+  stats.hitTime = a.hitTime;
   out = std::move(stats);
   return "";
 }
@@ -85,16 +76,17 @@ std::string PropData::FromJson(const json& doc, PropData& out) {
   if (!doc.is_object()) return "expected an object";
   PropData d;
   float restore = 0.0f;
-  for (std::string why : {ReadWeapon(doc, "knife", d.knife), ReadWeapon(doc, "bat", d.bat),
-                          ReadWeapon(doc, "ball", d.ball), Number(doc, "RestoreHP", restore, 1),
-                          Number(doc, "pickUpRange", d.pickUpRange, 0.1f),
-                          Number(doc, "crateSpawnChance", d.crateSpawnChance, 0),
-                          Number(doc, "projectileSpeed", d.projectileSpeed, 0.1f),
-                          Number(doc, "projectileLifeTime", d.projectileLifeTime, 0.1f),
-                          Number(doc, "hitEffectLifeTime", d.hitEffectLifeTime, 0.01f),
-                          Number(doc, "defendEffectLifeTime", d.defendEffectLifeTime, 0.01f),
-                          Number(doc, "dustEffectLifeTime", d.dustEffectLifeTime, 0.01f),
-                          Number(doc, "debrisLifeTime", d.debrisLifeTime, 0.01f)}) {
+  for (std::string why :
+       {ReadWeapon(doc, "knife", d.knife), ReadWeapon(doc, "bat", d.bat),
+        ReadWeapon(doc, "ball", d.ball), DataFile::ReadNumber(doc, "RestoreHP", restore, 1),
+        DataFile::ReadNumber(doc, "pickUpRange", d.pickUpRange, 0.1f),
+        DataFile::ReadNumber(doc, "crateSpawnChance", d.crateSpawnChance, 0),
+        DataFile::ReadNumber(doc, "projectileSpeed", d.projectileSpeed, 0.1f),
+        DataFile::ReadNumber(doc, "projectileLifeTime", d.projectileLifeTime, 0.1f),
+        DataFile::ReadNumber(doc, "hitEffectLifeTime", d.hitEffectLifeTime, 0.01f),
+        DataFile::ReadNumber(doc, "defendEffectLifeTime", d.defendEffectLifeTime, 0.01f),
+        DataFile::ReadNumber(doc, "dustEffectLifeTime", d.dustEffectLifeTime, 0.01f),
+        DataFile::ReadNumber(doc, "debrisLifeTime", d.debrisLifeTime, 0.01f)}) {
     if (!why.empty()) return why;
   }
   if (doc.contains("RestoreHP")) d.RestoreHP = static_cast<int>(restore);

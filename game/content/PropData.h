@@ -25,6 +25,7 @@ class PropData {
     std::string useSound;
     std::string breakSound;
     std::shared_ptr<DamageObject> attack = std::make_shared<DamageObject>();
+    float hitTime = 0.0f;  // into the attack's animation: the blow lands, the ball leaves the hand
   };
 
   WeaponStats knife;

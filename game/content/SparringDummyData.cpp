@@ -2,29 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-
-#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/content/DataFile.h"
 
 namespace game {
-
-namespace {
-
-using nlohmann::json;
-
-std::string ReadNumber(const json& doc, const char* key, float& field) {
-  auto it = doc.find(key);
-  if (it == doc.end()) return "";
-  if (!it->is_number() || it->get<float>() < 0.0f) {
-    return fmt::format("{}: expected a number of at least 0", key);
-  }
-  field = it->get<float>();
-  return "";
-}
-
-}  // namespace
 
 SparringDummyData SparringDummyData::Load() {
   return Load(eng::Resources::dataDirectory() / kFileName);
@@ -35,7 +16,7 @@ SparringDummyData SparringDummyData::Load(const std::filesystem::path& file) {
                                            [] { return SparringDummyData{}; });
 }
 
-std::string SparringDummyData::FromJson(const json& doc, SparringDummyData& out) {
+std::string SparringDummyData::FromJson(const nlohmann::json& doc, SparringDummyData& out) {
   if (!doc.is_object()) return "expected an object";
   SparringDummyData data;
   if (auto it = doc.find("maxHp"); it != doc.end()) {
@@ -43,13 +24,13 @@ std::string SparringDummyData::FromJson(const json& doc, SparringDummyData& out)
       return "maxHp: expected a whole number above 0";
     data.maxHp = it->get<int>();
   }
-  for (std::string why :
-       {ReadNumber(doc, "attackInterval", data.attackInterval),
-        ReadNumber(doc, "reach", data.reach), ReadNumber(doc, "depthReach", data.depthReach),
-        ReadNumber(doc, "blowSpeed", data.blowSpeed),
-        ReadNumber(doc, "hitRecoveryTime", data.hitRecoveryTime),
-        ReadNumber(doc, "knockDownTime", data.knockDownTime),
-        ReadNumber(doc, "standUpTime", data.standUpTime)}) {
+  for (std::string why : {DataFile::ReadNumber(doc, "attackInterval", data.attackInterval),
+                          DataFile::ReadNumber(doc, "reach", data.reach),
+                          DataFile::ReadNumber(doc, "depthReach", data.depthReach),
+                          DataFile::ReadNumber(doc, "blowSpeed", data.blowSpeed),
+                          DataFile::ReadNumber(doc, "hitRecoveryTime", data.hitRecoveryTime),
+                          DataFile::ReadNumber(doc, "knockDownTime", data.knockDownTime),
+                          DataFile::ReadNumber(doc, "standUpTime", data.standUpTime)}) {
     if (!why.empty()) return why;
   }
   if (data.blowSpeed <= 0.0f) return "blowSpeed: must be above 0";

@@ -16,6 +16,7 @@
 #include "game/content/PlayerAttackData.h"
 #include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
+#include "game/content/PropData.h"
 #include "game/content/SparringDummy.h"
 #include "game/content/SparringDummyData.h"
 #include "game/fighters/HealthSystem.h"
@@ -76,7 +77,7 @@ void Build(eng::Scene& scene) {
   ArenaSceneParts::FinishUi(ArenaSceneParts::AddUi(scene));
   PlayerAttackData attacks = PlayerAttackData::Load();
   std::shared_ptr<const eng::AnimatorController> controller =
-      PlayerAnimatorController::Build(attacks);
+      PlayerAnimatorController::Build(attacks, PropData::Shipped().ball);
   PlayerFighterTemplate::Spawn(scene, PlayerFighterData::Load(), attacks, controller,
                                {TrainingArenaScene::kPlayerStartX, 0.02f, 0});
   AddDummy(scene, attacks, controller);

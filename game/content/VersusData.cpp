@@ -13,27 +13,6 @@ using nlohmann::json;
 
 constexpr float kDefaultMoveSeconds = 1.0f;
 
-std::string ReadVec3(const json& doc, const char* key, glm::vec3& out) {
-  auto it = doc.find(key);
-  if (it == doc.end()) return "";
-  if (!it->is_array() || it->size() != 3) return fmt::format("{}: expected [x, y, z]", key);
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (!(*it)[i].is_number()) return fmt::format("{}: expected [x, y, z]", key);
-    out[static_cast<int>(i)] = (*it)[i].get<float>();
-  }
-  return "";
-}
-
-std::string ReadNumber(const json& doc, const char* key, float& out) {
-  auto it = doc.find(key);
-  if (it == doc.end()) return "";
-  if (!it->is_number() || it->get<float>() < 0.0f) {
-    return fmt::format("{}: expected a number of at least 0", key);
-  }
-  out = it->get<float>();
-  return "";
-}
-
 std::string ReadHp(const json& doc, const char* key, int& out) {
   auto it = doc.find(key);
   if (it == doc.end()) return "";
@@ -59,13 +38,14 @@ const json& Section(const json& doc, const char* key) {
 }
 
 std::string ReadRing(const json& doc, VersusData::Ring& r) {
-  return First("ring", {ReadVec3(doc, "opponentAt", r.opponentAt),
-                        ReadHp(doc, "opponentMaxHp", r.opponentMaxHp),
-                        ReadNumber(doc, "opponentAttackInterval", r.opponentAttackInterval),
-                        ReadNumber(doc, "opponentDefendChance", r.opponentDefendChance),
-                        ReadHp(doc, "partnerMaxHp", r.partnerMaxHp),
-                        ReadVec3(doc, "playerPartnerHome", r.playerPartnerHome),
-                        ReadVec3(doc, "opponentPartnerHome", r.opponentPartnerHome)});
+  return First("ring",
+               {DataFile::ReadVec3(doc, "opponentAt", r.opponentAt),
+                ReadHp(doc, "opponentMaxHp", r.opponentMaxHp),
+                DataFile::ReadNumber(doc, "opponentAttackInterval", r.opponentAttackInterval),
+                DataFile::ReadNumber(doc, "opponentDefendChance", r.opponentDefendChance),
+                ReadHp(doc, "partnerMaxHp", r.partnerMaxHp),
+                DataFile::ReadVec3(doc, "playerPartnerHome", r.playerPartnerHome),
+                DataFile::ReadVec3(doc, "opponentPartnerHome", r.opponentPartnerHome)});
 }
 
 std::string ReadMoves(const json& doc, std::map<std::string, float>& out) {
@@ -82,9 +62,10 @@ std::string ReadMoves(const json& doc, std::map<std::string, float>& out) {
 }
 
 std::string ReadIntro(const json& doc, VersusData::Intro& i) {
-  return First("intro",
-               {ReadVec3(doc, "figureAt", i.figureAt), ReadVec3(doc, "cameraAt", i.cameraAt),
-                ReadVec3(doc, "cameraLookAt", i.cameraLookAt), ReadMoves(doc, i.moveSeconds)});
+  return First("intro", {DataFile::ReadVec3(doc, "figureAt", i.figureAt),
+                         DataFile::ReadVec3(doc, "cameraAt", i.cameraAt),
+                         DataFile::ReadVec3(doc, "cameraLookAt", i.cameraLookAt),
+                         ReadMoves(doc, i.moveSeconds)});
 }
 
 }  // namespace
@@ -108,7 +89,8 @@ std::string VersusData::FromJson(const json& doc, VersusData& out) {
   std::string why = ReadRing(Section(doc, "ring"), data.ring);
   if (why.empty()) why = ReadIntro(Section(doc, "intro"), data.intro);
   if (why.empty()) {
-    why = First("practice", {ReadVec3(Section(doc, "practice"), "bagAt", data.practice.bagAt)});
+    why = First("practice",
+                {DataFile::ReadVec3(Section(doc, "practice"), "bagAt", data.practice.bagAt)});
   }
   if (!why.empty()) return why;
   out = std::move(data);

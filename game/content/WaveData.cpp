@@ -2,26 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "game/content/DataFile.h"
+
 namespace game {
 
 namespace {
 
 using nlohmann::json;
 
-std::string ReadVec3(const json& doc, const char* key, glm::vec3& out) {
-  auto it = doc.find(key);
-  if (it == doc.end()) return fmt::format("{}: missing", key);
-  if (!it->is_array() || it->size() != 3) return fmt::format("{}: expected [x, y, z]", key);
-  for (int i = 0; i < 3; ++i) {
-    if (!(*it)[i].is_number()) return fmt::format("{}: expected [x, y, z]", key);
-    out[i] = (*it)[i].get<float>();
-  }
-  return "";
+// An area has no size or place of its own to fall back on.
+std::string ReadRequiredVec3(const json& doc, const char* key, glm::vec3& out) {
+  if (!doc.contains(key)) return fmt::format("{}: missing", key);
+  return DataFile::ReadVec3(doc, key, out);
 }
 
 std::string ReadArea(const json& doc, WaveData::Area& out) {
   if (!doc.is_object()) return "area: expected {\"centre\": [x, y, z], \"size\": [x, y, z]}";
-  for (std::string why : {ReadVec3(doc, "centre", out.centre), ReadVec3(doc, "size", out.size)}) {
+  for (std::string why :
+       {ReadRequiredVec3(doc, "centre", out.centre), ReadRequiredVec3(doc, "size", out.size)}) {
     if (!why.empty()) return "area." + why;
   }
   if (out.size.x <= 0.0f || out.size.y <= 0.0f || out.size.z <= 0.0f) {

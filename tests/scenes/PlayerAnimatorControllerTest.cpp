@@ -5,6 +5,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "game/content/PlayerAnimatorController.h"
 #include "game/content/PlayerAttackData.h"
+#include "game/content/PropData.h"
 #include "game/fighters/StateMachineFunctions.h"
 
 namespace scenetest {
@@ -17,9 +18,13 @@ PlayerAttackData Shipped() {
   return PlayerAttackData::Load(std::filesystem::path(TURNBUCKLE_DATA_DIR) / "player-attacks.json");
 }
 
+game::PropData Props() {
+  return game::PropData::Load(std::filesystem::path(TURNBUCKLE_DATA_DIR) / "props.json");
+}
+
 TEST(PlayerAnimatorController, HasEveryParameterMovementAndCombatWrite) {
   PlayerAttackData attacks = Shipped();
-  auto c = game::PlayerAnimatorController::Build(attacks);
+  auto c = game::PlayerAnimatorController::Build(attacks, Props().ball);
   struct Expected {
     std::string name;
     AnimatorParameterType type;
@@ -59,7 +64,7 @@ TEST(PlayerAnimatorController, HasEveryParameterMovementAndCombatWrite) {
 TEST(PlayerAnimatorController, AttackClipsHitAtTheRecordsHitTime) {
   PlayerAttackData attacks = Shipped();
   attacks.PunchCombo[1].hitTime = 0.21f;  // a retuned record moves its clip's hit frame
-  auto c = game::PlayerAnimatorController::Build(attacks);
+  auto c = game::PlayerAnimatorController::Build(attacks, Props().ball);
   std::vector<const PlayerAttackData::Attack*> all = {&attacks.GroundPunchData,
                                                       &attacks.GroundKickData};
   for (const auto* chain : {&attacks.PunchCombo, &attacks.KickCombo}) {
@@ -81,12 +86,29 @@ TEST(PlayerAnimatorController, AttackClipsHitAtTheRecordsHitTime) {
   for (const auto& e : c->state("JumpKick")->clip->events()) EXPECT_NE(e.function, "Check4Hit");
 }
 
+// Each weapon's trigger leads somewhere; the ball's throw lets the projectile go.
+TEST(PlayerAnimatorController, EveryWeaponSwingsOrThrows) {
+  const game::PropData props = Props();
+  auto c = game::PlayerAnimatorController::Build(Shipped(), props.ball);
+  for (const auto* w : {&props.knife, &props.bat, &props.ball}) {
+    const int i = c->FindParameter(w->attack->animTrigger);
+    ASSERT_GE(i, 0) << w->weaponName;
+    EXPECT_EQ(c->parameters()[i].type, AnimatorParameterType::Trigger) << w->weaponName;
+    EXPECT_NE(c->state(w->attack->animTrigger), nullptr) << w->weaponName;
+  }
+  const eng::AnimatorState* t = c->state(props.ball.attack->animTrigger);
+  EXPECT_FLOAT_EQ(t->clip->length, props.ball.attack->duration);
+  ASSERT_EQ(t->clip->events().size(), 1u);
+  EXPECT_EQ(t->clip->events()[0].function, "SpawnProjectile");
+  EXPECT_FLOAT_EQ(t->clip->events()[0].time, props.ball.hitTime);
+}
+
 // Every blow, reaction and block carries the hook, switched off: a "Ready" on
 // leaving them would free the player in the middle of the next chain step, a
 // reaction or a knock-down. Only the pickup, which nothing interrupts, says it.
 TEST(PlayerAnimatorController, OnlyThePickupSaysReadyWhenLeft) {
   PlayerAttackData attacks = Shipped();
-  auto c = game::PlayerAnimatorController::Build(attacks);
+  auto c = game::PlayerAnimatorController::Build(attacks, Props().ball);
   enum class Hook { None, Off, On };
   auto hook = [&](const std::string& state) {
     eng::AnimatorState* s = c->state(state);

@@ -11,6 +11,7 @@
 #include "game/content/PlayerAnimatorController.h"
 #include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
+#include "game/content/PropData.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/PlayerMovement.h"
@@ -79,7 +80,8 @@ TEST_F(PlayerFighterTemplateTest, SpawnBuildsTheFighterFromItsData) {
   build.KnockbackForce = 3.5f;
   build.hitRecoveryTime = 0.35f;
   auto attacks = game::PlayerAttackData::Load(kData / game::PlayerAttackData::kFileName);
-  auto controller = game::PlayerAnimatorController::Build(attacks);
+  auto controller = game::PlayerAnimatorController::Build(
+      attacks, game::PropData::Load(kData / game::PropData::kFileName).ball);
   eng::SceneObject* p =
       game::PlayerFighterTemplate::Spawn(scene(), build, attacks, controller, {1, 0, 0});
   EXPECT_EQ(p->tag, "Player");

@@ -51,8 +51,6 @@ class WaveFightRun : public SceneRun {
     SceneRun::TearDown();
   }
 
-  std::vector<std::string> names;  // read off the enemy bar during a run
-
   // A run that starts at the wave fight, whatever scene the game opens with,
   // the objective read and put away at once.
   eng::HostOptions Fight(const std::string& script) {
@@ -107,15 +105,25 @@ std::string Script(const std::vector<std::pair<double, double>>& punching, Lines
 }
 
 // Each arrival shows the enemy bar with its ring name at once; the first,
-// felled by a lethal jab, keeps it up a moment before the bar hides.
+// felled by a lethal jab, keeps it up a moment before the bar hides. When it
+// falls depends on its blocks, so the bar is read every half second.
 TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
+  struct Reading {
+    std::string name;  // empty while the bar is hidden
+    int felledHp;
+  };
+  std::vector<Reading> readings;
   eng::ScriptCommandTable::Game().Register(
       "read-bar", [](const std::vector<std::string>&) { return std::string(); },
-      [this](const eng::ScriptCommand&, eng::ScriptRunner&) {
-        names.push_back(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text);
+      [&readings](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        eng::SceneObject* name = eng::SceneObject::Find("EnemyName");
+        eng::SceneObject* first = eng::SceneObject::Find("Ramp3");
+        readings.push_back({name ? name->GetComponent<eng::Text>()->text : "",
+                            first ? first->GetComponent<game::HealthSystem>()->CurrentHp : -1});
       });
-  const int code = Run(Fight(Script(
-      {{1.0, 11.0}}, {{0.5, "read-bar"}, {0.5, "strong"}, {11.5, "dump-state"}, {11.6, "quit"}})));
+  Lines lines = {{0.5, "read-bar"}, {0.5, "strong"}, {11.5, "dump-state"}, {11.6, "quit"}};
+  for (double t = 1.25; t < 11.5; t += 0.5) lines.emplace_back(t, "read-bar");
+  const int code = Run(Fight(Script({{1.0, 11.0}}, lines)));
   eng::ScriptCommandTable::Game().Unregister("read-bar");
   ASSERT_EQ(code, 0);
   std::vector<json> d = Dumps();
@@ -123,13 +131,12 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
   json felled = Unit(d[0], "Ramp3");
   ASSERT_TRUE(felled.is_object());
   EXPECT_EQ(felled["hp"], 0);
-  eng::SceneObject* bar = eng::SceneObject::Find("EnemyHealthBar");
-  ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->activeSelf());
-  EXPECT_EQ(eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text,
-            felled["enemyName"]);
-  ASSERT_EQ(names.size(), 1u);
-  EXPECT_EQ(names[0], felled["enemyName"]) << "named on its entrance, before any blow";
+  ASSERT_FALSE(readings.empty());
+  EXPECT_EQ(readings.front().name, felled["enemyName"]) << "named on its entrance, before any blow";
+  auto down = std::find_if(readings.begin(), readings.end(),
+                           [](const Reading& r) { return r.felledHp == 0; });
+  ASSERT_NE(down, readings.end());
+  EXPECT_EQ(down->name, felled["enemyName"]) << "the bar stays up on the felled";
 }
 
 // With lethal blows the player stands its ground and meets each arrival of

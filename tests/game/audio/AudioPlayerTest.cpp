@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/audio/AudioFixture.h"
@@ -102,6 +104,23 @@ TEST_F(AudioPlayerTest, PlainEffectPlaysEveryMatchOnItsOwnSourceWithoutTiming) {
   EXPECT_FLOAT_EQ(player->source->volume, 0.8f * 0.9f);
   EXPECT_FALSE(player->source->loop);
   EXPECT_EQ(player->AudioList[0].lastTimePlayed, 0.0f);
+}
+
+// Adding a sound must not shift the draws of the fight (seeded runs replay).
+TEST_F(AudioPlayerTest, ClipChoicesVaryWithoutDrawingFromTheGameStream) {
+  MakePlayer({Item("Punch", {"a", "b", "c"})});
+  RunTo(1.0);
+  eng::Random::Seed(7);
+  for (int i = 0; i < 20; ++i) {
+    GlobalAudioPlayer::PlaySFX("Punch");
+    GlobalAudioPlayer::PlaySFXAtPosition("Punch", {0, 0, 0});
+  }
+  const float next = eng::Random::value();
+  eng::Random::Seed(7);
+  EXPECT_EQ(eng::Random::value(), next);
+  std::set<std::string> clips;
+  for (const auto& e : trace()) clips.insert(e.clip);
+  EXPECT_EQ(clips, (std::set<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(AudioPlayerTest, UnknownEffectIsLoggedByBothEffectOperations) {

@@ -12,6 +12,7 @@
 #include "game/GameFixture.h"
 #include "game/audio/TimeToLive.h"
 #include "game/content/EffectResources.h"
+#include "game/content/MatchResources.h"
 #include "game/content/PropData.h"
 #include "game/content/PropTemplates.h"
 #include "game/fighters/BreakableObject.h"
@@ -33,6 +34,7 @@ class PropTemplatesTest : public GameFixture {
     engine->AddSystem<eng::PhysicsWorld>();
     engine->AddSystem<eng::AnimationSystem>();
     game::EffectResources::Register();
+    game::MatchResources::Register();
     PropTemplates::Register();
   }
   int Count(const std::string& name) {
@@ -45,11 +47,12 @@ class PropTemplatesTest : public GameFixture {
 // Every effect loaded by name shows something and then removes itself.
 TEST_F(PropTemplatesTest, EffectsByNameShowAndRemoveThemselves) {
   const PropData& d = PropData::Shipped();
-  const std::pair<const char*, float> effects[] = {{"HitEffect", d.hitEffectLifeTime},
-                                                   {"DefendEffect", d.defendEffectLifeTime},
-                                                   {"DustEffectLand", d.dustEffectLifeTime},
-                                                   {"DustEffectJump", d.dustEffectLifeTime},
-                                                   {"DustEffectLandOne", d.dustEffectLifeTime}};
+  const std::pair<const char*, float> effects[] = {
+      {"HitEffect", d.hitEffectLifeTime},
+      {"DefendEffect", d.defendEffectLifeTime},
+      {"DustEffectLand", d.dustEffectLifeTime},
+      {"DustEffectJump", d.dustEffectLifeTime},
+      {"DustEffectLandOne", game::MatchResources::kDustLifeTime}};
   for (auto [name, life] : effects) {
     const eng::SceneTemplate* t = eng::Resources::LoadTemplate(name);
     ASSERT_NE(t, nullptr) << name;

@@ -119,6 +119,41 @@ TEST_F(PlayerMovementTest, AWallAheadStopsAndIdlesButKeepsTheFacing) {
   EXPECT_EQ(f.currentState(), UNITSTATE::WALK);
 }
 
+// The probe follows the stick, not the facing: a wall stops only the walk toward it.
+TEST_F(PlayerMovementTest, AWallOnAnySideStopsOnlyTheWalkTowardIt) {
+  struct WallCase {
+    const char* side;
+    glm::vec3 at;
+    glm::vec2 toward;
+  };
+  const WallCase walls[] = {{"screen right, world -X", {-0.55f, 1.0f, 0.0f}, {1.0f, 0.0f}},
+                            {"screen left, world +X", {0.55f, 1.0f, 0.0f}, {-1.0f, 0.0f}},
+                            {"far side, world -Z", {0.0f, 1.0f, -0.55f}, {0.0f, 1.0f}},
+                            {"near side, world +Z", {0.0f, 1.0f, 0.55f}, {0.0f, -1.0f}}};
+  for (const WallCase& c : walls) {
+    for (DIRECTION facing : {DIRECTION::Left, DIRECTION::Right}) {
+      SCOPED_TRACE(std::string(c.side) +
+                   (facing == DIRECTION::Left ? ", facing left" : ", facing right"));
+      const glm::vec3 size =
+          c.toward.x != 0.0f ? glm::vec3(0.2f, 2.0f, 4.0f) : glm::vec3(4.0f, 2.0f, 0.2f);
+      eng::SceneObject* wall = Box("Rope", c.at, size, environmentLayer);
+      Fighter f = Standing(facing);
+      f.stick->dir = c.toward;
+      Frames(10);
+      EXPECT_TRUE(f.movement->WallInFront());
+      EXPECT_EQ(f.currentState(), UNITSTATE::IDLE);
+      EXPECT_NEAR(glm::length(f.root->transform().position() * glm::vec3(1, 0, 1)), 0.0f, 1e-3f);
+      f.stick->dir = -c.toward;
+      Frames(2);
+      EXPECT_FALSE(f.movement->WallInFront());
+      EXPECT_EQ(f.currentState(), UNITSTATE::WALK);
+      eng::Destroy(f.root);
+      eng::Destroy(wall);
+      Frames();
+    }
+  }
+}
+
 TEST_F(PlayerMovementTest, OutOfTheCameraViewThePlayerStops) {
   eng::SceneObject* cam = Create("Camera");
   cam->tag = "MainCamera";
