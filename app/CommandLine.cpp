@@ -27,6 +27,21 @@ CLI::Validator Seconds(bool zeroAllowed) {
       "SECONDS");
 }
 
+// CLI11's range check lets "nan" through.
+CLI::Validator RenderScale() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        try {
+          std::size_t used = 0;
+          const double v = std::stod(text, &used);
+          if (used == text.size() && v >= 0.25 && v <= 1.0) return {};
+        } catch (const std::exception&) {
+        }
+        return "expects a fraction from 0.25 to 1, not '" + text + "'";
+      },
+      "FRACTION");
+}
+
 CLI::Validator Assignment() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -83,6 +98,11 @@ void AddOptions(CLI::App& cli, Options& options) {
            }
          },
          "the window's size in pixels, WIDTHxHEIGHT (default 1280x720)")
+      ->excludes("--headless");
+  cli.add_option("--render-scale", options.renderScale,
+                 "draw the 3D view at this fraction of the window's resolution, 0.25 to 1, "
+                 "under a full-resolution UI (default 1)")
+      ->check(RenderScale())
       ->excludes("--headless");
 }
 

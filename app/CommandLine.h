@@ -23,7 +23,8 @@ struct Options {
   std::optional<double> screenshotAt;
   std::string frameLogFile;
   int windowWidth = 1280, windowHeight = 720;
-  bool autoplay = false;  // the bot plays from the first frame
+  float renderScale = 1.0f;  // the 3D view's resolution, a fraction of the window's
+  bool autoplay = false;     // the bot plays from the first frame
 };
 
 class CommandLine {

@@ -53,6 +53,7 @@ eng::HostOptions HostOptionsFrom(const app::Options& options) {
   host.frameLogFile = options.frameLogFile;
   host.windowWidth = options.windowWidth;
   host.windowHeight = options.windowHeight;
+  host.renderScale = options.renderScale;
   // The fight is framed for a 16:9 phone held sideways; other windows get bars
   // around it rather than more or less of the ring, and the UI keeps to their corners.
   host.viewAspect = 16.0f / 9.0f;

@@ -1,8 +1,9 @@
 // A fight-sized frame under Mesa's software renderer: the game's arena, the
-// game's own fighter figures (none, 18, or a crowd of 200) and 100 UI quads,
-// most of them text, at 1280x720 on an OpenGL 3.3 core context with a pbuffer
-// (EGL, as SDL's offscreen driver makes it). Reports the median frame time
-// (the goal is 16 ms on two cores) and the draw calls per frame.
+// game's own fighter figures (none, 18, or a crowd of 200) or as many plain
+// figures of ten parts, and 100 UI quads, most of them text, at 1280x720 on an
+// OpenGL 3.3 core context with a pbuffer (EGL, as SDL's offscreen driver makes
+// it), the 3D view at a render scale. Reports the median frame time (the goal
+// is 16 ms on two cores), the draw calls and triangles per frame.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -14,21 +15,26 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 // The render tests' pbuffer context (tests/ is on the bench include path).
+#include "engine/core/Resources.h"
 #include "engine/render/GlContext.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/FighterFigure.h"
+#include "game/content/FighterFigureDetail.h"
 #include "game/content/FighterLook.h"
 
 namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr int kTenParts = 10;
 
 // The game's own figure, as a match draws it, in a colour of its own.
 void AddFigure(eng::Scene& scene, glm::vec3 at, glm::vec4 color) {
@@ -40,17 +46,58 @@ void AddFigure(eng::Scene& scene, glm::vec3 at, glm::vec4 color) {
   game::FighterFigure::Build(*root, look);
 }
 
+// Ten parts of the game figure's shapes and detail, standing: a torso, a head
+// and two segments per limb, each its own renderer.
+void AddTenPartFigure(eng::Scene& scene, glm::vec3 at, glm::vec4 color) {
+  static const game::FighterFigureDetail detail = game::FighterFigureDetail::Load();
+  static const auto box = eng::Mesh::Box();
+  static const auto ball = detail.Ball();
+  static const auto limb = detail.Limb();
+  struct Piece {
+    const std::shared_ptr<eng::Mesh>* mesh;
+    glm::vec3 offset;
+    glm::vec3 scale;
+  };
+  const Piece pieces[] = {
+      {&box, {0, 1.2f, 0}, {0.5f, 0.6f, 0.27f}},
+      {&ball, {0, 1.68f, 0}, {0.24f, 0.27f, 0.25f}},
+      {&limb, {-0.32f, 1.3f, 0}, {0.13f, 0.15f, 0.13f}},
+      {&limb, {0.32f, 1.3f, 0}, {0.13f, 0.15f, 0.13f}},
+      {&limb, {-0.34f, 1.0f, 0}, {0.11f, 0.13f, 0.11f}},
+      {&limb, {0.34f, 1.0f, 0}, {0.11f, 0.13f, 0.11f}},
+      {&limb, {-0.12f, 0.7f, 0}, {0.16f, 0.2f, 0.16f}},
+      {&limb, {0.12f, 0.7f, 0}, {0.16f, 0.2f, 0.16f}},
+      {&limb, {-0.12f, 0.25f, 0}, {0.13f, 0.19f, 0.13f}},
+      {&limb, {0.12f, 0.25f, 0}, {0.13f, 0.19f, 0.13f}},
+  };
+  eng::SceneObject* root = scene.CreateObject("Figure");
+  root->transform().SetPosition(at);
+  root->transform().SetRotation(eng::Rotation::Euler(0.0f, at.x * 20.0f, 0.0f));
+  for (const Piece& piece : pieces) {
+    eng::SceneObject* part = eng::CreateObject("Part", &root->transform());
+    part->transform().SetLocalPosition(piece.offset);
+    part->transform().SetLocalScale(piece.scale);
+    auto* renderer = part->AddComponent<eng::MeshRenderer>();
+    renderer->mesh = *piece.mesh;
+    renderer->material.color = color;
+  }
+}
+
 glm::vec3 FigurePlace(int i, int figures) {
   if (figures <= 18) return {-5.0f + (i % 6) * 2.0f, 0.0f, -4.0f + (i / 6) * 3.5f};
   return {-11.4f + (i % 20) * 1.2f, 0.0f, -7.0f + (i / 20) * 1.5f};
 }
 
-void BuildScene(eng::Scene& scene, int figures) {
+void BuildScene(eng::Scene& scene, int figures, int parts) {
   game::ArenaBuilder::Build(scene);
   for (int i = 0; i < figures; ++i) {
     const float shade = static_cast<float>(i % 18);
-    AddFigure(scene, FigurePlace(i, figures),
-              glm::vec4(0.2f + 0.04f * shade, 0.3f, 0.9f - 0.04f * shade, 1.0f));
+    const glm::vec4 color(0.2f + 0.04f * shade, 0.3f, 0.9f - 0.04f * shade, 1.0f);
+    if (parts == kTenParts) {
+      AddTenPartFigure(scene, FigurePlace(i, figures), color);
+    } else {
+      AddFigure(scene, FigurePlace(i, figures), color);
+    }
   }
   eng::SceneObject* eye = scene.CreateObject("Main Camera");
   eye->tag = "MainCamera";
@@ -96,10 +143,13 @@ void BM_FightFrame(benchmark::State& state) {
     return;
   }
   eng::Time::Reset();
+  eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
   auto engine = std::make_unique<eng::Engine>();
-  BuildScene(engine->activeScene(), static_cast<int>(state.range(0)));
+  BuildScene(engine->activeScene(), static_cast<int>(state.range(0)),
+             static_cast<int>(state.range(1)));
   eng::Renderer& renderer = engine->AddSystem<eng::Renderer>();
   renderer.SetViewportSize(kWidth, kHeight);
+  renderer.SetRenderScale(static_cast<float>(state.range(2)) / 100.0f);
   eng::Texture atlas = NoiseTexture(512, 1), iconA = NoiseTexture(64, 2),
                iconB = NoiseTexture(64, 3);
   eng::UiDrawList ui;
@@ -125,14 +175,15 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["meshes"] = stats.meshesDrawn;
   state.counters["ui_quads"] = stats.uiQuads;
   state.counters["triangles"] = stats.triangles;
+  state.counters["render_scale"] = stats.renderScale;
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   engine.reset();
 }
+// Parts: the game's own figure (21) or the plain one of ten.
 BENCHMARK(BM_FightFrame)
-    ->ArgName("figures")
-    ->Arg(0)
-    ->Arg(18)
-    ->Arg(200)
+    ->ArgNames({"figures", "parts", "scale_pct"})
+    ->ArgsProduct({{0, 18, 200}, {21}, {100, 50}})
+    ->ArgsProduct({{200}, {kTenParts}, {100, 50}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);

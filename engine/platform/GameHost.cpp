@@ -127,6 +127,7 @@ void GameHost::AddRenderer() {
   }
   renderer_->SetViewportSize(Screen::width(), Screen::height());
   renderer_->SetViewAspect(options_.viewAspect);
+  renderer_->SetRenderScale(options_.renderScale);
   ui_.ConnectRenderer(*renderer_);
 }
 

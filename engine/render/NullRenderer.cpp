@@ -17,7 +17,7 @@ void NullRenderer::Render(const UiDrawList& ui) {
     return;
   }
   for (Camera* camera : cameras) {
-    RenderQueue::Collect(*camera, items_, stats_);
+    RenderQueue::Collect(*camera, renderScale(), items_, stats_);
     stats_.meshesDrawn += static_cast<int>(items_.size());
     meshBatches_.Split(items_);
     stats_.meshBatches += static_cast<int>(meshBatches_.batches().size());

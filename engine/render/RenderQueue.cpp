@@ -44,12 +44,13 @@ bool HasMesh(MeshRenderer& renderer) {
 
 }  // namespace
 
-void RenderQueue::Collect(const Camera& camera, std::vector<RenderItem>& out, RenderStats& stats) {
+void RenderQueue::Collect(const Camera& camera, float pixelScale, std::vector<RenderItem>& out,
+                          RenderStats& stats) {
   out.clear();
   const Frustum::Planes frustum = camera.frustumPlanes();
   const glm::vec3 eye = camera.transform().position();
   const glm::vec3 forward = camera.transform().forward();
-  const float pixelsPerUnit = PixelsPerUnit(camera);
+  const float pixelsPerUnit = PixelsPerUnit(camera) * pixelScale;
   for (MeshRenderer* renderer : MeshRenderer::enabledRenderers()) {
     if (!HasMesh(*renderer)) continue;
     const Mesh& mesh = *renderer->mesh;
@@ -65,6 +66,7 @@ void RenderQueue::Collect(const Camera& camera, std::vector<RenderItem>& out, Re
     const float diameter = 2.0f * glm::length(extents);
     const float pixels = depth > diameter ? diameter * pixelsPerUnit / depth : 1e30f;
     const std::shared_ptr<Mesh>& drawn = DetailFor(renderer->mesh, pixels);
+    if (drawn->indices.empty()) continue;  // too small for this detail to show
     out.push_back({renderer, drawn.get(), &drawn, model, depth});
   }
   std::stable_sort(out.begin(), out.end(),

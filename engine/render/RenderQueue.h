@@ -27,7 +27,10 @@ struct RenderItem {
 // pixels fail the depth test before they are shaded.
 class RenderQueue {
  public:
-  static void Collect(const Camera& camera, std::vector<RenderItem>& out, RenderStats& stats);
+  // `pixelScale`: the drawn picture's pixels per camera pixel, which the
+  // level of detail follows.
+  static void Collect(const Camera& camera, float pixelScale, std::vector<RenderItem>& out,
+                      RenderStats& stats);
   // What Collect logs about renderers without a mesh, for frames that collect nothing.
   static void ReportMissingMeshes();
   // The mesh, or the stand-in of the detail its size in pixels calls for.

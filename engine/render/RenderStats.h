@@ -11,7 +11,8 @@ struct RenderStats {
   int triangles = 0;
   int uiQuads = 0;
   int uiBatches = 0;
-  int drawCalls = 0;  // meshBatches + uiBatches
+  int drawCalls = 0;         // meshBatches + uiBatches
+  float renderScale = 1.0f;  // of the 3D view, each side
 };
 
 }  // namespace eng

@@ -6,6 +6,13 @@
 
 namespace eng {
 
+namespace {
+
+// Below a quarter, text-sized details of the 3D view (a glove, a rope) are lost.
+constexpr float kFewestRenderScale = 0.25f;
+
+}  // namespace
+
 void RenderSystem::Present(float /*dt*/) {
   ui_.Clear();
   if (uiSource_ && WantsUi()) uiSource_(ui_);
@@ -25,6 +32,15 @@ RenderSystem::PixelRect RenderSystem::viewRect() const {
   return {(viewport_ - size) / 2, size};
 }
 
+void RenderSystem::SetRenderScale(float scale) {
+  renderScale_ = scale >= kFewestRenderScale ? std::min(scale, 1.0f) : kFewestRenderScale;
+}
+
+glm::ivec2 RenderSystem::sceneSize() const {
+  const glm::ivec2 view = viewRect().size;
+  return glm::max(glm::ivec2(glm::round(glm::vec2(view) * renderScale_)), glm::ivec2(1));
+}
+
 const std::vector<Camera*>& RenderSystem::PrepareCameras() {
   cameras_ = Camera::allCameras();
   std::stable_sort(cameras_.begin(), cameras_.end(),
@@ -37,6 +53,7 @@ const std::vector<Camera*>& RenderSystem::PrepareCameras() {
 
 void RenderSystem::BeginFrame() {
   stats_ = {};
+  stats_.renderScale = renderScale_;
 }
 
 void RenderSystem::EndFrame() {

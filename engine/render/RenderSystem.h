@@ -47,6 +47,12 @@ class RenderSystem : public EngineSystem {
   void SetViewAspect(float aspect) { viewAspect_ = aspect; }
   float viewAspect() const { return viewAspect_; }
   PixelRect viewRect() const;
+  // The 3D view is drawn at this fraction of the view's size (each side,
+  // 0.25 to 1) and stretched over it; the UI keeps the full resolution.
+  void SetRenderScale(float scale);
+  float renderScale() const { return renderScale_; }
+  // The view's size in the pixels the 3D view is drawn at.
+  glm::ivec2 sceneSize() const;
 
   const RenderStats& stats() const { return stats_; }
   int framesRendered() const { return frames_; }
@@ -60,6 +66,7 @@ class RenderSystem : public EngineSystem {
   RenderStats stats_;
   glm::ivec2 viewport_{1280, 720};
   float viewAspect_ = 0.0f;
+  float renderScale_ = 1.0f;
 
  private:
   UiSource uiSource_;

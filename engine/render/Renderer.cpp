@@ -49,13 +49,38 @@ void Renderer::DrawCameras() {
     reportedNoCamera_ = true;
     return;
   }
+  if (renderScale() < 1.0f && DrawCamerasScaled(cameras)) return;
   const bool barred = BeginView();
+  DrawEachCamera(cameras, !barred, 1.0f);
+  EndView(barred);
+}
+
+void Renderer::DrawEachCamera(const std::vector<Camera*>& cameras, bool clearFirst,
+                              float pixelScale) {
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    ClearFor(cameras[i], i == 0 && !barred);
-    RenderQueue::Collect(*cameras[i], items_, stats_);
+    ClearFor(cameras[i], i == 0 && clearFirst);
+    RenderQueue::Collect(*cameras[i], pixelScale, items_, stats_);
     meshPass_.Draw(*cameras[i], items_, RenderSettings::Active(), meshes_, stats_);
   }
-  EndView(barred);
+}
+
+// Into the offscreen target at the render scale, then stretched over the view.
+// False when there is no target to draw into.
+bool Renderer::DrawCamerasScaled(const std::vector<Camera*>& cameras) {
+  GLint window = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+  const glm::ivec2 scene = sceneSize();
+  if (!target_.Bind(scene)) return false;
+  const PixelRect view = viewRect();
+  glViewport(0, 0, scene.x, scene.y);
+  DrawEachCamera(cameras, true, static_cast<float>(scene.y) / view.size.y);
+  const GLuint into = static_cast<GLuint>(window);
+  // The stretched picture covers the view; only bars need a clear.
+  glBindFramebuffer(GL_FRAMEBUFFER, into);
+  if (view != PixelRect{{0, 0}, viewport_}) ClearFor(nullptr, true);
+  target_.BlitTo(into, {view.origin.x, viewport_.y - view.origin.y - view.size.y}, view.size);
+  glViewport(0, 0, viewport_.x, viewport_.y);
+  return true;
 }
 
 // Bars (black) where the view does not reach, then drawing kept to the view.

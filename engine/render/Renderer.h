@@ -7,6 +7,7 @@
 #include "engine/render/MeshPass.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SceneTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiPass.h"
 
@@ -45,6 +46,8 @@ class Renderer final : public RenderSystem {
   static bool ContextIsEs();
   void ClearFor(const Camera* camera, bool first);
   void DrawCameras();
+  void DrawEachCamera(const std::vector<Camera*>& cameras, bool clearFirst, float pixelScale);
+  bool DrawCamerasScaled(const std::vector<Camera*>& cameras);
   bool BeginView();
   void EndView(bool barred);
   void SaveRequestedScreenshots();
@@ -56,6 +59,7 @@ class Renderer final : public RenderSystem {
   bool reportedGlError_ = false;
   MeshCache meshes_;
   MeshPass meshPass_;
+  SceneTarget target_;
   UiPass ui_;
   std::vector<RenderItem> items_;
   std::vector<std::filesystem::path> screenshots_;

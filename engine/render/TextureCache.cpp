@@ -34,6 +34,10 @@ TextureCache::~TextureCache() {
 void TextureCache::Init() {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = NewTexture();
+  // Looks the same, and a software renderer fetches one texel instead of four
+  // for each pixel of the flat panels.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   Fill(1, 1, white);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Objects.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/FighterFigureDetail.h"
 
 namespace game {
 
@@ -22,16 +23,25 @@ struct Part {
   int colour;  // 0 skin, 1 primary, 2 secondary
 };
 
+// Built once from the designer's detail file, shared by every figure.
+const FighterFigureDetail& Detail() {
+  static const FighterFigureDetail detail = FighterFigureDetail::Load();
+  return detail;
+}
 std::shared_ptr<Mesh> Box() {
   static auto mesh = Mesh::Box();
   return mesh;
 }
+std::shared_ptr<Mesh> Trim() {
+  static auto mesh = Detail().Trim();
+  return mesh;
+}
 std::shared_ptr<Mesh> Ball() {
-  static auto mesh = Mesh::Sphere(0.5f, 12, 8);
+  static auto mesh = Detail().Ball();
   return mesh;
 }
 std::shared_ptr<Mesh> Limb() {
-  static auto mesh = Mesh::Capsule(0.5f, 2.0f, 10, 3);
+  static auto mesh = Detail().Limb();
   return mesh;
 }
 
@@ -59,10 +69,10 @@ const Part kParts[] = {
 
 // Kneepads and a mask band: small extras in the second colour.
 const Part kTrim[] = {
-    {Skeleton::kShinL, Box, {0, -0.02f, 0.05f}, {0.12f, 0.1f, 0.06f}, 2},
-    {Skeleton::kShinR, Box, {0, -0.02f, 0.05f}, {0.12f, 0.1f, 0.06f}, 2},
-    {Skeleton::kHead, Box, {0, 0.12f, 0.1f}, {0.2f, 0.05f, 0.08f}, 2},
-    {Skeleton::kPelvis, Box, {0, 0.08f, 0}, {0.37f, 0.04f, 0.25f}, 2},
+    {Skeleton::kShinL, Trim, {0, -0.02f, 0.05f}, {0.12f, 0.1f, 0.06f}, 2},
+    {Skeleton::kShinR, Trim, {0, -0.02f, 0.05f}, {0.12f, 0.1f, 0.06f}, 2},
+    {Skeleton::kHead, Trim, {0, 0.12f, 0.1f}, {0.2f, 0.05f, 0.08f}, 2},
+    {Skeleton::kPelvis, Trim, {0, 0.08f, 0}, {0.37f, 0.04f, 0.25f}, 2},
 };
 
 void Hang(Skeleton& skeleton, const Part& part, const FighterLook& look) {

@@ -68,6 +68,31 @@ TEST(CommandLineWindow, TakesWidthByHeightInPixels) {
   }
 }
 
+TEST(CommandLineRenderScale, TakesAFractionFromAQuarterToOne) {
+  const struct {
+    const char* value;
+    float scale;  // 0: refused
+  } cases[] = {{"0.5", 0.5f}, {"1", 1.0f},   {"0.25", 0.25f}, {"0.2", 0.0f},
+               {"1.5", 0.0f}, {"nan", 0.0f}, {"half", 0.0f}};
+  for (const auto& c : cases) {
+    std::vector<std::string> words = {"turnbuckle", "--render-scale", c.value};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    app::Options options;
+    testing::internal::CaptureStderr();
+    std::optional<int> code =
+        app::CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.scale > 0.0f) {
+      EXPECT_EQ(code, std::nullopt) << c.value << ": " << said;
+      EXPECT_EQ(options.renderScale, c.scale) << c.value;
+    } else {
+      EXPECT_EQ(code, 2) << c.value << ": " << said;
+      EXPECT_NE(said.find("expects a fraction from 0.25 to 1"), std::string::npos) << said;
+    }
+  }
+}
+
 struct AutoplayCase {
   std::vector<std::string> words;
   std::optional<int> code;

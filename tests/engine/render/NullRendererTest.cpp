@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -69,11 +71,14 @@ TEST_F(NullRendererTest, SmallOnScreenRoundMeshIsDrawnAsItsStandIn) {
     float distance;
     int pixelHeight;
     int triangles;
+    float renderScale = 1.0f;  // the picture drawn has fewer pixels than the window
   };
   // The capsule's bounds span 2.45 units: 153 px at 10 units on a 720 px picture,
   // 16 px (where the stand-in takes over) at 95 units; at -0.5 it straddles the eye.
-  const Case cases[] = {{10.0f, 720, full}, {200.0f, 720, light}, {200.0f, 2160, full},
-                        {90.0f, 720, full}, {100.0f, 720, light}, {-0.5f, 720, full}};
+  const Case cases[] = {
+      {10.0f, 720, full},        {200.0f, 720, light},        {200.0f, 2160, full},
+      {90.0f, 720, full},        {100.0f, 720, light},        {-0.5f, 720, full},
+      {90.0f, 720, light, 0.5f}, {200.0f, 2160, light, 0.5f}, {40.0f, 720, full, 0.5f}};
   MeshRenderer* body = AddMesh(glm::vec3(0.0f));
   body->mesh = capsule;
   // Lying along the view, so that it still reaches in front of the eye at -0.5.
@@ -82,9 +87,45 @@ TEST_F(NullRendererTest, SmallOnScreenRoundMeshIsDrawnAsItsStandIn) {
     SCOPED_TRACE(testing::Message() << c.distance << " units, " << c.pixelHeight << " px");
     body->transform().SetPosition({0.0f, 1.0f, c.distance - 10.0f});
     renderer_->SetViewportSize(c.pixelHeight * 16 / 9, c.pixelHeight);
+    renderer_->SetRenderScale(c.renderScale);
     engine_.Frame(1.0f / 60.0f);
     EXPECT_EQ(renderer_->stats().triangles, c.triangles);
   }
+}
+
+TEST_F(NullRendererTest, EmptyStandInLeavesOutWhatIsTooSmallToShow) {
+  auto trim = Mesh::Box();
+  trim->distant = std::make_shared<Mesh>();
+  trim->distantBelowPixels = 20.0f;
+  MeshRenderer* pad = AddMesh(glm::vec3(0.0f));
+  pad->mesh = trim;
+  // The box's 1.73-unit diagonal: 78 px at 10 units on a 720 px picture, 12 px at 100.
+  for (float distance : {10.0f, 100.0f}) {
+    pad->transform().SetPosition({0.0f, 1.0f, distance - 10.0f});
+    engine_.Frame(1.0f / 60.0f);
+    const bool shown = distance < 50.0f;
+    EXPECT_EQ(renderer_->stats().meshesDrawn, shown ? 1 : 0) << distance;
+    EXPECT_EQ(renderer_->stats().triangles, shown ? 12 : 0) << distance;
+  }
+}
+
+TEST_F(NullRendererTest, RenderScaleSizesTheDrawnViewWithinItsBounds) {
+  const struct {
+    float asked;
+    float kept;
+    glm::ivec2 scene;
+  } cases[] = {{1.0f, 1.0f, {1280, 720}},  {0.5f, 0.5f, {640, 360}},
+               {2.0f, 1.0f, {1280, 720}},  {0.1f, 0.25f, {320, 180}},
+               {-1.0f, 0.25f, {320, 180}}, {std::nanf(""), 0.25f, {320, 180}}};
+  renderer_->SetViewportSize(1280, 720);
+  for (const auto& c : cases) {
+    renderer_->SetRenderScale(c.asked);
+    EXPECT_EQ(renderer_->renderScale(), c.kept) << c.asked;
+    EXPECT_EQ(renderer_->sceneSize(), c.scene) << c.asked;
+  }
+  renderer_->SetViewAspect(1.0f);
+  renderer_->SetRenderScale(0.5f);
+  EXPECT_EQ(renderer_->sceneSize(), glm::ivec2(360, 360)) << "half of the barred view";
 }
 
 TEST_F(NullRendererTest, StandInsChainDownByTheirOwnThresholds) {

@@ -299,6 +299,34 @@ TEST_P(RendererTest, AViewOfAnotherShapeIsDrawnBetweenBarsWithTheUiOverTheWholeF
   EXPECT_GT(down, 20);
 }
 
+// The 3D view drawn at half its size and stretched over the same place in a
+// barred frame, the UI still at full resolution on top.
+TEST_P(RendererTest, ViewAtALowerRenderScaleFillsItsPlaceUnderAFullResolutionUi) {
+  renderer_->SetViewAspect(1.0f);
+  Camera* camera = AddCamera({0.0f, 0.0f, -5.0f});
+  AddMesh("Ball", Mesh::Sphere(1.0f), {0.6f, 0.0f, 0.0f});
+  auto spanOf = [&](const Texture& picture) {
+    int across = 0;
+    for (int x = 0; x < kWidth; ++x) across += PixelAt(picture, x, kHeight / 2) != Byte(kClear);
+    return across;
+  };
+  const int fullSpan = spanOf(DrawFrame());
+  renderer_->SetRenderScale(0.5f);
+  ui_.Add({{0.0f, 0.0f}, {1.0f, 1.0f}, glm::vec2(0.0f), glm::vec2(1.0f), {1, 0, 0, 1}, nullptr});
+  Texture picture = DrawFrame();
+
+  EXPECT_EQ(renderer_->stats().renderScale, 0.5f);
+  const int bar = (kWidth - kHeight) / 2;
+  EXPECT_EQ(CountDifferent(picture, {1, 0}, {bar, kHeight}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(CountDifferent(picture, {kWidth - bar, 0}, {kWidth, kHeight}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(PixelAt(picture, bar + 1, 1), Byte(kClear));
+  EXPECT_EQ(PixelAt(picture, kWidth - bar - 2, kHeight - 2), Byte(kClear));
+  EXPECT_NE(PixelAt(picture, camera->WorldToScreenPoint({0.6f, 0.0f, 0.0f})), Byte(kClear));
+  EXPECT_NEAR(spanOf(picture), fullSpan, 3);
+  EXPECT_EQ(PixelAt(picture, 0, 0), glm::ivec4(255, 0, 0, 255)) << "a one-pixel quad stays sharp";
+  EXPECT_EQ(PixelAt(picture, 1, 0), glm::ivec4(0, 0, 0, 255));
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, ::testing::Values(GlApi::Core33, GlApi::Es30),
                          [](const auto& info) { return std::string(ApiName(info.param)); });
 
