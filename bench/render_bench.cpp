@@ -19,6 +19,7 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameFence.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -155,16 +156,31 @@ void BM_FightFrame(benchmark::State& state) {
   eng::UiDrawList ui;
   BuildUi(ui, atlas, iconA, iconB);
 
+  // Alone: each frame finished before the next begins, the whole frame's cost.
+  // Paced: as the game's window paces them (FrameFence after each swap), one
+  // frame drawn behind the calls of the next; the time is from one frame's
+  // end of calls to the next's, which is the rate a player sees.
+  const bool paced = state.range(3) != 0;
+  eng::FrameFence fence;
   std::vector<double> frames;
   const std::clock_t cpuStart = std::clock();  // all threads: llvmpipe rasterises on its own
+  auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+    if (!paced) start = std::chrono::steady_clock::now();
     renderer.Render(ui);
-    glFinish();  // llvmpipe draws behind the calls; count the whole frame
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (paced) {
+      fence.FrameSwapped();
+    } else {
+      glFinish();  // llvmpipe draws behind the calls; count the whole frame
+    }
+    const auto end = std::chrono::steady_clock::now();
+    std::chrono::duration<double> took = end - start;
+    start = end;
     state.SetIterationTime(took.count());
     frames.push_back(took.count() * 1e3);
   }
+  glFinish();
+  fence.Release();
   std::nth_element(frames.begin(), frames.begin() + frames.size() / 2, frames.end());
   const eng::RenderStats& stats = renderer.stats();
   state.counters["median_ms"] = frames[frames.size() / 2];
@@ -179,11 +195,11 @@ void BM_FightFrame(benchmark::State& state) {
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   engine.reset();
 }
-// Parts: the game's own figure (21) or the plain one of ten.
+// The figure: the game's own of 21 parts, or the plain one of ten.
 BENCHMARK(BM_FightFrame)
-    ->ArgNames({"figures", "parts", "scale_pct"})
-    ->ArgsProduct({{0, 18, 200}, {21}, {100, 50}})
-    ->ArgsProduct({{200}, {kTenParts}, {100, 50}})
+    ->ArgNames({"figures", "parts", "scale_pct", "paced"})
+    ->ArgsProduct({{0, 18, 200}, {21}, {100, 50}, {0, 1}})
+    ->ArgsProduct({{200}, {kTenParts}, {100, 50}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
