@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -27,18 +28,23 @@ class alignas(64) Transform {
 
   SceneObject* gameObject() const { return owner_; }
 
+  // Writing the value a transform already holds, to the bit, changes nothing:
+  // a crowd's fighters rewrite their facing and poses every frame.
   const glm::vec3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p) {
+    if (Same(localPosition_, p)) return;
     localPosition_ = p;
     WorldChanged();
   }
   const glm::quat& localRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q) {
+    if (Same(localRotation_, q)) return;
     localRotation_ = q;
     WorldChanged();
   }
   const glm::vec3& localScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s) {
+    if (Same(localScale_, s)) return;
     localScale_ = s;
     WorldChanged();
   }
@@ -94,6 +100,11 @@ class alignas(64) Transform {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
   };
+
+  template <class V>
+  static bool Same(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+  }
 
   const WorldPose& World() const {
     if (worldStale_) ComputeWorld();
