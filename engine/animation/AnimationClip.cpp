@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "engine/core/Rotation.h"
 
 namespace eng {
@@ -43,11 +45,41 @@ decltype(Key::value) SampleKeys(const std::vector<Key>& keys, float time, Mix mi
 
 }  // namespace
 
+// The steps of glm::slerp, split where the fraction first enters.
+RotationSpan::RotationSpan(const glm::quat& from, const glm::quat& next) : to(next) {
+  float cosTheta = glm::dot(from, next);
+  if (cosTheta < 0.0f) {
+    to = -next;
+    cosTheta = -cosTheta;
+  }
+  linear = cosTheta > 1.0f - glm::epsilon<float>();
+  if (linear) return;
+  angle = std::acos(cosTheta);
+  sinAngle = std::sin(angle);
+}
+
+glm::quat RotationSpan::At(const glm::quat& from, float a) const {
+  if (linear) {
+    return glm::quat(glm::mix(from.w, to.w, a), glm::mix(from.x, to.x, a),
+                     glm::mix(from.y, to.y, a), glm::mix(from.z, to.z, a));
+  }
+  return (std::sin((1.0f - a) * angle) * from + std::sin(a * angle) * to) / sinAngle;
+}
+
 glm::quat JointTrack::SampleRotation(float time) const {
   if (rotations.empty()) return glm::quat(1, 0, 0, 0);
-  return SampleKeys(rotations, time, [](const glm::quat& a, const glm::quat& b, float f) {
-    return glm::slerp(a, b, f);
-  });
+  if (time <= rotations.front().time) return rotations.front().value;
+  if (time >= rotations.back().time) return rotations.back().value;
+  float f = 0.0f;
+  std::size_t i = Segment(rotations, time, f);
+  return spans[i].At(rotations[i].value, f);
+}
+
+void JointTrack::MakeSpans() {
+  spans.clear();
+  for (std::size_t i = 0; i + 1 < rotations.size(); ++i) {
+    spans.emplace_back(rotations[i].value, rotations[i + 1].value);
+  }
 }
 
 glm::vec3 JointTrack::SamplePosition(float time) const {
@@ -64,13 +96,15 @@ JointTrack& AnimationClip::Track(std::string_view joint) {
   for (JointTrack& t : joints_) {
     if (t.joint == joint) return t;
   }
-  joints_.push_back(JointTrack{std::string(joint), {}, {}});
+  joints_.push_back(JointTrack{std::string(joint), {}, {}, {}});
   return joints_.back();
 }
 
 AnimationClip& AnimationClip::Rotation(std::string_view joint, float time,
                                        const glm::quat& rotation) {
-  InsertSorted(Track(joint).rotations, RotationKey{time, glm::normalize(rotation)});
+  JointTrack& track = Track(joint);
+  InsertSorted(track.rotations, RotationKey{time, glm::normalize(rotation)});
+  track.MakeSpans();
   return *this;
 }
 

@@ -22,14 +22,30 @@ struct PositionKey {
   glm::vec3 value;
 };
 
+// The slerp from one rotation key to the next with its angle worked out once:
+// a crowd samples every joint of every figure each frame. The result is
+// glm::slerp's to the bit.
+struct RotationSpan {
+  glm::quat to;  // the next key, on the same side of the sphere as this one
+  float angle = 0.0f;
+  float sinAngle = 0.0f;
+  bool linear = false;  // nearly the same rotation: mixed, not slerped
+
+  RotationSpan(const glm::quat& from, const glm::quat& next);
+  glm::quat At(const glm::quat& from, float fraction) const;
+};
+
 // The keys of one joint: local rotations (slerped) and, when present, local positions.
 struct JointTrack {
   std::string joint;
   std::vector<RotationKey> rotations;
   std::vector<PositionKey> positions;
+  std::vector<RotationSpan> spans;  // from each rotation key to the next
 
   glm::quat SampleRotation(float time) const;
   glm::vec3 SamplePosition(float time) const;
+  // Works out the spans again after the rotation keys changed.
+  void MakeSpans();
 };
 
 // A float property of an object below the animated one ("" is the object itself):

@@ -13,6 +13,10 @@
 
 namespace eng {
 
+namespace {
+constexpr std::size_t kAnimatorsAhead = 2;
+}  // namespace
+
 AnimationSystem::AnimationSystem() = default;
 
 AnimationSystem::~AnimationSystem() = default;
@@ -34,7 +38,10 @@ AnimationSystem* AnimationSystem::Require(const Component& who, std::string_view
 }
 
 void AnimationSystem::Animate(float dt) {
-  animators_.ForEach([dt](Animator* a) { a->Advance(dt); });
+  // Each animator reads a few scattered blocks: fetching those of the ones
+  // coming up overlaps their loads with the work on this one.
+  animators_.ForEach([dt](Animator* a) { a->Advance(dt); }, [](Animator* a) { a->Prefetch(); },
+                     kAnimatorsAhead);
   animations_.ForEach([dt](Animation* a) { a->Advance(dt); });
   movers_.ForEach([dt](PathMover* m) { m->Advance(dt); });
   AdvanceTweens(dt);

@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {
@@ -103,6 +104,8 @@ void Animator::Bind() {
     values_.push_back(Value{p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
   }
   layers_.clear();
+  conditions_.clear();
+  triggers_.clear();
   bindings_.clear();
   pendingPlays_.clear();
   for (const AnimatorLayer& layer : bound_->layers()) {
@@ -132,7 +135,8 @@ void Animator::Bind() {
 }
 
 Animator::Transition Animator::Resolve(const AnimatorTransition& source) {
-  Transition t{&source, {}, {}};
+  Transition t{&source, static_cast<std::uint32_t>(conditions_.size()), 0,
+               static_cast<std::uint32_t>(triggers_.size()), 0};
   for (const AnimatorCondition& c : source.conditions) {
     int index = bound_->FindParameter(c.parameter);
     if (index < 0) {
@@ -140,9 +144,11 @@ Animator::Transition Animator::Resolve(const AnimatorTransition& source) {
                          gameObject()->name, bound_->name(), c.parameter));
     } else if (c.mode == AnimatorConditionMode::If &&
                values_[static_cast<std::size_t>(index)].type == AnimatorParameterType::Trigger) {
-      t.triggers.push_back(index);
+      triggers_.push_back(index);
+      ++t.triggerCount;
     }
-    t.conditions.push_back(Condition{index, c.mode, c.threshold});
+    conditions_.push_back(Condition{index, c.mode, c.threshold});
+    ++t.conditionCount;
   }
   return t;
 }
@@ -253,6 +259,13 @@ void Animator::Switch(int layer, int state, float normalizedTime, float fade) {
 
 // --- one frame ---
 
+void Animator::Prefetch() const {
+  PrefetchAll(layers_);
+  PrefetchAll(values_);
+  PrefetchAll(conditions_);
+  PrefetchAll(bindings_);
+}
+
 void Animator::Advance(float dt) {
   if (!EnsureBound()) return;
   const float step = std::max(0.0f, dt * speed);
@@ -283,7 +296,9 @@ bool Animator::UpdateLayer(int layer, float dt, glm::vec3* clipDelta) {
     if (!FireEvents(*state.clip, from, l.time)) return false;
   }
   if (const Transition* t = ChooseTransition(layer, from)) {
-    for (int trigger : t->triggers) values_[static_cast<std::size_t>(trigger)].b = false;
+    for (std::uint32_t i = 0; i < t->triggerCount; ++i) {
+      values_[static_cast<std::size_t>(triggers_[t->firstTrigger + i])].b = false;
+    }
     Switch(layer, t->source->to, 0.0f, t->source->duration);
   }
   return isActiveAndEnabled();
@@ -317,7 +332,8 @@ const Animator::Transition* Animator::ChooseTransition(int layer, double previou
 }
 
 bool Animator::ConditionsHold(const Transition& t) const {
-  for (const Condition& c : t.conditions) {
+  for (std::uint32_t i = 0; i < t.conditionCount; ++i) {
+    const Condition& c = conditions_[t.firstCondition + i];
     if (c.parameter < 0) return false;
     const Value& v = values_[static_cast<std::size_t>(c.parameter)];
     const bool isFlag =

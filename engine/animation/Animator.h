@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,8 @@ class Animator : public Component {
 
   // One frame of `dt` seconds; the AnimationSystem calls it.
   void Advance(float dt);
+  // Asks for the memory Advance reads first, ahead of the call.
+  void Prefetch() const;
 
  private:
   struct Value {
@@ -78,10 +81,15 @@ class Animator : public Component {
     AnimatorConditionMode mode;
     float threshold;
   };
+  // Its conditions and the triggers it consumes when taken are runs of
+  // conditions_ and triggers_: a frame tests a dozen ways out per animator,
+  // and one block read beats a dozen small ones.
   struct Transition {
     const AnimatorTransition* source;
-    std::vector<Condition> conditions;
-    std::vector<int> triggers;  // consumed when taken
+    std::uint32_t firstCondition;
+    std::uint32_t conditionCount;
+    std::uint32_t firstTrigger;
+    std::uint32_t triggerCount;
   };
   struct StateRuntime {
     std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
@@ -142,6 +150,8 @@ class Animator : public Component {
   const AnimatorController* bound_ = nullptr;
   std::shared_ptr<const AnimatorController> boundRef_;
   std::vector<Value> values_;
+  std::vector<Condition> conditions_;
+  std::vector<int> triggers_;
   std::vector<LayerRuntime> layers_;
   std::vector<std::unique_ptr<ClipBinding>> bindings_;
   PropertySetters setters_;

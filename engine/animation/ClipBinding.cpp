@@ -4,6 +4,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneObject.h"
 
@@ -56,7 +57,7 @@ void ClipBinding::BindJoints(SceneObject& root) {
                                clip_->name, track.joint));
       continue;
     }
-    joints_.push_back(JointTarget{Ref<SceneObject>(object), &track});
+    joints_.push_back(JointTarget{Ref<SceneObject>(object), &track, &object->transform()});
   }
 }
 
@@ -99,6 +100,9 @@ int ClipBinding::ObjectIndex(SceneObject* object) {
 }
 
 void ClipBinding::Apply(float time, float weight) {
+  // A crowd's joints lie all over the heap: every one is asked for first. A
+  // transform that has gone costs nothing; the writes below check the object.
+  for (const JointTarget& target : joints_) PrefetchBytes(target.transform, 1);
   const bool blend = weight < 1.0f;
   for (const JointTarget& target : joints_) {
     SceneObject* object = target.object.get();

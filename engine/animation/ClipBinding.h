@@ -37,6 +37,7 @@ class ClipBinding {
   struct JointTarget {
     Ref<SceneObject> object;
     const JointTrack* track;
+    const Transform* transform;  // the object's, only to be fetched early
   };
   const std::vector<JointTarget>& joints() const { return joints_; }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
+
 namespace eng {
 
 // The components a system advances. Removing during a pass leaves a hole that
@@ -22,8 +24,20 @@ class ComponentList {
   }
   template <class F>
   void ForEach(F&& call) {
+    ForEach(
+        call, [](T*) {}, 0);
+  }
+  // The same, fetching memory early: the item twice `distance` places further
+  // on is asked for, and `ahead` is called on the one `distance` places on,
+  // whose own memory is by then at hand.
+  template <class F, class A>
+  void ForEach(F&& call, A&& ahead, std::size_t distance) {
     const std::size_t count = items_.size();
     for (std::size_t i = 0; i < count; ++i) {
+      if (distance > 0) {
+        if (i + 2 * distance < count) PrefetchBytes(items_[i + 2 * distance], sizeof(T));
+        if (i + distance < count && items_[i + distance]) ahead(items_[i + distance]);
+      }
       if (T* item = items_[i]) call(item);
     }
     if (holes_) {

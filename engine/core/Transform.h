@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,7 @@ class SceneObject;
 // The world placement is kept until a local value of this transform or of one
 // above it changes, or it moves to another parent; then it is worked out again
 // on the next read.
-class Transform {
+class alignas(64) Transform {
  public:
   explicit Transform(SceneObject* owner) : owner_(owner) {}
   // Unlinks both ways: no child or parent is left pointing at it.
@@ -27,18 +28,23 @@ class Transform {
 
   SceneObject* gameObject() const { return owner_; }
 
+  // Writing the value a transform already holds, to the bit, changes nothing:
+  // a crowd's fighters rewrite their facing and poses every frame.
   const glm::vec3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p) {
+    if (Same(localPosition_, p)) return;
     localPosition_ = p;
     WorldChanged();
   }
   const glm::quat& localRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q) {
+    if (Same(localRotation_, q)) return;
     localRotation_ = q;
     WorldChanged();
   }
   const glm::vec3& localScale() const { return localScale_; }
   void SetLocalScale(const glm::vec3& s) {
+    if (Same(localScale_, s)) return;
     localScale_ = s;
     WorldChanged();
   }
@@ -95,6 +101,11 @@ class Transform {
     glm::vec3 scale{1.0f};
   };
 
+  template <class V>
+  static bool Same(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+  }
+
   const WorldPose& World() const {
     if (worldStale_) ComputeWorld();
     return world_;
@@ -106,19 +117,21 @@ class Transform {
 
   static inline std::uint64_t changeCount_ = 0;
 
-  SceneObject* owner_;
+  // What a write of a local value touches shares the first cache line: a
+  // crowd's animators and bodies write thousands of transforms a frame.
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
-  mutable WorldPose world_;
-  mutable glm::mat4 inverse_{1.0f};
   // A stale transform has only stale ones below it: a read works out the
   // parents first, so marking can stop at the first stale one it meets.
   mutable bool worldStale_ = true;
   mutable bool inverseStale_ = true;
   std::uint32_t worldVersion_ = 0;
+  std::vector<Transform*> children_;
+  SceneObject* owner_;
+  mutable WorldPose world_;
+  mutable glm::mat4 inverse_{1.0f};
 };
 
 }  // namespace eng

@@ -11,6 +11,8 @@ std::vector<MeshRenderer*>& Registry() {
   return renderers;
 }
 
+std::uint64_t switchedOn = 0;
+
 }  // namespace
 
 MeshRenderer::~MeshRenderer() {
@@ -21,6 +23,7 @@ void MeshRenderer::OnEnable() {
   auto& renderers = Registry();
   if (std::find(renderers.begin(), renderers.end(), this) == renderers.end()) {
     renderers.push_back(this);
+    ++switchedOn;
   }
 }
 
@@ -35,6 +38,10 @@ void MeshRenderer::Unregister() {
 
 const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() {
   return Registry();
+}
+
+std::uint64_t MeshRenderer::enabledVersion() {
+  return switchedOn;
 }
 
 bool MeshRenderer::ReportMissingMesh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ class MeshRenderer : public Component {
 
   // Renderers that are switched on, in the order they were switched on.
   static const std::vector<MeshRenderer*>& enabledRenderers();
+  // Changes each time a renderer is switched on.
+  static std::uint64_t enabledVersion();
 
   // True the first time only, so a missing mesh is reported once.
   bool ReportMissingMesh();

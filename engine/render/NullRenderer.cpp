@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace eng {
 
@@ -12,7 +13,12 @@ void NullRenderer::Render(const UiDrawList& ui) {
   BeginFrame();
   const std::vector<Camera*>& cameras = PrepareCameras();
   if (!counting_) {
-    RenderQueue::ReportMissingMeshes();
+    // A crowd has thousands of renderers: only a frame after one was switched
+    // on looks for a missing mesh.
+    if (MeshRenderer::enabledVersion() != checkedVersion_) {
+      checkedVersion_ = MeshRenderer::enabledVersion();
+      RenderQueue::ReportMissingMeshes();
+    }
     EndFrame();
     return;
   }

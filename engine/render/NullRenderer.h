@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/MeshBatches.h"
@@ -16,7 +17,8 @@ class NullRenderer final : public RenderSystem {
   void Render(const UiDrawList& ui) override;
   // Finding what is seen costs a large share of a headless frame; a run that
   // never reads the counts switches it off (cameras still take the viewport
-  // size, for pointer rays, and a renderer without a mesh is still reported).
+  // size, for pointer rays, and a renderer switched on without a mesh is still
+  // reported on the next frame).
   void SetCounting(bool on) { counting_ = on; }
   bool WantsUi() const override { return counting_; }
   // Nothing is drawn, so nothing can be saved: the request is logged.
@@ -27,6 +29,7 @@ class NullRenderer final : public RenderSystem {
   MeshBatches meshBatches_;
   std::vector<UiBatch> batches_;
   bool counting_ = true;
+  std::uint64_t checkedVersion_ = ~std::uint64_t{0};  // of MeshRenderer::enabledVersion()
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/enemies/EnemyActions.h"
@@ -17,28 +18,39 @@ bool Lying(UNITSTATE state) {
          state == UNITSTATE::DEATH;
 }
 
+bool Exists(const eng::Component& c) {
+  return c.isAlive() && !c.destroyed();
+}
+
 }  // namespace
 
 void CrowdReaction::Update() {
-  std::vector<eng::Ref<eng::SceneObject>> down;
+  // A crowd of opponents hangs thousands of objects in the scene: the fighters
+  // are asked through their state components instead of every object by tag.
+  down_.swap(wasDown_);
+  down_.clear();
   bool fell = false;
-  for (const char* tag : {"Player", "Enemy"}) {
-    for (eng::SceneObject* unit : eng::SceneObject::FindGameObjectsWithTag(tag)) {
-      if (!IsDown(*unit)) continue;
-      down.emplace_back(unit);
-      const bool wasDown = std::any_of(down_.begin(), down_.end(),
-                                       [unit](const auto& seen) { return seen.get() == unit; });
-      fell = fell || !wasDown;
-    }
+  for (const EnemyActions* enemy : EnemyActions::instances()) {
+    if (!Exists(*enemy) || !Lying(enemy->enemyState)) continue;
+    fell = NoteDown(*enemy->gameObject()) || fell;
   }
-  down_ = std::move(down);
+  for (const UnitState* state : UnitState::instances()) {
+    if (!Exists(*state) || !Lying(state->currentState)) continue;
+    // An opponent body speaks for its object.
+    if (state->gameObject()->GetComponent<EnemyActions>()) continue;
+    fell = NoteDown(*state->gameObject()) || fell;
+  }
   if (fell && eng::Time::time - lastCheer_ >= minTimeBetweenCheers) Cheer();
 }
 
-bool CrowdReaction::IsDown(eng::SceneObject& unit) {
-  if (auto* enemy = unit.GetComponent<EnemyActions>()) return Lying(enemy->enemyState);
-  if (auto* state = unit.GetComponent<UnitState>()) return Lying(state->currentState);
-  return false;
+bool CrowdReaction::NoteDown(eng::SceneObject& unit) {
+  if (!unit.activeInHierarchy() || unit.scene() != &eng::SceneManager::GetActiveScene() ||
+      !(unit.CompareTag("Player") || unit.CompareTag("Enemy"))) {
+    return false;
+  }
+  down_.emplace_back(&unit);
+  return std::none_of(wasDown_.begin(), wasDown_.end(),
+                      [&unit](const auto& seen) { return seen.get() == &unit; });
 }
 
 void CrowdReaction::Cheer() {

@@ -26,10 +26,12 @@ class CrowdReaction : public eng::Component {
   void Update() override;
 
  private:
-  static bool IsDown(eng::SceneObject& unit);
+  // Keeps a lying fighter that counts; true when it was not lying last frame.
+  bool NoteDown(eng::SceneObject& unit);
   void Cheer();
 
-  std::vector<eng::Ref<eng::SceneObject>> down_;  // fighters seen lying last frame
+  std::vector<eng::Ref<eng::SceneObject>> down_;     // fighters seen lying this frame
+  std::vector<eng::Ref<eng::SceneObject>> wasDown_;  // and last frame
   float lastCheer_ = -1e9f;
 };
 

@@ -66,6 +66,11 @@ EnemyActions::EnemyActions() {
   Expose("Defend", &EnemyActions::Defend);
   Expose("DestroyUnit", &EnemyActions::DestroyUnit);
   Expose("SetRandomValues", &EnemyActions::SetRandomValues);
+  instances_.push_back(this);
+}
+
+EnemyActions::~EnemyActions() {
+  std::erase(instances_, this);
 }
 
 // ---- Hooks ----

@@ -106,6 +106,10 @@ class EnemyActions : public eng::Component, public IDamagable<DamageObject> {
   std::vector<UNITSTATE> defendableStates = {UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
 
   EnemyActions();
+  ~EnemyActions() override;
+
+  // Every opponent body that exists (enabled or not), in no set order.
+  static const std::vector<EnemyActions*>& instances() { return instances_; }
 
   // First frame: the scene's objects exist; the player is found by tag if not set.
   void OnStart();
@@ -149,6 +153,8 @@ class EnemyActions : public eng::Component, public IDamagable<DamageObject> {
   float VerticalSpeed() const;
   void SetTrigger(const std::string& name);
   void SetFloat(const std::string& name, float value);
+
+  static inline std::vector<EnemyActions*> instances_;
 };
 
 }  // namespace game

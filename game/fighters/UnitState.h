@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "game/fighters/UNITSTATE.h"
 
@@ -11,7 +13,16 @@ class UnitState : public eng::Component {
  public:
   UNITSTATE currentState = UNITSTATE::IDLE;
 
+  UnitState();
+  ~UnitState() override;
+
   void SetState(UNITSTATE state);
+
+  // Every one that exists (enabled or not), in no set order.
+  static const std::vector<UnitState*>& instances() { return instances_; }
+
+ private:
+  static inline std::vector<UnitState*> instances_;
 };
 
 }  // namespace game

@@ -222,6 +222,11 @@ TEST_F(NullRendererTest, WithoutCountingNothingIsCollectedYetCamerasAndReportsHo
   EXPECT_EQ(camera_->pixelWidth(), 1920);
   EXPECT_EQ(log.Count("MeshRenderer on 'Mesh' has no mesh; nothing is drawn"), 1);
   EXPECT_EQ(renderer_->framesRendered(), 2);
+
+  // One switched on later is looked at too.
+  AddMesh(glm::vec3(2.0f, 0.0f, 0.0f))->mesh = nullptr;
+  engine_.Frame(1.0f / 60.0f);
+  EXPECT_EQ(log.Count("MeshRenderer on 'Mesh' has no mesh; nothing is drawn"), 2);
 }
 
 TEST_F(NullRendererTest, ScreenshotRequestIsLoggedNotSaved) {

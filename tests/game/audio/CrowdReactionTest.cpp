@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "game/audio/AudioFixture.h"
 #include "game/audio/CrowdReaction.h"
@@ -65,6 +66,42 @@ TEST_F(CrowdReactionTest, TheCrowdRoarsWhenAFighterGoesDownAtMostOnceInAWhile) {
     EXPECT_EQ(heard("Roar").size(), static_cast<std::size_t>(step.cheers)) << step.what;
   }
   for (const std::string& h : heard("Roar")) EXPECT_EQ(h, "Cheer oneshot");
+}
+
+// Only a fighter counts: an active object tagged "Player" or "Enemy" with an
+// opponent body or a player's state; the body speaks for an object with both.
+TEST_F(CrowdReactionTest, OnlyActiveTaggedFightersAreWatched) {
+  const struct {
+    const char* what;
+    const char* tag;
+    bool active;
+    bool body;        // an opponent body, lying
+    bool state;       // a player's state, lying
+    bool bodyStands;  // with both: the body is standing
+    bool cheered;
+  } cases[] = {
+      {"an opponent", "Enemy", true, true, false, false, true},
+      {"the player's state on an opponent", "Enemy", true, false, true, false, true},
+      {"an untagged body", "Untagged", true, true, false, false, false},
+      {"a body tagged otherwise", "Respawn", true, true, false, false, false},
+      {"a switched-off opponent", "Enemy", false, true, false, false, false},
+      {"a standing body over a lying state", "Player", true, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    eng::SceneObject* unit = Create("Extra");
+    unit->tag = c.tag;
+    if (c.body) {
+      auto* body = unit->AddComponent<game::EnemyActions>();
+      body->enemyState = c.bodyStands ? UNITSTATE::IDLE : UNITSTATE::DEATH;
+    }
+    if (c.state) unit->AddComponent<game::UnitState>()->currentState = UNITSTATE::KNOCKDOWN;
+    unit->SetActive(c.active);
+    const std::size_t before = heard("Roar").size();
+    StepSeconds(0.1);
+    EXPECT_EQ(heard("Roar").size() - before, c.cheered ? 1u : 0u) << c.what;
+    eng::Destroy(unit);
+    StepSeconds(3.0);
+  }
 }
 
 TEST_F(CrowdReactionTest, CheeringDrawsNoRandomNumber) {
