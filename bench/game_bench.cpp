@@ -133,6 +133,8 @@ std::vector<double> BarePhysicsFrames(eng::GameHost& host, std::size_t frames) {
 void BM_WaveFightFrame(benchmark::State& state) {
   auto host = StartWaveFight(static_cast<int>(state.range(0)));
   if (!host) return state.SkipWithError("the wave fight did not start");
+  auto* world = host->engine().GetSystem<eng::PhysicsWorld>();
+  const double stepsBefore = world->stepSeconds();
   std::vector<double> frames;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -141,11 +143,17 @@ void BM_WaveFightFrame(benchmark::State& state) {
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
             .count());
   }
+  // The step as the fight runs it: the same bodies, driven into each other,
+  // with their contacts; the bare step below lets them coast.
+  const double inFrameUs =
+      1e6 * (world->stepSeconds() - stepsBefore) / static_cast<double>(frames.size());
   const std::vector<double> physics = BarePhysicsFrames(*host, frames.size());
   state.counters["frame_median_us"] = Median(frames);
   state.counters["frame_mean_us"] = Mean(frames);
   state.counters["physics_mean_us"] = Mean(physics);
   state.counters["game_over_physics"] = Mean(frames) / Mean(physics);
+  state.counters["physics_in_frame_us"] = inFrameUs;
+  state.counters["game_over_physics_in_frame"] = Mean(frames) / inFrameUs;
 }
 BENCHMARK(BM_WaveFightFrame)
     ->ArgName("opponents")

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -180,6 +181,7 @@ PhysicsWorld* PhysicsWorld::FindForQuery() {
 }
 
 void PhysicsWorld::PhysicsStep(float dt) {
+  const auto start = std::chrono::steady_clock::now();
   impl_->registry.SyncForStep();
   impl_->HoldJoints();
   impl_->registry.PrepareStep(dt);
@@ -189,6 +191,7 @@ void PhysicsWorld::PhysicsStep(float dt) {
   impl_->registry.Sync();
   impl_->tracker.Update(impl_->world, impl_->registry.proxies());
   impl_->Dispatch();
+  stepSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 glm::vec3 PhysicsWorld::gravity() const {

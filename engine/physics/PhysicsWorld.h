@@ -34,6 +34,9 @@ class PhysicsWorld : public EngineSystem {
   static PhysicsWorld* FindForQuery();
 
   void PhysicsStep(float dt) override;
+  // Wall time spent in PhysicsStep since the world was made, for benchmarks
+  // that set what a game adds against the step it runs.
+  double stepSeconds() const { return stepSeconds_; }
 
   glm::vec3 gravity() const;
   void SetGravity(const glm::vec3& gravity);
@@ -63,6 +66,7 @@ class PhysicsWorld : public EngineSystem {
 
  private:
   struct Impl;
+  double stepSeconds_ = 0.0;
   std::unique_ptr<Impl> impl_;
 };
 
