@@ -52,6 +52,10 @@ target_include_directories(stb_system SYSTEM INTERFACE "${web_include}/stb")
 if(TURNBUCKLE_TESTS)
   # Debian ships GoogleTest's sources; built here with the rest (it names its GTest:: targets).
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+  # Not optimised: GoogleTest's own code is not where the tests spend their time.
+  foreach(library gtest gtest_main gmock gmock_main)
+    target_compile_options(${library} PRIVATE -O0)
+  endforeach()
 endif()
 include(GoogleTest)
 
