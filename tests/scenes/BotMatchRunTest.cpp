@@ -31,7 +31,7 @@ TEST_F(BotMatchRun, ThreeOneVersusOneMatchesOneAgainstEachOpponent) {
   int wins = 0;
   const int code = Play(
       "at 0 autoplay standing RetryButton RateLaterButton VideoYesButton\nat 0 autoplay route" +
-          route + "\nat 0 autoplay on 3\n",
+          route + "\nat 0 autoplay on 9\n",
       1800, [&] {
         const std::vector<std::string> results = Results();
         const int won = static_cast<int>(std::count(results.begin(), results.end(), "won"));
