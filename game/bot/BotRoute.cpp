@@ -60,6 +60,7 @@ void BotRoute::AddStanding(const std::vector<std::string>& buttons) {
 void BotRoute::Clear() {
   route_.clear();
   standing_.clear();
+  settled_.reset();
   aim_.reset();
 }
 
@@ -73,6 +74,12 @@ std::optional<std::string> BotRoute::Choose(const BotView& view, double now, std
     tapAt_ = now + std::uniform_real_distribution<double>(kReactionMin, kReactionMax)(random);
   }
   if (now < tapAt_) return std::nullopt;
+  if (settled_ && !BotView::Showing(settled_->until)) {
+    route_.push_front(*settled_);
+    settled_.reset();
+    aim_.reset();
+    return std::nullopt;
+  }
   return aim_;
 }
 
@@ -80,6 +87,7 @@ void BotRoute::Tapped(const std::string& button) {
   if (roaming_) ++wandered_[button];
   const bool once = !route_.empty() && route_.front().until.empty();
   if (once && route_.front().button == button) route_.pop_front();
+  settled_.reset();
   aim_.reset();
 }
 
@@ -87,6 +95,7 @@ void BotRoute::Tapped(const std::string& button) {
 void BotRoute::DropDoneSteps(const BotView& view) {
   while (!route_.empty() && !route_.front().until.empty() && view.Shows(route_.front().button) &&
          BotView::Showing(route_.front().until)) {
+    settled_ = route_.front();
     route_.pop_front();
   }
 }

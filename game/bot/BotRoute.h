@@ -51,6 +51,9 @@ class BotRoute {
   bool roaming_ = false;
   std::map<std::string, int> wandered_;  // taps while roaming, by button
   std::optional<std::string> aim_;       // seen and about to be tapped
+  // The repeated step last taken as done: a pick can change again as its
+  // panel settles, so it is looked at once more before the next tap.
+  std::optional<Step> settled_;
   double tapAt_ = 0.0;
 };
 

@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/match/CheatPartner.h"
+#include "game/match/Countdown.h"
 #include "game/match/EnemyCheatPartner.h"
 #include "game/match/Gameoverscript.h"
 #include "game/state/GameConstants.h"
@@ -139,11 +140,25 @@ void AddHelpButton(Gameplayscript& control) {
   if (control.gameOverScript) control.gameOverScript->helpbtn = control.helpButton;
 }
 
-void AddWaveSystem(eng::Scene& scene, eng::SceneObject* opponent) {
+// The career HUD's countdown and waiting count stay hidden here, where a
+// search by name cannot find them: the sequencer is handed them instead.
+void HandHudTo(EnemyWaveSystem& sequencer, const Gameplayscript& control) {
+  sequencer.timer = control.timer.get();
+  if (control.remainigPlayersDialogue) {
+    sequencer.playerRemaingText = control.remainigPlayersDialogue->GetComponent<eng::Text>();
+  }
+  if (!control.ui) return;
+  if (eng::Transform* caption = control.ui->transform().Find("TimerText")) {
+    sequencer.TimerText = caption->gameObject();
+  }
+}
+
+void AddWaveSystem(eng::Scene& scene, const Gameplayscript& control, eng::SceneObject* opponent) {
   eng::SceneObject* o = scene.CreateObject("EnemyWaveSystem");
   o->tag = "EnemyWaveSystem";
   auto* sequencer = o->AddComponent<EnemyWaveSystem>();
   sequencer->activateSlowMotionOnLastHit = true;
+  HandHudTo(*sequencer, control);
   EnemyWave wave;
   wave.WaveName = "Ring";
   if (opponent) wave.EnemyList.emplace_back(opponent);
@@ -178,7 +193,7 @@ void VersusRing::Build(eng::Scene& scene, Gameplayscript& control) {
   AddPlayerPartner(scene, control, data, cast, joystick, *ring);
   ring->SetActive(false);  // the controller shows it in one-versus-one
   control.OneVSOne = ring;
-  AddWaveSystem(scene, chosen);
+  AddWaveSystem(scene, control, chosen);
   VersusIntro::Build(scene, control, data);
   CareerOnlyScreens::Hide(control);
 }

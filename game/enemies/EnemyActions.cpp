@@ -28,6 +28,7 @@ namespace game {
 namespace {
 
 constexpr float kGroundProbeLift = 0.1f;
+constexpr float kGroundProbeWidth = 0.5f;  // of the body's radius
 // Below this a falling body has not started to fall: a resting body jitters by less.
 constexpr float kRestingDrift = 1e-4f;
 constexpr float kEdgeRayLift = 0.3f;
@@ -183,8 +184,12 @@ bool EnemyActions::IsGrounded() {
   // and has neither moved up or down nor started to fall is still on it (gravity
   // pulls it down the step after the ground goes).
   if (StillResting(b.center.y)) return true;
-  glm::vec3 bottom = b.center - glm::vec3(0.0f, b.extents.y - kGroundProbeLift, 0.0f);
-  isGrounded = eng::Physics::CheckCapsule(b.center, bottom, CapsuleRadius(), CollisionLayer);
+  // Narrower than the body and reaching as deep below it: a wall the body
+  // leans on is no ground, or a knock-down beside the ropes climbs them.
+  const float radius = CapsuleRadius() * kGroundProbeWidth;
+  const float below = b.extents.y - kGroundProbeLift + CapsuleRadius() - radius;
+  glm::vec3 bottom = b.center - glm::vec3(0.0f, below, 0.0f);
+  isGrounded = eng::Physics::CheckCapsule(b.center, bottom, radius, CollisionLayer);
   groundProbeHeight = b.center.y;
   return isGrounded;
 }

@@ -65,14 +65,15 @@ void EnemyWaveSystem::FindSceneServices() {
   eng::SceneObject* controller = eng::SceneObject::Find("GamePlayScript");
   gameplayscript = controller ? controller->GetComponent<Gameplayscript>() : nullptr;
   if (!gameplayscript) eng::Log::Warning("I have not founded the gameobject");
-  timer = CountdownOn(eng::SceneObject::Find("Timer"));
+  // A scene that hides its HUD pieces hands them over set; others are found.
+  if (!timer) timer = CountdownOn(eng::SceneObject::Find("Timer"));
   if (!timer) eng::Log::Warning("I have not founded the Timer");
   eng::SceneObject* sound = eng::SceneObject::Find("Sound Manger");
   soundManager = sound ? sound->GetComponent<SoundManagerScript>() : nullptr;
-  if (eng::SceneObject* text = eng::SceneObject::Find("PlayerReamingTExt")) {
-    playerRemaingText = text->GetComponent<eng::Text>();
-  } else {
-    eng::Log::Warning("no HUD text found with name: PlayerReamingTExt");
+  if (!playerRemaingText) {
+    eng::SceneObject* text = eng::SceneObject::Find("PlayerReamingTExt");
+    if (text) playerRemaingText = text->GetComponent<eng::Text>();
+    if (!text) eng::Log::Warning("no HUD text found with name: PlayerReamingTExt");
   }
   if (!TimerText) TimerText = eng::SceneObject::Find("TimerText");
   if (!TimerText) eng::Log::Warning("no HUD text found with name: TimerText");
@@ -119,8 +120,11 @@ bool EnemyWaveSystem::ArrivalIndexInList() const {
          static_cast<std::size_t>(enemy) < EnemyWaves.front().EnemyList.size();
 }
 
+// A countdown the mode hides has nothing to show and could run no routine.
 void EnemyWaveSystem::StartTimer() {
-  if (timer) timer->CallOperation("startTimer", kArrivalInterval);
+  if (timer && timer->gameObject()->activeInHierarchy()) {
+    timer->CallOperation("startTimer", kArrivalInterval);
+  }
 }
 
 void EnemyWaveSystem::ShowPlayersRemaining() {

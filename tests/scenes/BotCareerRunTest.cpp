@@ -69,7 +69,7 @@ using BotCareerRun = BotRun;
 TEST_F(BotCareerRun, AFreshInstallIsPlayedThroughTheTenLevelsBuyingTheSecondFighter) {
   const int buyAfter = LevelThatPaysForTheSecondFighter();
   const std::string script = std::string(kStanding) + "at 0 autoplay route " +
-                             CareerRoute(buyAfter) + "\nat 0 autoplay on 1\n";
+                             CareerRoute(buyAfter) + "\nat 0 autoplay on 11\n";
   const int code = Play(script, 3600, [this] { return Wins(Results()) == kLevels; });
   ASSERT_EQ(code, 0);
   const std::vector<std::string> results = Results();

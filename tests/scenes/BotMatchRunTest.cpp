@@ -31,7 +31,7 @@ TEST_F(BotMatchRun, ThreeOneVersusOneMatchesOneAgainstEachOpponent) {
   int wins = 0;
   const int code = Play(
       "at 0 autoplay standing RetryButton RateLaterButton VideoYesButton\nat 0 autoplay route" +
-          route + "\nat 0 autoplay on 3\n",
+          route + "\nat 0 autoplay on 9\n",
       1800, [&] {
         const std::vector<std::string> results = Results();
         const int won = static_cast<int>(std::count(results.begin(), results.end(), "won"));
@@ -44,6 +44,28 @@ TEST_F(BotMatchRun, ThreeOneVersusOneMatchesOneAgainstEachOpponent) {
   EXPECT_EQ(opponents, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
   EXPECT_EQ(SavedFile()["unlocklevel"], 1) << "one-versus-one unlocks no level";
+}
+
+// The pick is drawn again as the panel settles: however quick the thumb,
+// fight is tapped only with the wanted opponent on the stand, and that
+// opponent is the one fought.
+TEST_F(BotMatchRun, FightIsTappedOnlyOnceTheWantedOpponentStaysOnTheStand) {
+  for (int seed = 1; seed <= 6; ++seed) {
+    for (int wanted = 1; wanted <= kOpponents; ++wanted) {
+      int fought = 0;
+      const std::string script = fmt::format(
+          "at 0 autoplay route OneVsOneButton FighterButton1 until OneVsOneOpponent{} "
+          "FightButton\nat 0 autoplay on {}\n",
+          wanted, seed);
+      const int code = Play(script, 120, [&fought] {
+        if (eng::SceneManager::GetActiveScene().name() != "Game") return false;
+        fought = game::GameConstants::onevsoneobject;
+        return true;
+      });
+      ASSERT_EQ(code, 0);
+      EXPECT_EQ(fought, wanted) << "bot seed " << seed;
+    }
+  }
 }
 
 // Practice from the main menu: the bot works the bag for a while, then

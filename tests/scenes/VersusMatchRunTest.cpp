@@ -17,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptCommandTable.h"
+#include "engine/ui/Text.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
@@ -312,6 +313,28 @@ TEST_F(VersusRun, AMatchWonWithBothPartnersCalledInPaysTheWin) {
   EXPECT_EQ(d[1]["prefs"]["cash"], 1500);
   EXPECT_EQ(SavedFile()["cash"], 1500);
   EXPECT_EQ(SavedFile()["unlocklevel"], 3) << "a one-versus-one win unlocks no level";
+}
+
+// The career HUD stays hidden in one-versus-one, yet the wave sequencer is
+// handed what it drives there: no set-up warnings, and the count it keeps
+// still lands in the hidden text.
+TEST_F(VersusRun, AMatchStartsWithoutSetUpWarnings) {
+  std::string count = "none";
+  bool countShown = true;
+  onLook = [&] {
+    if (eng::SceneObject* waiting = Named("PlayerReamingTExt")) {
+      count = waiting->GetComponent<eng::Text>()->text;
+      countShown = waiting->activeInHierarchy();
+    }
+  };
+  ASSERT_EQ(Run(Match(2, 1, "at 11 look\nat 12 quit\n")), 0);
+  std::vector<std::string> warnings;
+  for (const auto& line : log.lines()) {
+    if (line.level != eng::LogLevel::Info) warnings.push_back(line.text);
+  }
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+  EXPECT_EQ(count, "0");
+  EXPECT_FALSE(countShown);
 }
 
 }  // namespace
