@@ -48,8 +48,7 @@ void SceneTarget::BlitTo(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size)
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, origin.x + size.x,
-                    origin.y + size.y, GL_COLOR_BUFFER_BIT,
-                    getenv("NEAREST") ? GL_NEAREST : GL_LINEAR);
+                    origin.y + size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -23,7 +23,6 @@ class SceneTarget {
   // Stretches the picture over `origin`, `size` (GL's bottom-left pixels) of
   // `framebuffer` with linear filtering, and leaves that framebuffer bound.
   void BlitTo(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size) const;
-  glm::ivec2 size() const { return size_; }
 
  private:
   bool Make(glm::ivec2 size);

@@ -190,8 +190,8 @@ void AddPlayerSpawn(eng::Scene& scene, Gameplayscript& control) {
 }
 
 // The sound-effect player and the input manager come from their resources; the
-// scene's own UI and camera stand, so none is made for them. The player it
-// makes plays the level music.
+// scene's own UI and camera stand, so none is made for them. The sound-effect
+// player it makes plays the level music.
 void AddLevelInit(eng::Scene& scene) {
   auto* init = scene.CreateObject("LevelInit")->AddComponent<LevelInit>();
   init->createAudioPlayer = true;

@@ -71,9 +71,11 @@ void EnemyWaveSystem::FindSceneServices() {
   eng::SceneObject* sound = eng::SceneObject::Find("Sound Manger");
   soundManager = sound ? sound->GetComponent<SoundManagerScript>() : nullptr;
   if (!playerRemaingText) {
-    eng::SceneObject* text = eng::SceneObject::Find("PlayerReamingTExt");
-    if (text) playerRemaingText = text->GetComponent<eng::Text>();
-    if (!text) eng::Log::Warning("no HUD text found with name: PlayerReamingTExt");
+    if (eng::SceneObject* text = eng::SceneObject::Find("PlayerReamingTExt")) {
+      playerRemaingText = text->GetComponent<eng::Text>();
+    } else {
+      eng::Log::Warning("no HUD text found with name: PlayerReamingTExt");
+    }
   }
   if (!TimerText) TimerText = eng::SceneObject::Find("TimerText");
   if (!TimerText) eng::Log::Warning("no HUD text found with name: TimerText");

@@ -12,8 +12,8 @@ namespace game {
 
 // Opens a fight scene: applies the settings asset, creates the shared services
 // the scene lacks from their resources, starts the level music a second in
-// (with the music switch on) and may open a first screen. All of it happens in Awake, before any
-// Start.
+// (with the music switch on) and may open a first screen. All of it happens
+// in Awake, before any Start.
 class LevelInit : public eng::Component {
  public:
   static constexpr const char* kAudioPlayerResource = "AudioPlayer";

@@ -21,9 +21,12 @@
 #include "fixtures/TempPath.h"
 #include "game/content/Content.h"
 #include "game/enemies/AreaColliderTrigger.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/PlayerMovement.h"
+#include "game/match/CheatPartner.h"
+#include "game/match/EnemyCheatPartner.h"
 #include "game/match/PlayerSpawnPoint.h"
 #include "game/state/GameConstants.h"
 
@@ -136,6 +139,13 @@ std::string FightScript(double from, double until) {
   std::string text = fmt::format("at {} lethal\n", from);
   for (double t = from + 0.1; t < until; t += 0.35) text += fmt::format("at {:.2f} close-in\n", t);
   return text;
+}
+
+void FrontendRun::ForgetLastMatch() {
+  game::GameConstants::ResetAllStatic2();
+  game::EnemyManager::enemyList.clear();
+  game::CheatPartner::inflictorOfPlayer = nullptr;
+  game::EnemyCheatPartner::InflictorPlayer = nullptr;
 }
 
 void FrontendRun::SetUp() {

@@ -37,6 +37,9 @@ class FrontendRun : public ::testing::Test {
   std::vector<nlohmann::json> Dumps() const;
   nlohmann::json SavedFile() const;
   void Preset(const nlohmann::json& values);
+  // What an earlier match in this process left in the game's statics: the
+  // flags, the opponents' list and the tag partners' last attackers.
+  static void ForgetLastMatch();
 
   std::filesystem::path prefsFile;
   std::vector<std::string> fighters;

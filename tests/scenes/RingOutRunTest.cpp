@@ -9,10 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/ui/Text.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
-#include "game/match/CheatPartner.h"
-#include "game/match/EnemyCheatPartner.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LevelConstants.h"
 
@@ -39,10 +36,7 @@ class RingOutRun : public FrontendRun {
  protected:
   void SetUp() override {
     FrontendRun::SetUp();
-    game::GameConstants::ResetAllStatic2();
-    game::EnemyManager::enemyList.clear();
-    game::CheatPartner::inflictorOfPlayer = nullptr;
-    game::EnemyCheatPartner::InflictorPlayer = nullptr;
+    ForgetLastMatch();
     auto& table = eng::ScriptCommandTable::Game();
     const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
     table.Register("drop", noArgs, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
@@ -69,8 +63,7 @@ class RingOutRun : public FrontendRun {
   void TearDown() override {
     for (const char* verb : {"drop", "look", "win"})
       eng::ScriptCommandTable::Game().Unregister(verb);
-    game::GameConstants::ResetAllStatic2();
-    game::EnemyManager::enemyList.clear();
+    ForgetLastMatch();
     FrontendRun::TearDown();
   }
 

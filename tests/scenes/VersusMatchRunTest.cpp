@@ -19,7 +19,6 @@
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/EnemyAI.h"
-#include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/match/CheatPartner.h"
@@ -67,10 +66,7 @@ class VersusRun : public FrontendRun {
  protected:
   void SetUp() override {
     FrontendRun::SetUp();
-    game::GameConstants::ResetAllStatic2();
-    game::EnemyManager::enemyList.clear();
-    game::CheatPartner::inflictorOfPlayer = nullptr;
-    game::EnemyCheatPartner::InflictorPlayer = nullptr;
+    ForgetLastMatch();
     auto& table = eng::ScriptCommandTable::Game();
     const auto any = [](const std::vector<std::string>&) { return std::string(); };
     table.Register("look", any,
@@ -95,10 +91,7 @@ class VersusRun : public FrontendRun {
     for (const char* verb : {"look", "hurt", "strong"}) {
       eng::ScriptCommandTable::Game().Unregister(verb);
     }
-    game::GameConstants::ResetAllStatic2();
-    game::EnemyManager::enemyList.clear();
-    game::CheatPartner::inflictorOfPlayer = nullptr;
-    game::EnemyCheatPartner::InflictorPlayer = nullptr;
+    ForgetLastMatch();
     FrontendRun::TearDown();
   }
 
