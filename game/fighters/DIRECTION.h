@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
 namespace game {
 
 // Facing along the fight's X axis; the values double as signs along X
@@ -12,5 +14,12 @@ enum class DIRECTION : std::int32_t {
   Up = 2,
   Down = -2,
 };
+
+// The facing a body shows by its rotation: a fighter turned to face Right
+// looks along world +Z, one facing Left along -Z. A fighter that has had no
+// stick input yet fights the way it was placed.
+inline DIRECTION FacingOfForward(const glm::vec3& forward) {
+  return forward.z < 0.0f ? DIRECTION::Left : DIRECTION::Right;
+}
 
 }  // namespace game

@@ -92,6 +92,8 @@ void PlayerCombat::Start() {
     eng::Log::Info("I have not founded the gameobject");
   }
   FindWeaponAnchors();
+  // Until the stick is touched the hit boxes go the way the fighter was placed.
+  if (currentDirection == DIRECTION{}) currentDirection = FacingOfForward(transform().forward());
   EnemyLayer = eng::LayerMask::NameToLayer("Enemy");
   DestroyableObjectLayer = eng::LayerMask::NameToLayer("DestroyableObject");
   EnvironmentLayer = eng::LayerMask::NameToLayer("Environment");

@@ -47,7 +47,7 @@ class PlayerCombat : public eng::Component, public IDamagable<DamageObject> {
   bool comboContinueOnHit = true;
   bool resetComboChainOnChangeCombo = false;
   float GroundAttackDistance = 1.5f;
-  DIRECTION currentDirection{};  // 0 until the first input sets it
+  DIRECTION currentDirection{};  // the spawn facing from the first frame, unless set
   bool continuePunchCombo = false;
   bool continueKickCombo = false;
   float lastAttackTime = 0.0f;

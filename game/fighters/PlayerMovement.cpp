@@ -46,6 +46,7 @@ void PlayerMovement::Start() {
   if (!rb) rb = GetComponent<eng::Rigidbody>();
   if (!playerState) playerState = GetComponent<UnitState>();
   if (!capsule) capsule = GetComponent<eng::CapsuleCollider>();
+  if (currentDirection == DIRECTION{}) currentDirection = FacingOfForward(transform().forward());
   const std::string& name = gameObject()->name;
   if (!animator) {
     eng::Log::Error("No animator found inside " + name);

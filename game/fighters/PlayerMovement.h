@@ -41,7 +41,7 @@ class PlayerMovement : public eng::Component {
   eng::LayerMask CollisionLayer;
   std::string jumpUpVoice;
   std::string jumpLandVoice;
-  DIRECTION currentDirection{};  // 0 until the first input sets it
+  DIRECTION currentDirection{};  // the spawn facing from the first frame, unless set
   glm::vec2 inputDirection{0.0f};
   bool jumpInProgress = false;
   bool isGrounded = false;

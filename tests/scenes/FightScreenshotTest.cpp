@@ -45,10 +45,9 @@ std::string WinningScript() {
   return text;
 }
 
+// One jab as the opponent walks up: its bar shows the first loss.
 std::string PunchingScript() {
-  std::string text = "at 0.2 tap ObjectiveOkButton\n";
-  for (double t = 1.0; t < 4.0; t += 0.4) text += fmt::format("at {} press PUNCH\n", t);
-  return text;
+  return "at 0.2 tap ObjectiveOkButton\nat 3.7 press PUNCH\n";
 }
 
 const glm::vec3 kHealthRed{0.86f, 0.13f, 0.12f};

@@ -121,7 +121,8 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
         readings.push_back({name ? name->GetComponent<eng::Text>()->text : "",
                             first ? first->GetComponent<game::HealthSystem>()->CurrentHp : -1});
       });
-  Lines lines = {{0.5, "read-bar"}, {0.5, "strong"}, {11.5, "dump-state"}, {11.6, "quit"}};
+  // The dump comes while the felled still lies in the ring, before its flicker ends.
+  Lines lines = {{0.5, "read-bar"}, {0.5, "strong"}, {4.5, "dump-state"}, {11.6, "quit"}};
   for (double t = 1.25; t < 11.5; t += 0.5) lines.emplace_back(t, "read-bar");
   const int code = Run(Fight(Script({{1.0, 11.0}}, lines)));
   eng::ScriptCommandTable::Game().Unregister("read-bar");

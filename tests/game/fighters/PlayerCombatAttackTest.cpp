@@ -306,6 +306,33 @@ TEST_F(PlayerCombatAttackTest, APressReachesTheAnimatorInTheFrameItIsRaised) {
   EXPECT_EQ(f.animState(), "Punch1");
 }
 
+// Before the stick is ever touched the fighter fights the way it was placed:
+// the first punch lands on the opponent in front of it.
+TEST_F(PlayerCombatAttackTest, APunchBeforeTheStickIsTouchedHitsTheOpponentInFront) {
+  struct Case {
+    float yaw;  // as placed
+    DIRECTION facing;
+  };
+  for (const Case& c : {Case{0.0f, DIRECTION::Right}, Case{180.0f, DIRECTION::Left}}) {
+    SCOPED_TRACE(c.yaw);
+    Fighter f = MakePlayer();
+    f.root->transform().SetEulerAngles(glm::vec3(0.0f, c.yaw, 0.0f));
+    f.combat->PunchCombo = {Record("Punch1")};
+    DamageCounter* ahead = Target(glm::vec3(0.9f * static_cast<float>(c.facing), 0.0f, 0.0f));
+    Frames(10);  // settled, the stick left alone
+    EXPECT_EQ(f.combat->currentDirection, c.facing);
+    EXPECT_EQ(f.movement->currentDirection, c.facing);
+    Press(INPUTACTION::PUNCH);
+    RunTo(eng::Time::time + kHitFrame + 0.05);
+    EXPECT_EQ(ahead->hits, 1);
+    EXPECT_NEAR(f.root->transform().forward().z, -static_cast<float>(c.facing), 1e-4f)
+        << "the punch keeps the facing it was placed with";
+    eng::Destroy(f.root);
+    eng::Destroy(ahead->gameObject());
+    Frames();
+  }
+}
+
 TEST_F(PlayerCombatAttackTest, RootMotionOfTheModelMovesThePlayerAlongTheFacing) {
   Fighter f = Player();
   float x0 = f.root->transform().position().x;
