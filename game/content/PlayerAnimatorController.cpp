@@ -39,13 +39,13 @@ eng::AnimatorState& OnTrigger(AnimatorController& c, const std::string& state,
 }
 
 // Leaving a state that notifies sends "Ready" whichever way it is left: into
-// the next step of a chain, a hit reaction or a knock-down too, and that Ready
-// would set the player IDLE in the middle of the new action. So the states
-// whose end the combat already times (a blow's duration, the hit recovery,
-// the released block) carry the hook switched off; only the pickup, which
-// nothing else ends and nothing interrupts, tells the unit it is free.
-void EndsInIdle(AnimatorController& c, eng::AnimatorState& s, bool notify) {
-  s.AddBehaviour<StateMachineFunctions>(notify);
+// the next step of a chain, a weapon swing, a hit reaction or a knock-down
+// too, and that Ready would set the player IDLE in the middle of the new
+// action. The combat times the end of every one of these states itself (a
+// blow's duration, the hit recovery, the released block, the pickup's 0.3 s,
+// shorter than its clip), so each carries the hook switched off.
+void EndsInIdle(AnimatorController& c, eng::AnimatorState& s) {
+  s.AddBehaviour<StateMachineFunctions>(false);
   c.AddTransition(s.name, "Idle").ExitTime(1.0f).Duration(kBlend);
 }
 
@@ -85,7 +85,7 @@ void AddAttack(AnimatorController& c, const PlayerAttackData::Attack& a, Move mo
   const std::string& trigger = a.record->animTrigger;
   c.AddTrigger(trigger);
   auto clip = PlayerAnimations::Attack(move, a.hitTime, a.record->duration);
-  EndsInIdle(c, OnTrigger(c, trigger, clip, trigger), false);
+  EndsInIdle(c, OnTrigger(c, trigger, clip, trigger));
 }
 
 // Chains longer than the three authored moves reuse the last one.
@@ -103,22 +103,20 @@ void AddThrow(AnimatorController& c, const PropData::WeaponStats& ball) {
   if (trigger.empty() || c.FindParameter(trigger) >= 0) return;
   c.AddTrigger(trigger);
   auto clip = PropTemplates::ThrowClip(ball.hitTime, ball.attack->duration);
-  EndsInIdle(c, OnTrigger(c, trigger, clip, trigger), false);
+  EndsInIdle(c, OnTrigger(c, trigger, clip, trigger));
 }
 
 void AddReactions(AnimatorController& c) {
-  EndsInIdle(c, OnTrigger(c, "Hit1", PlayerAnimations::Hit1(), "Hit1"), false);
-  EndsInIdle(c, OnTrigger(c, "Hit2", PlayerAnimations::Hit2(), "Hit2"), false);
+  EndsInIdle(c, OnTrigger(c, "Hit1", PlayerAnimations::Hit1(), "Hit1"));
+  EndsInIdle(c, OnTrigger(c, "Hit2", PlayerAnimations::Hit2(), "Hit2"));
   // The knock-down holds each pose until the combat's sequence moves it on.
   OnTrigger(c, "KnockDownUp", PlayerAnimations::KnockDownUp(), "KnockDown_Up");
   OnTrigger(c, "KnockDownDown", PlayerAnimations::KnockDownDown(), "KnockDown_Down");
   OnTrigger(c, "KnockDownEnd", PlayerAnimations::KnockDownEnd(), "KnockDown_End");
   EndsInIdle(
-      c,
-      OnTrigger(c, "StandUp", PlayerAnimations::StandUp(PlayerAnimatorController::kStandUpTime),
-                "StandUp"),
-      false);
-  EndsInIdle(c, OnTrigger(c, "Pickup", PlayerAnimations::Pickup(), "Pickup"), true);
+      c, OnTrigger(c, "StandUp", PlayerAnimations::StandUp(PlayerAnimatorController::kStandUpTime),
+                   "StandUp"));
+  EndsInIdle(c, OnTrigger(c, "Pickup", PlayerAnimations::Pickup(), "Pickup"));
   c.AddState("Victory", PlayerAnimations::Victory());
   c.AddAnyStateTransition("Victory").If("comp").IfNot("Death").ToSelf(false).Duration(kBlend);
 }

@@ -103,10 +103,11 @@ TEST(PlayerAnimatorController, EveryWeaponSwingsOrThrows) {
   EXPECT_FLOAT_EQ(t->clip->events()[0].time, props.ball.hitTime);
 }
 
-// Every blow, reaction and block carries the hook, switched off: a "Ready" on
-// leaving them would free the player in the middle of the next chain step, a
-// reaction or a knock-down. Only the pickup, which nothing interrupts, says it.
-TEST(PlayerAnimatorController, OnlyThePickupSaysReadyWhenLeft) {
+// Every blow, reaction, block and the pickup carries the hook, switched off:
+// a "Ready" on leaving them would free the player in the middle of the next
+// chain step, a weapon swing, a reaction or a knock-down. The combat times
+// each of them itself.
+TEST(PlayerAnimatorController, NoStateSaysReadyWhenLeft) {
   PlayerAttackData attacks = Shipped();
   auto c = game::PlayerAnimatorController::Build(attacks, Props().ball);
   enum class Hook { None, Off, On };
@@ -122,10 +123,9 @@ TEST(PlayerAnimatorController, OnlyThePickupSaysReadyWhenLeft) {
     return Hook::None;
   };
   for (const char* s : {"Punch1", "Punch2", "Punch3", "Kick1", "Kick2", "Kick3", "GroundPunch",
-                        "GroundKick", "Hit1", "Hit2", "Defend"}) {
+                        "GroundKick", "Hit1", "Hit2", "Defend", "Pickup"}) {
     EXPECT_EQ(hook(s), Hook::Off) << s;
   }
-  EXPECT_EQ(hook("Pickup"), Hook::On);
   for (const char* s : {"Idle", "Walk", "JumpUp", "Fall", "Land", "JumpKick", "KnockDownUp",
                         "KnockDownDown", "KnockDownEnd", "Death", "Victory"}) {
     ASSERT_NE(c->state(s), nullptr) << s;
