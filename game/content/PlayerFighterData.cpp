@@ -12,7 +12,8 @@
 // components' own values; the jump takes off at 6 m/s instead of 8 (a 1.8 m
 // rise and 1.2 s in the air rather than 3.3 m and 1.6 s, so a jump reads as a
 // hop over a blow, not a flight); a knocked-down fighter lies 0.3 s before it
-// starts to get up, so the fall lands before the stand-up begins.
+// starts to get up, so the fall lands before the stand-up begins; a blocked
+// blow flashes 0.4 m in front, just ahead of the fists of the guard (0.3 m out).
 
 namespace game {
 
@@ -47,7 +48,8 @@ std::string CheckKeys(const json& doc) {
                                       "knockdownHitCount",
                                       "KnockdownTimeout",
                                       "KnockdownUpForce",
-                                      "KnockbackForce"};
+                                      "KnockbackForce",
+                                      "defendEffectReach"};
   for (const auto& [key, value] : doc.items()) {
     bool known = false;
     for (const char* k : kKeys) known = known || key == k;
@@ -83,7 +85,8 @@ std::string PlayerFighterData::FromJson(const json& doc, PlayerFighterData& out)
         Read(doc, "knockdownHitCount", d.knockdownHitCount, 1),
         Read(doc, "KnockdownTimeout", d.KnockdownTimeout, 0.0f),
         Read(doc, "KnockdownUpForce", d.KnockdownUpForce, 0.0f),
-        Read(doc, "KnockbackForce", d.KnockbackForce, 0.0f)}) {
+        Read(doc, "KnockbackForce", d.KnockbackForce, 0.0f),
+        Read(doc, "defendEffectReach", d.defendEffectReach, 0.0f)}) {
     if (!why.empty()) return why;
   }
   out = d;

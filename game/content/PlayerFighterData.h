@@ -27,6 +27,8 @@ struct PlayerFighterData {
   float KnockdownTimeout = 0.0f;
   float KnockdownUpForce = 5.0f;
   float KnockbackForce = 4.0f;
+  // How far in front of the fighter its guard is, where a blocked blow flashes.
+  float defendEffectReach = 0.0f;
 
   static PlayerFighterData Load();
   // A missing or bad file logs one line and gives the defaults above.

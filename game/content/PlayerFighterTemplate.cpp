@@ -1,6 +1,7 @@
 #include "game/content/PlayerFighterTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/core/Rotation.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -8,6 +9,7 @@
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/PlayerAnimatorController.h"
+#include "game/content/PropTemplates.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/PlayerMovement.h"
@@ -49,12 +51,22 @@ void AddCombat(eng::SceneObject& root, const PlayerFighterData& build,
 }
 
 // Flashes and dust at the model; each removes itself.
-void AddBridge(eng::SceneObject& model) {
+void AddBridge(eng::SceneObject& model, const PlayerFighterData& build) {
   auto* bridge = model.AddComponent<UnitAnimator>();
+  bridge->defendEffectReach = build.defendEffectReach;
   bridge->DustEffectLand = FighterEffects::Dust();
   bridge->DustEffectJump = FighterEffects::Dust();
   bridge->HitEffect = FighterEffects::HitFlash();
   bridge->DefendEffect = FighterEffects::DefendFlash();
+}
+
+// Held weapons hang from the right fist and swing with it; thrown balls leave from it.
+void AddWeaponHand(eng::SceneObject& root, eng::SceneObject& model) {
+  auto* skeleton = model.GetComponent<eng::Skeleton>();
+  eng::Transform* hand = skeleton ? skeleton->joint(eng::Skeleton::kHandR) : nullptr;
+  if (!hand) return;
+  PropTemplates::AddHandAnchors(*hand->gameObject());
+  root.GetComponent<PlayerCombat>()->weaponBone = hand->gameObject();
 }
 
 }  // namespace
@@ -92,7 +104,8 @@ void PlayerFighterTemplate::Build(eng::Scene& scene, eng::SceneObject& root,
   AddMovement(root, build);
   AddCombat(root, build, attacks);
   eng::SceneObject* model = AddModel(scene, root, look, std::move(controller));
-  AddBridge(*model);
+  AddBridge(*model, build);
+  AddWeaponHand(root, *model);
 }
 
 eng::SceneObject* PlayerFighterTemplate::Spawn(

@@ -4,14 +4,12 @@
 
 #include <memory>
 
-#include "engine/animation/Skeleton.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/content/PlayerAnimatorController.h"
 #include "game/content/PlayerFighterData.h"
 #include "game/content/PlayerFighterTemplate.h"
 #include "game/content/PropData.h"
-#include "game/content/PropTemplates.h"
 
 namespace game {
 
@@ -77,9 +75,6 @@ void PlayerFighters::BuildFighter(eng::SceneObject& root, int index) {
   PlayerFighterTemplate::Build(*root.scene(), root, PlayerFighterData::Load(), attacks,
                                PlayerAnimatorController::Build(attacks, PropData::Shipped().ball),
                                fighter ? fighter->look : PlayerFighterTemplate::Look());
-  auto* skeleton = root.GetComponentInChildren<eng::Skeleton>(true);
-  eng::Transform* hand = skeleton ? skeleton->joint(eng::Skeleton::kHandR) : nullptr;
-  if (hand) PropTemplates::AddHandAnchors(*hand->gameObject());
 }
 
 }  // namespace game

@@ -336,7 +336,8 @@ void PlayerCombat::Defend(bool defend) {
     currentDirection = yaw >= 180.0f && yaw <= 256.0f ? DIRECTION::Left : DIRECTION::Right;
   }
   TurnToDir(currentDirection);
-  SetVelocity(glm::vec3(0.0f));
+  // A blocked blow pushes the guard back; holding the block stands still otherwise.
+  if (!animator || !animator->IsPushing()) SetVelocity(glm::vec3(0.0f));
   setState(UNITSTATE::DEFEND);
 }
 

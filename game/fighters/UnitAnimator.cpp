@@ -90,29 +90,33 @@ void UnitAnimator::SetDirection(DIRECTION dir) {
 }
 
 void UnitAnimator::ShowHitEffect() {
-  ShowEffect(HitEffect, kHitEffectHeight);
+  ShowEffect(HitEffect, glm::vec3(0.0f, kHitEffectHeight, 0.0f));
 }
 
 void UnitAnimator::ShowDefendEffect() {
-  ShowEffect(DefendEffect, kDefendEffectHeight);
+  const float ahead = defendEffectReach * static_cast<float>(currentDirection);
+  ShowEffect(DefendEffect, glm::vec3(ahead, kDefendEffectHeight, 0.0f));
 }
 
 void UnitAnimator::ShowDustEffectLand() {
-  ShowEffect(DustEffectLand, kDustHeight);
+  ShowEffect(DustEffectLand, glm::vec3(0.0f, kDustHeight, 0.0f));
 }
 
 void UnitAnimator::ShowDustEffectJump() {
-  ShowEffect(DustEffectJump, kDustHeight);
+  ShowEffect(DustEffectJump, glm::vec3(0.0f, kDustHeight, 0.0f));
 }
 
-void UnitAnimator::ShowEffect(const eng::SceneTemplate* effect, float height) {
+void UnitAnimator::ShowEffect(const eng::SceneTemplate* effect, glm::vec3 offset) {
   // The instance lives on its own; the template decides when it goes.
-  eng::Instantiate(effect, transform().position() + glm::vec3(0.0f, height, 0.0f),
-                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  eng::Instantiate(effect, transform().position() + offset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void UnitAnimator::AddForce(float force) {
   StartRoutine("AddForceCoroutine", AddForceCoroutine(force));
+}
+
+bool UnitAnimator::IsPushing() const {
+  return IsRoutineRunning("AddForceCoroutine");
 }
 
 eng::Routine UnitAnimator::AddForceCoroutine(float force) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,6 +27,9 @@ class UnitAnimator : public eng::Component {
   const eng::SceneTemplate* DustEffectJump = nullptr;
   const eng::SceneTemplate* HitEffect = nullptr;
   const eng::SceneTemplate* DefendEffect = nullptr;
+  // How far ahead of the unit, along its facing, the block flash shows: where
+  // its guard meets the blow. 0 shows it on the unit's own line.
+  float defendEffectReach = 0.0f;
   eng::Ref<eng::Animator> animator;
   bool isplayer = false;
 
@@ -47,6 +52,8 @@ class UnitAnimator : public eng::Component {
 
   void AddForce(float force);
   eng::Routine AddForceCoroutine(float force);
+  // The push routine is moving the owner's body.
+  bool IsPushing() const;
   eng::Routine FlickerCoroutine(float delayBeforeStart);
 
   // Animation events and the "Ready" message.
@@ -59,7 +66,7 @@ class UnitAnimator : public eng::Component {
  private:
   eng::SceneObject* owner() const;
   eng::Rigidbody* ownerBody() const;
-  void ShowEffect(const eng::SceneTemplate* effect, float height);
+  void ShowEffect(const eng::SceneTemplate* effect, glm::vec3 offset);
 };
 
 }  // namespace game

@@ -206,6 +206,32 @@ TEST_F(PlayerCombatDefenceTest, ABlockFacingTheAttackerPushesBackWithoutDamage) 
   }
 }
 
+// The push of a blocked blow moves the defender back while the block is
+// held, then the defender stands still again, still blocking.
+TEST_F(PlayerCombatDefenceTest, ABlockedBlowPushesTheDefenderBackWhileItHoldsTheBlock) {
+  for (DIRECTION facing : {DIRECTION::Right, DIRECTION::Left}) {
+    SCOPED_TRACE(static_cast<int>(facing));
+    Fighter f = Player(facing);
+    HoldDefend(f, true);
+    const float x0 = f.root->transform().position().x;
+    const float toAttacker = static_cast<float>(facing);
+    f.combat->Hit(*Blow(x0 + toAttacker));
+    RunTo(eng::Time::time + 0.3);
+    const float back = (x0 - f.root->transform().position().x) * toAttacker;
+    // 1.5 at first, eased off over the push's seven steps: a step back of a hand's width.
+    EXPECT_GT(back, 0.05f);
+    EXPECT_LT(back, 0.25f);
+    EXPECT_EQ(f.currentState(), UNITSTATE::DEFEND);
+    EXPECT_NEAR(f.rb->velocity().x, 0.0f, 1e-4f) << "the push is over";
+    const float after = f.root->transform().position().x;
+    RunTo(eng::Time::time + 0.5);
+    EXPECT_NEAR(f.root->transform().position().x, after, 1e-4f) << "no drift while blocking";
+    game::InputManager::OnDefendButtonPress(false);
+    eng::Destroy(f.root);
+    Frames();
+  }
+}
+
 TEST_F(PlayerCombatDefenceTest, AHitWhileJumpingKnocksDownUnlessJumpsAreSafe) {
   for (bool safe : {false, true}) {
     SCOPED_TRACE(safe ? "invulnerable during jumps" : "hitable during jumps");

@@ -209,6 +209,25 @@ TEST_F(UnitAnimatorTest, EffectsAppearAboveTheModelUnparented) {
   }
 }
 
+// The block flash shows its reach ahead of the unit, the way the unit faces.
+TEST_F(UnitAnimatorTest, TheBlockFlashShowsItsReachAheadAlongTheFacing) {
+  Fighter f = MakePlayer(glm::vec3(1.0f, 0.0f, 2.0f));
+  eng::SceneTemplate effect{"Block", [](eng::SceneObject&) {}};
+  f.bridge->DefendEffect = &effect;
+  f.bridge->defendEffectReach = 0.4f;
+  for (DIRECTION facing : {DIRECTION::Right, DIRECTION::Left}) {
+    SCOPED_TRACE(static_cast<int>(facing));
+    f.bridge->currentDirection = facing;
+    f.bridge->ShowDefendEffect();
+    eng::SceneObject* made = eng::SceneObject::Find("Block");
+    ASSERT_NE(made, nullptr);
+    glm::vec3 expected(1.0f + 0.4f * static_cast<float>(facing), 1.3f, 2.0f);
+    EXPECT_NEAR(glm::distance(made->transform().position(), expected), 0.0f, 1e-5f);
+    eng::Destroy(made);
+    Frames();
+  }
+}
+
 TEST_F(UnitAnimatorTest, HitFrameAndReadyReachThePlayersCombat) {
   Fighter f = MakePlayer();
   game_testing::DamageCounter* target = Target(glm::vec3(-1.0f, 0.0f, 0.0f));
