@@ -150,7 +150,8 @@ void AddDialogs(eng::SceneObject& canvas, CarSelectionScript& shop) {
   // The question names the fighter and the price when the dialog opens.
   eng::SceneObject* buy = W::Dialog("BuyDialog", canvas, "BUY THIS FIGHTER?", "", {660, 360});
   eng::SceneObject& buyBox = *buy->transform().GetChild(0)->gameObject();
-  shop.buyCarDialog_Text = buyBox.transform().Find("BuyDialogMessage")->gameObject()->GetComponent<eng::Text>();
+  shop.buyCarDialog_Text =
+      buyBox.transform().Find("BuyDialogMessage")->gameObject()->GetComponent<eng::Text>();
   W::Bind(*W::Button("BuyNoButton", buyBox, "NO", kBottom, {-140, 70}, {220, 96}, W::kQuiet, 38),
           shop, "No_BuyCar_Button");
   W::Bind(*W::Button("BuyYesButton", buyBox, "YES", kBottom, {140, 70}, {220, 96}, W::kHot, 38),

@@ -124,8 +124,8 @@ eng::SceneObject* AddMainMenuPanel(eng::SceneObject& canvas, MainMenuScript& men
                   s.operation, 28);
     x += 250;
   }
-  AddMenuButton(*panel, menu, "PrivacyPolicyButton", "PRIVACY POLICY", {0, 0}, {x, 70},
-                {230, 96}, W::kQuiet, "PrivacyPolicyShow", 22);
+  AddMenuButton(*panel, menu, "PrivacyPolicyButton", "PRIVACY POLICY", {0, 0}, {x, 70}, {230, 96},
+                W::kQuiet, "PrivacyPolicyShow", 22);
   return panel;
 }
 
@@ -282,8 +282,9 @@ std::string PrivacyPolicyText() {
   if (!links) return {};
   std::optional<std::string> text = eng::Resources::LoadText(links->privacyPolicyText);
   if (!text) {
-    eng::Log::Error(fmt::format("privacy policy not found: {}",
-                                (eng::Resources::dataDirectory() / (links->privacyPolicyText + ".txt")).string()));
+    eng::Log::Error(fmt::format(
+        "privacy policy not found: {}",
+        (eng::Resources::dataDirectory() / (links->privacyPolicyText + ".txt")).string()));
     return {};
   }
   return *text;
@@ -294,9 +295,8 @@ void AddPrivacyPolicy(eng::SceneObject& canvas, MainMenuScript& menu) {
       W::Dialog("PrivacyPolicyDialog", canvas, "PRIVACY POLICY", "", kPrivacyBox);
   eng::SceneObject& box = *dialog->transform().GetChild(0)->gameObject();
   const glm::vec2 textBox = kPrivacyBox - glm::vec2(80, 250);
-  eng::Text* text = W::Label("PrivacyPolicyText", box, PrivacyPolicyText(),
-                             kPrivacyFontSize, kCentre, {0, 10}, textBox,
-                             eng::TextAnchor::UpperLeft);
+  eng::Text* text = W::Label("PrivacyPolicyText", box, PrivacyPolicyText(), kPrivacyFontSize,
+                             kCentre, {0, 10}, textBox, eng::TextAnchor::UpperLeft);
   text->lineSpacing = 1.1f;
   W::Bind(*W::Button("PrivacyOkButton", box, "OK", kBottom, {0, 65}, {240, 90}, W::kAccent, 38),
           menu, "PrivacyPolicy_Ok");

@@ -89,8 +89,8 @@ void CarSelectionScript::RefreshLockBadges() {
   }
 }
 
-// The model on show and its name go with the stats: the arrows once changed
-// only the numbers, leaving another fighter in view.
+// The model on show and its name go with the stats, whichever way the player
+// browses, so the numbers never describe another fighter than the one in view.
 void CarSelectionScript::ShowFighter() {
   for (const auto& model : Characters) SetActive(model, false);
   SetActive(At(Characters, currentCar), true);

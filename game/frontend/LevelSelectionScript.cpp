@@ -78,8 +78,7 @@ void LevelSelectionScript::TurnToPageOf(int levelNumber) {
   auto* place = picture ? picture->GetComponent<eng::RectTransform>() : nullptr;
   if (!place) return;
   const float x = place->anchoredPosition.x + picture->transform().localPosition().x;
-  const int page =
-      std::clamp(static_cast<int>(std::floor(x / kPageWidth + 0.5f)), 0, kLastPage);
+  const int page = std::clamp(static_cast<int>(std::floor(x / kPageWidth + 0.5f)), 0, kLastPage);
   if (page == ii) return;
   glm::vec3 at = strip->transform().localPosition();
   at.x -= static_cast<float>(page - ii) * kPageWidth;

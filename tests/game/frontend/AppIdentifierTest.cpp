@@ -45,7 +45,8 @@ TEST(AppIdentifierTest, TheAndroidAppIsBuiltWithTheIdTheRateUsLinkOpens) {
                           "\\s*=\\s*new\\s+groovy\\.json\\.JsonSlurper\\(\\)\\.parse\\(file\\("
                           "\"\\$\\{repoRoot\\}/data/links\\.json\"\\)\\)");
   EXPECT_TRUE(std::regex_search(gradle, parsed)) << field[1] << " is not data/links.json";
-  EXPECT_TRUE(std::regex_search(gradle, std::regex("def\\s+repoRoot\\s*=\\s*file\\('\\.\\./\\.\\.'\\)")));
+  EXPECT_TRUE(
+      std::regex_search(gradle, std::regex("def\\s+repoRoot\\s*=\\s*file\\('\\.\\./\\.\\.'\\)")));
 
   const std::string manifest = Read(kRoot / "android/app/src/main/AndroidManifest.xml");
   ASSERT_FALSE(manifest.empty());

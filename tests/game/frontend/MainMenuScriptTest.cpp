@@ -181,13 +181,13 @@ TEST_P(LinkTest, OpensTheLinkFromTheGameData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkTest,
-    testing::Values(
-        LinkCase{"RateUsButton",
-                 "https://play.google.com/store/apps/"
-                 "details?id=com.turnbuckle.game&hl=en",
-                 1},
-        LinkCase{"MoreAppsButton",
-                 "https://play.google.com/store/apps/developer?id=Turnbuckle+Studio", 1}));
+    testing::Values(LinkCase{"RateUsButton",
+                             "https://play.google.com/store/apps/"
+                             "details?id=com.turnbuckle.game&hl=en",
+                             1},
+                    LinkCase{"MoreAppsButton",
+                             "https://play.google.com/store/apps/developer?id=Turnbuckle+Studio",
+                             1}));
 
 // No web page to fail to load: the policy ships in data/ and the game shows
 // it, whole, inside its dialog, without a link.
@@ -211,8 +211,8 @@ TEST_F(MainMenuScriptTest, ThePrivacyPolicyIsShownInTheGameAndFitsItsDialog) {
   }
   const eng::Rect box = Find("PrivacyPolicyText")->GetComponent<eng::RectTransform>()->rect();
   const std::size_t lines = text->Lines(box.width()).size();
-  const float height =
-      static_cast<float>(lines) * text->activeFont()->LineHeight(text->fontSize) * text->lineSpacing;
+  const float height = static_cast<float>(lines) * text->activeFont()->LineHeight(text->fontSize) *
+                       text->lineSpacing;
   EXPECT_LE(height, box.height()) << lines << " lines";
   Tap("PrivacyOkButton");
   EXPECT_FALSE(Shown("PrivacyPolicyDialog"));
