@@ -64,6 +64,10 @@ void AddHeader(eng::SceneObject& canvas, CarSelectionScript& shop) {
   eng::SceneObject* level = W::Panel("LevelPlate", canvas, {0, 1}, {330, -150}, {260, 64});
   shop.levelNumber_Text =
       W::Label("LevelNumberText", *level, "Level 1", 36, kCentre, {0, -2}, {240, 56});
+  // Beside the level, above the fighter on show: who it is.
+  eng::SceneObject* name = W::Panel("FighterNamePlate", canvas, {0, 1}, {640, -150}, {320, 64});
+  shop.fighterName_Text = W::Label("FighterNameText", *name, "", 36, kCentre, {0, -2}, {300, 56},
+                                   eng::TextAnchor::MiddleCenter, W::kAccent);
   eng::SceneObject* cash = W::Panel("CashPlate", canvas, {1, 1}, {-200, -60}, {340, 96});
   W::Label("CashSign", *cash, "$", 56, {0, 0.5f}, {40, -2}, {50, 80}, eng::TextAnchor::MiddleCenter,
            W::kAccent);
@@ -143,9 +147,11 @@ void AddActions(eng::SceneObject& canvas, CarSelectionScript& shop) {
 }
 
 void AddDialogs(eng::SceneObject& canvas, CarSelectionScript& shop) {
-  eng::SceneObject* buy = W::Dialog("BuyDialog", canvas, "BUY THIS FIGHTER?",
-                                    "The price comes off your cash.", {660, 360});
+  // The question names the fighter and the price when the dialog opens.
+  eng::SceneObject* buy = W::Dialog("BuyDialog", canvas, "BUY THIS FIGHTER?", "", {660, 360});
   eng::SceneObject& buyBox = *buy->transform().GetChild(0)->gameObject();
+  shop.buyCarDialog_Text =
+      buyBox.transform().Find("BuyDialogMessage")->gameObject()->GetComponent<eng::Text>();
   W::Bind(*W::Button("BuyNoButton", buyBox, "NO", kBottom, {-140, 70}, {220, 96}, W::kQuiet, 38),
           shop, "No_BuyCar_Button");
   W::Bind(*W::Button("BuyYesButton", buyBox, "YES", kBottom, {140, 70}, {220, 96}, W::kHot, 38),

@@ -1,5 +1,6 @@
 #include "game/content/MainMenuScene.h"
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/PathMover.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
@@ -34,6 +36,10 @@ using W = MenuWidgets;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
+// The privacy policy's dialog nearly fills the canvas, so the text reads at a
+// phone's size.
+constexpr glm::vec2 kPrivacyBox{1160, 680};
+constexpr float kPrivacyFontSize = 24.0f;
 
 // Where the 3D models of the pick panel stand: the player's on the screen's
 // left (world +X), the opponent's on its right.
@@ -118,11 +124,8 @@ eng::SceneObject* AddMainMenuPanel(eng::SceneObject& canvas, MainMenuScript& men
                   s.operation, 28);
     x += 250;
   }
-  // The policy's address is the button's own argument, as a link button's is.
-  auto links = eng::Resources::Load<GameLinks>(GameLinks::kResourceName);
-  eng::SceneObject* policy = W::Button("PrivacyPolicyButton", *panel, "PRIVACY POLICY", {0, 0},
-                                       {x, 70}, {230, 96}, W::kQuiet, 22);
-  W::Bind(*policy, menu, "PrivacyPolicy", links ? links->privacyPolicyPage : std::string());
+  AddMenuButton(*panel, menu, "PrivacyPolicyButton", "PRIVACY POLICY", {0, 0}, {x, 70}, {230, 96},
+                W::kQuiet, "PrivacyPolicyShow", 22);
   return panel;
 }
 
@@ -273,6 +276,33 @@ void AddSettings(eng::SceneObject& canvas, MainMenuScript& menu) {
   menu.SettingsDialog = dialog;
 }
 
+// The text is the one data/links.json names; without it the dialog opens empty.
+std::string PrivacyPolicyText() {
+  auto links = eng::Resources::Load<GameLinks>(GameLinks::kResourceName);
+  if (!links) return {};
+  std::optional<std::string> text = eng::Resources::LoadText(links->privacyPolicyText);
+  if (!text) {
+    eng::Log::Error(fmt::format(
+        "privacy policy not found: {}",
+        (eng::Resources::dataDirectory() / (links->privacyPolicyText + ".txt")).string()));
+    return {};
+  }
+  return *text;
+}
+
+void AddPrivacyPolicy(eng::SceneObject& canvas, MainMenuScript& menu) {
+  eng::SceneObject* dialog =
+      W::Dialog("PrivacyPolicyDialog", canvas, "PRIVACY POLICY", "", kPrivacyBox);
+  eng::SceneObject& box = *dialog->transform().GetChild(0)->gameObject();
+  const glm::vec2 textBox = kPrivacyBox - glm::vec2(80, 250);
+  eng::Text* text = W::Label("PrivacyPolicyText", box, PrivacyPolicyText(), kPrivacyFontSize,
+                             kCentre, {0, 10}, textBox, eng::TextAnchor::UpperLeft);
+  text->lineSpacing = 1.1f;
+  W::Bind(*W::Button("PrivacyOkButton", box, "OK", kBottom, {0, 65}, {240, 90}, W::kAccent, 38),
+          menu, "PrivacyPolicy_Ok");
+  menu.privacyPolicy_Dialog = dialog;
+}
+
 void AddExitDialog(eng::SceneObject& canvas, MainMenuScript& menu) {
   eng::SceneObject* dialog =
       W::Dialog("ExitDialog", canvas, "LEAVE THE RING?", "The belt will wait for you.", {640, 360});
@@ -314,6 +344,7 @@ void Build(eng::Scene& scene) {
   pick->mainMenuUI = menu.mainMenu_UI;
   AddSettings(*built.canvas, menu);
   AddExitDialog(*built.canvas, menu);
+  AddPrivacyPolicy(*built.canvas, menu);
   built.loading->transform().SetAsLastSibling();
 
   menu.levelSelection_UI = levels->gameObject();

@@ -4,7 +4,7 @@ namespace game {
 
 // "MainMenu": the arena at night behind the menu, a fighter walking the ring,
 // and the main-menu, level-selection and one-versus-one panels with the
-// settings and exit dialogs and the loading picture.
+// settings, exit and privacy-policy dialogs and the loading picture.
 class MainMenuScene {
  public:
   static constexpr const char* kName = "MainMenu";

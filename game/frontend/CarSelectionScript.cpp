@@ -59,10 +59,11 @@ void CarSelectionScript::Start() {
   Show(levelNumber_Text, fmt::format("Level {}", currentLevelNumber));
   eng::Prefs::SetInt(PrefKeys::car(currentCar), 1);
   RefreshLockBadges();
-  ShowStats();
+  ShowFighter();
   Tint(carPrev_Button, kGray);
   SetActive(buy_Button, false);
   SetActive(play_Button, true);
+  SetActive(lockedImage, false);
 }
 
 void CarSelectionScript::Click() {
@@ -88,9 +89,18 @@ void CarSelectionScript::RefreshLockBadges() {
   }
 }
 
+// The model on show and its name go with the stats, whichever way the player
+// browses, so the numbers never describe another fighter than the one in view.
+void CarSelectionScript::ShowFighter() {
+  for (const auto& model : Characters) SetActive(model, false);
+  SetActive(At(Characters, currentCar), true);
+  ShowStats();
+}
+
 void CarSelectionScript::ShowStats() {
   const CarSpecification* fighter = Specification(currentCar);
   if (!fighter) return;
+  Show(fighterName_Text, fighter->name);
   Show(power_Text, fighter->power);
   Show(weight_Text, fighter->weight);
   Show(torque_Text, fighter->torque);
@@ -119,7 +129,7 @@ void CarSelectionScript::NextCar() {
   Tint(carPrev_Button, kWhite);
   if (currentCar > kLastFighter - 1) return;
   if (++currentCar == kLastFighter) Tint(carNext_Button, kGray);
-  ShowStats();
+  ShowFighter();
   ApplyOwnedOrLocked();
 }
 
@@ -128,24 +138,17 @@ void CarSelectionScript::PreviousCar() {
   Tint(carNext_Button, kWhite);
   if (currentCar <= 0) return;
   if (--currentCar == 0) Tint(carPrev_Button, kGray);
-  ShowStats();
+  ShowFighter();
   ApplyOwnedOrLocked();
 }
 
+// The large lock follows the fighter picked, as it does for the arrows: an
+// owned one picked after a locked one shows no lock.
 void CarSelectionScript::characterButton(int index) {
   Click();
-  for (const auto& model : Characters) SetActive(model, false);
-  SetActive(At(Characters, index), true);
   currentCar = index;
-  ShowStats();
-  if (Owned(index)) {
-    SetActive(play_Button, true);
-    SetActive(buy_Button, false);
-    GameConstants::carNo = index + 1;
-  } else {
-    SetActive(play_Button, false);
-    SetActive(buy_Button, true);
-  }
+  ShowFighter();
+  ApplyOwnedOrLocked();
   Showcase();
 }
 
@@ -167,8 +170,14 @@ eng::Routine CarSelectionScript::EndShowcase(eng::SceneObject* model, std::strin
   if (animator) animator->SetBool(animationNames[0], true);
 }
 
+// An owned fighter is never sold again (UNLOCK ALL may have given it since
+// the buy button showed): the screen just catches up.
 void CarSelectionScript::PurchaseCar() {
   Click();
+  if (Owned(currentCar)) {
+    ApplyOwnedOrLocked();
+    return;
+  }
   const CarSpecification* fighter = Specification(currentCar);
   const int price = fighter ? fighter->price : 0;
   eng::Log::Info(fmt::format("total Cash: {}", currentCash));
@@ -176,12 +185,20 @@ void CarSelectionScript::PurchaseCar() {
   if (currentCash < price) {
     SetActive(notEnoughCash_ForCar_Dialog, true);
   } else {
+    Show(buyCarDialog_Text,
+         fmt::format("Buy {} for ${}?", fighter ? fighter->name : std::string("this fighter"),
+                     price));
     SetActive(buyCar_Dailog, true);
   }
 }
 
 void CarSelectionScript::Yes_BuyCar_Button() {
   Click();
+  if (Owned(currentCar)) {
+    SetActive(buyCar_Dailog, false);
+    ApplyOwnedOrLocked();
+    return;
+  }
   const CarSpecification* fighter = Specification(currentCar);
   eng::Prefs::SetInt(PrefKeys::car(currentCar), 1);
   SetActive(play_Button, true);
@@ -227,8 +244,12 @@ eng::Routine CarSelectionScript::LoadAfterPause(std::string scene) {
   eng::SceneManager::LoadSceneAsync(scene);
 }
 
+// The screen shows the new ownership at once, so no buy button is left
+// standing over a fighter that is now owned.
 void CarSelectionScript::UnlockAllCars() {
   for (int i = 1; i <= 4; ++i) eng::Prefs::SetInt(PrefKeys::car(i), 1);
+  RefreshLockBadges();
+  ApplyOwnedOrLocked();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace game {
 // The fighter shop: browse the fighters with the arrows or the row of
 // buttons, see their stats and prices, buy locked ones with the saved cash,
 // and start with an owned one. The choice leaves in GameConstants::carNo.
+// Whichever way the player browses, the model, the name, the stats, the
+// price and the lock shown are those of one fighter, `currentCar`.
 class CarSelectionScript : public eng::Component {
  public:
   static constexpr int kLastFighter = 3;
@@ -44,6 +46,8 @@ class CarSelectionScript : public eng::Component {
   eng::Ref<eng::SceneObject> lockedImage;
   eng::Ref<eng::SceneObject> buyCar_Dailog;
   std::vector<std::string> animationNames;
+  eng::Ref<eng::Text> fighterName_Text;   // the shown fighter's name
+  eng::Ref<eng::Text> buyCarDialog_Text;  // the confirmation's question: who, and for how much
 
   CarSelectionScript();
 
@@ -65,6 +69,7 @@ class CarSelectionScript : public eng::Component {
   static bool Owned(int index);
   const CarSpecification* Specification(int index) const;
   void RefreshLockBadges();
+  void ShowFighter();
   void ShowStats();
   void ApplyOwnedOrLocked();
   void ShowCash();

@@ -43,7 +43,7 @@ std::shared_ptr<GameLinks> GameLinks::LoadFile(const std::filesystem::path& file
     links->storeDetailsPage = RequiredText(data, "storeDetailsPage");
     links->packageIdentifier = RequiredText(data, "packageIdentifier");
     links->makerPage = RequiredText(data, "makerPage");
-    links->privacyPolicyPage = RequiredText(data, "privacyPolicyPage");
+    links->privacyPolicyText = RequiredText(data, "privacyPolicyText");
   } catch (const std::runtime_error& e) {
     eng::Log::Error(fmt::format("links unreadable: {}: {}", file.string(), e.what()));
     return nullptr;

@@ -6,8 +6,9 @@
 
 namespace game {
 
-// Where the store and web links lead: data/links.json, loaded by the
-// resource name "GameLinks".
+// Where the store links lead, and which text of data/ is the privacy policy
+// that the game shows itself: data/links.json, loaded by the resource name
+// "GameLinks".
 class GameLinks {
  public:
   static constexpr const char* kResourceName = "GameLinks";
@@ -16,7 +17,7 @@ class GameLinks {
   std::string storeDetailsPage;  // followed by the package identifier
   std::string packageIdentifier;
   std::string makerPage;
-  std::string privacyPolicyPage;
+  std::string privacyPolicyText;  // a text asset: data/<name>.txt
 
   static void RegisterResource();
   // Null, with a log line naming the file and the problem, when unusable.

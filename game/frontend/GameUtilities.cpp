@@ -30,8 +30,4 @@ void GameUtilities::moreAppsLink() {
   if (auto links = Links("maker's page")) eng::Application::OpenURL(links->makerPage);
 }
 
-void GameUtilities::PrivacyPolicyLink() {
-  if (auto links = Links("privacy policy")) eng::Application::OpenURL(links->privacyPolicyPage);
-}
-
 }  // namespace game

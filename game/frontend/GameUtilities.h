@@ -11,7 +11,6 @@ class GameUtilities {
   static void rateUsLink();
   // The store's page of the maker's apps.
   static void moreAppsLink();
-  static void PrivacyPolicyLink();
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/frontend/LevelSelectionScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
@@ -42,10 +43,49 @@ LevelSelectionScript::LevelSelectionScript() {
 
 void LevelSelectionScript::Start() {
   GameConstants::isvideoplayed = true;
-  currentLevelNumber = GameConstants::levelNo == 0 ? 1 : GameConstants::levelNo;
   UnLockedLevelNumber = eng::Prefs::GetInt(PrefKeys::unlocklevel);
+  currentLevelNumber = PlayableLevel(GameConstants::levelNo == 0 ? 1 : GameConstants::levelNo);
   RefreshLocks();
   Tint(prevLevel_Button, kGray);
+  FrameLevel(currentLevelNumber);
+  TurnToPageOf(currentLevelNumber);
+}
+
+// levelNo arrives as the program starts it (4, locked on a fresh install), as
+// 11 after the last level, or as the level chosen before the shop: START
+// plays the framed level, so the frame only ever lands on an unlocked one.
+int LevelSelectionScript::PlayableLevel(int levelNumber) const {
+  const int highest = std::max(1, std::min(UnLockedLevelNumber, kAllLevels));
+  return std::clamp(levelNumber, 1, highest);
+}
+
+void LevelSelectionScript::FrameLevel(int levelNumber) {
+  if (levelNumber < 1 || levelNumber > static_cast<int>(level_Images.size())) return;
+  eng::SceneObject* picture = level_Images[static_cast<std::size_t>(levelNumber - 1)].get();
+  auto* frame = hover ? hover->GetComponent<eng::RectTransform>() : nullptr;
+  auto* target = picture ? picture->GetComponent<eng::RectTransform>() : nullptr;
+  if (!frame || !target) return;
+  frame->SetParent(target, true);
+  frame->SetPosition(target->position());
+}
+
+// Opens the strip on the page that holds the framed level, so the player sees
+// what START will play.
+void LevelSelectionScript::TurnToPageOf(int levelNumber) {
+  eng::SceneObject* strip = levelImage_Child.get();
+  if (!strip || levelNumber < 1 || levelNumber > static_cast<int>(level_Images.size())) return;
+  eng::SceneObject* picture = level_Images[static_cast<std::size_t>(levelNumber - 1)].get();
+  auto* place = picture ? picture->GetComponent<eng::RectTransform>() : nullptr;
+  if (!place) return;
+  const float x = place->anchoredPosition.x + picture->transform().localPosition().x;
+  const int page = std::clamp(static_cast<int>(std::floor(x / kPageWidth + 0.5f)), 0, kLastPage);
+  if (page == ii) return;
+  glm::vec3 at = strip->transform().localPosition();
+  at.x -= static_cast<float>(page - ii) * kPageWidth;
+  strip->transform().SetLocalPosition(at);
+  ii = page;
+  Tint(prevLevel_Button, ii == 0 ? kGray : kWhite);
+  Tint(nextLevel_Button, ii == kLastPage ? kGray : kWhite);
 }
 
 void LevelSelectionScript::Click() {
@@ -99,13 +139,7 @@ void LevelSelectionScript::PressedLeveButton_OnClick(int pressedLeveNumber) {
     return;
   }
   currentLevelNumber = pressedLeveNumber;
-  if (pressedLeveNumber < 1 || pressedLeveNumber > static_cast<int>(level_Images.size())) return;
-  eng::SceneObject* picture = level_Images[static_cast<std::size_t>(pressedLeveNumber - 1)].get();
-  auto* frame = hover ? hover->GetComponent<eng::RectTransform>() : nullptr;
-  auto* target = picture ? picture->GetComponent<eng::RectTransform>() : nullptr;
-  if (!frame || !target) return;
-  frame->SetParent(target, true);
-  frame->SetPosition(target->position());
+  FrameLevel(pressedLeveNumber);
 }
 
 void LevelSelectionScript::Locked_OKBUtton_OnClick() {

@@ -59,6 +59,9 @@ class LevelSelectionScript : public eng::Component {
  private:
   void Click();
   void RefreshLocks();
+  int PlayableLevel(int levelNumber) const;
+  void FrameLevel(int levelNumber);
+  void TurnToPageOf(int levelNumber);
   void SlideStrip(float by);
   eng::Routine LoadFighterSelection();
   eng::Routine BackToMainMenu();

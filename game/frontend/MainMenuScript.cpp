@@ -37,6 +37,8 @@ MainMenuScript::MainMenuScript() {
   Expose("RateUsButton_OnClick", &MainMenuScript::RateUsButton_OnClick);
   Expose("MoreAppsLinks", &MainMenuScript::MoreAppsLinks);
   Expose("PrivacyPolicy", &MainMenuScript::PrivacyPolicy);
+  Expose("PrivacyPolicyShow", &MainMenuScript::PrivacyPolicyShow);
+  Expose("PrivacyPolicy_Ok", &MainMenuScript::PrivacyPolicy_Ok);
 }
 
 void MainMenuScript::Start() {
@@ -195,6 +197,17 @@ void MainMenuScript::MoreAppsLinks(std::string url) {
 
 void MainMenuScript::PrivacyPolicy(std::string url) {
   eng::Application::OpenURL(url);
+}
+
+// The policy ships inside the game and is read here, offline as the game is.
+void MainMenuScript::PrivacyPolicyShow() {
+  Click();
+  SetActive(privacyPolicy_Dialog, true);
+}
+
+void MainMenuScript::PrivacyPolicy_Ok() {
+  Click();
+  SetActive(privacyPolicy_Dialog, false);
 }
 
 }  // namespace game

@@ -12,8 +12,9 @@ namespace game {
 class OneVSOne_UI;
 
 // The main menu: the first-run set-up of the saved progress, the three mode
-// buttons, the settings and exit dialogs and the store links. Panel and scene
-// changes wait behind the loading picture.
+// buttons, the settings and exit dialogs, the store links and the privacy
+// policy, which the game shows itself. Panel and scene changes wait behind
+// the loading picture.
 class MainMenuScript : public eng::Component {
  public:
   static constexpr float kLoadingSeconds = 2.0f;
@@ -31,6 +32,7 @@ class MainMenuScript : public eng::Component {
   eng::Ref<eng::SceneObject> SettingsDialog;
   eng::Ref<eng::SceneObject> brawnMainMenu;
   eng::Ref<OneVSOne_UI> onevsone;
+  eng::Ref<eng::SceneObject> privacyPolicy_Dialog;
 
   // The stored "removeadds" as the menu last started; nothing reads it.
   static inline int removeaddsStatus = 0;
@@ -56,6 +58,8 @@ class MainMenuScript : public eng::Component {
   void RateUsButton_OnClick();
   void MoreAppsLinks(std::string url);
   void PrivacyPolicy(std::string url);
+  void PrivacyPolicyShow();
+  void PrivacyPolicy_Ok();
 
  private:
   void FirstRunSetUp();

@@ -146,6 +146,17 @@ const Road kRoads[] = {
      With(kFirstRun, {{"car0", 1}}),
      {},
      {"PlayerFighter1"}},
+    // START with no level tapped on a fresh install plays the framed level 1,
+    // not the locked level 4 that levelNo starts the program at.
+    {"FreshInstallStartPlaysTheFramedLevelOne",
+     nullptr,
+     "at 3.0 tap PlayButton\n"
+     "at 5.5 tap StartButton\n"
+     "at 8.5 tap ShopPlayButton\n"
+     "at 11.0 dump-state\nat 11.1 quit\n",
+     {{{"scene", "Game"}, {"GameConstants", {{"mode", 0}, {"levelNo", 1}, {"carNo", 1}}}}},
+     With(kFirstRun, {{"car0", 1}}),
+     {"objective:" + Objective(1)}},
     {"Practice",
      nullptr,
      std::string("at 2.6 dump-state\n") + kToPractice +

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "FrontendFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Prefs.h"
@@ -151,12 +154,12 @@ TEST_F(CarSelectionScriptTest, BrowsingOntoALockedFighterKeepsTheLastOwnedOne) {
   EXPECT_EQ(
       Find("BuyButton")->transform().GetChild(0)->gameObject()->GetComponent<eng::Text>()->text,
       std::to_string(Price(2)));
-  // The arrows change the stats, not the model on show.
-  EXPECT_TRUE(Shown("ShopFighter1"));
-  EXPECT_FALSE(Shown("ShopFighter3"));
+  // The arrows bring the fighter whose stats they show into view.
+  EXPECT_TRUE(Shown("ShopFighter3"));
+  EXPECT_FALSE(Shown("ShopFighter1"));
 }
 
-TEST_F(CarSelectionScriptTest, ALockedFighterPickedFromTheRowShowsNoLargeLock) {
+TEST_F(CarSelectionScriptTest, ALockedFighterPickedFromTheRowShowsTheLargeLock) {
   OpenShop({{"initialvalue", 1}});
   Tap("CharacterButton3");
   EXPECT_EQ(shop->currentCar, 2);
@@ -164,8 +167,81 @@ TEST_F(CarSelectionScriptTest, ALockedFighterPickedFromTheRowShowsNoLargeLock) {
   EXPECT_FALSE(Shown("ShopFighter1"));
   EXPECT_TRUE(Shown("BuyButton"));
   EXPECT_FALSE(Shown("ShopPlayButton"));
-  EXPECT_FALSE(Shown("LockedImage"));
+  EXPECT_TRUE(Shown("LockedImage"));
   EXPECT_EQ(GameConstants::carNo, 1);
+}
+
+struct BrowseCase {
+  const char* presses;  // N next, P previous, 1-4 the fighter buttons
+  std::vector<int> owned;
+};
+
+class BrowseTest : public CarSelectionScriptTest, public testing::WithParamInterface<BrowseCase> {
+ protected:
+  // One fighter on show: its model alone, its name, stats and price, and the
+  // lock and buttons of its ownership.
+  void ExpectOneFighterShown(const std::string& after) {
+    const int shown = shop->currentCar;
+    const auto& fighter = shop->carSpecification[static_cast<std::size_t>(shown)];
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(Shown("ShopFighter" + std::to_string(i + 1)), i == shown) << after << ": " << i;
+    }
+    EXPECT_EQ(TextOf("FighterNameText"), fighter.name) << after;
+    EXPECT_EQ(TextOf("PowerText"), fighter.power) << after;
+    EXPECT_EQ(TextOf("BuyButtonLabel"), std::to_string(fighter.price)) << after;
+    const bool owned = eng::Prefs::GetInt("car" + std::to_string(shown)) == 1;
+    EXPECT_EQ(Shown("LockedImage"), !owned) << after;
+    EXPECT_EQ(Shown("BuyButton"), !owned) << after;
+    EXPECT_EQ(Shown("ShopPlayButton"), owned) << after;
+  }
+};
+
+TEST_P(BrowseTest, TheShopShowsNamesAndPricesOneFighter) {
+  json progress = {{"initialvalue", 1}};
+  for (int i : GetParam().owned) progress["car" + std::to_string(i)] = 1;
+  OpenShop(progress);
+  ExpectOneFighterShown("opening");
+  std::string after;
+  for (const char* p = GetParam().presses; *p; ++p) {
+    after += *p;
+    if (*p == 'N') Tap("NextArrow");
+    if (*p == 'P') Tap("PrevArrow");
+    if (*p >= '1' && *p <= '4') Tap(std::string("CharacterButton") + *p);
+    ExpectOneFighterShown(after);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BrowseTest,
+                         testing::Values(BrowseCase{"NNNPPP", {}}, BrowseCase{"N1", {}},
+                                         BrowseCase{"3N1P", {2}}, BrowseCase{"NN3", {1, 2}},
+                                         BrowseCase{"4PN2", {3}}));
+
+TEST_F(CarSelectionScriptTest, TheBuyDialogNamesTheFighterAndThePrice) {
+  OpenShop({{"initialvalue", 1}, {"cash", 100000}});
+  Tap("CharacterButton3");
+  Tap("BuyButton");
+  ASSERT_TRUE(Shown("BuyDialog"));
+  EXPECT_EQ(TextOf("BuyDialogMessage"), "Buy Iron Tusk for $" + std::to_string(Price(2)) + "?");
+}
+
+// UNLOCK ALL under a buy button: the button goes, and a purchase still asked
+// for sells nothing and takes no cash.
+TEST_F(CarSelectionScriptTest, AfterUnlockAllAnOwnedFighterIsNeverSoldAgain) {
+  OpenShop({{"initialvalue", 1}, {"cash", 5000}});
+  Tap("NextArrow");
+  ASSERT_TRUE(Shown("BuyButton"));
+  Tap("UnlockAllFightersButton");
+  EXPECT_FALSE(Shown("BuyButton"));
+  EXPECT_TRUE(Shown("ShopPlayButton"));
+  EXPECT_FALSE(Shown("LockedImage"));
+  EXPECT_EQ(GameConstants::carNo, 2);
+  shop->PurchaseCar();
+  EXPECT_FALSE(Shown("BuyDialog"));
+  shop->Yes_BuyCar_Button();
+  EXPECT_EQ(shop->currentCash, 5000);
+  EXPECT_EQ(eng::Prefs::GetInt("cash"), 5000);
+  EXPECT_EQ(TextOf("CashText"), "5000");
+  EXPECT_FALSE(Shown("BuyButton"));
 }
 
 TEST_F(CarSelectionScriptTest, AShowcaseRunsThreeSecondsThenTheGuardStays) {
@@ -193,13 +269,13 @@ TEST_F(CarSelectionScriptTest, PlayFlushesTheStoreAndLoadsTheFightAfterTwoSecond
   EXPECT_EQ(Scene(), "Game");
 }
 
-TEST_F(CarSelectionScriptTest, UnlockAllStoresTheFourKeysAndChangesNothingOnScreen) {
+TEST_F(CarSelectionScriptTest, UnlockAllStoresTheFourKeysAndShowsThemOwnedAtOnce) {
   OpenShop({{"initialvalue", 1}});
   const int clicks = Clicks();
   Tap("UnlockAllFightersButton");
   Step();
   for (const char* key : {"car1", "car2", "car3", "car4"}) EXPECT_EQ(eng::Prefs::GetInt(key), 1);
-  EXPECT_TRUE(Shown("LockBadge2"));
+  for (const char* badge : {"LockBadge2", "LockBadge3", "LockBadge4"}) EXPECT_FALSE(Shown(badge));
   EXPECT_EQ(Clicks(), clicks);
 }
 

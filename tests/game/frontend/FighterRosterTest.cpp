@@ -116,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenLinksTest,
     testing::Values(LinksCase{"\"x\"", "not a JSON object"},
                     LinksCase{R"({"storeDetailsPage": "a", "packageIdentifier": "",
-                                  "makerPage": "c", "privacyPolicyPage": "d"})",
+                                  "makerPage": "c", "privacyPolicyText": "d"})",
                               "'packageIdentifier' must be a non-empty text"},
                     LinksCase{R"({"storeDetailsPage": "a", "packageIdentifier": "b",
                                   "makerPage": "c"})",
-                              "'privacyPolicyPage' must be a non-empty text"}));
+                              "'privacyPolicyText' must be a non-empty text"}));
 
 }  // namespace
 }  // namespace game_testing

@@ -54,7 +54,8 @@ TEST_F(LevelSelectionScriptTest, FirstRunUnlocksLevelOneOnlyAndLevelTwoIsLocked)
   EXPECT_EQ(Tint("LevelPrevArrow"), kGray);
   Tap("LevelButton2");
   EXPECT_TRUE(Shown("LockedDialog"));
-  EXPECT_EQ(levels->currentLevelNumber, 4);  // levelNo as the program starts
+  // levelNo starts the program at 4, locked here: the frame stays on level 1.
+  EXPECT_EQ(levels->currentLevelNumber, 1);
   Tap("LockedOkButton");
   EXPECT_FALSE(Shown("LockedDialog"));
 }
@@ -80,21 +81,40 @@ INSTANTIATE_TEST_SUITE_P(Stored, UnlockTest,
 
 struct ChosenCase {
   int levelNo;
+  int unlocklevel;
   int chosen;
+  int page;
 };
 
 class ChosenLevelTest : public LevelSelectionScriptTest,
-                        public testing::WithParamInterface<ChosenCase> {};
+                        public testing::WithParamInterface<ChosenCase> {
+ protected:
+  bool Framed(int level) {
+    eng::SceneObject* frame = Find("LevelHighlight");
+    eng::SceneObject* picture = Find("LevelButton" + std::to_string(level));
+    return frame->transform().parent() == &picture->transform() &&
+           frame->GetComponent<eng::RectTransform>()->position() ==
+               picture->GetComponent<eng::RectTransform>()->position();
+  }
+};
 
-TEST_P(ChosenLevelTest, StartWithoutAChoiceStartsLevelNo) {
-  GameConstants::levelNo = GetParam().levelNo;
-  OpenLevels({{"initialvalue", 1}, {"unlocklevel", 1}});
-  EXPECT_EQ(levels->currentLevelNumber, GetParam().chosen);
+// What START plays is the level framed on its page, and that is always an
+// unlocked one, whatever levelNo brings in.
+TEST_P(ChosenLevelTest, StartWithoutAChoiceStartsTheFramedUnlockedLevel) {
+  const ChosenCase& c = GetParam();
+  GameConstants::levelNo = c.levelNo;
+  OpenLevels({{"initialvalue", 1}, {"unlocklevel", c.unlocklevel}});
+  EXPECT_EQ(levels->currentLevelNumber, c.chosen);
+  EXPECT_TRUE(Framed(c.chosen));
+  EXPECT_EQ(levels->ii, c.page);
+  EXPECT_FLOAT_EQ(StripX(), -900.0f * static_cast<float>(c.page));
+  EXPECT_EQ(Tint("LevelPrevArrow"), c.page == 0 ? kGray : kWhite);
+  EXPECT_EQ(Tint("LevelNextArrow"), c.page == 3 ? kGray : kWhite);
   Tap("StartButton");
-  EXPECT_EQ(GameConstants::levelNo, GetParam().chosen);
+  EXPECT_EQ(GameConstants::levelNo, c.chosen);
   EXPECT_TRUE(GameConstants::goingToLevelSelection);
   EXPECT_TRUE(Shown("LoadingImage"));
-  EXPECT_EQ(SavedFile()["unlocklevel"], 1);  // the start flushes the store
+  EXPECT_EQ(SavedFile()["unlocklevel"], c.unlocklevel);  // the start flushes the store
   StepSeconds(1.9);
   EXPECT_EQ(Scene(), "MainMenu");
   StepSeconds(0.2);
@@ -103,7 +123,40 @@ TEST_P(ChosenLevelTest, StartWithoutAChoiceStartsLevelNo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelNo, ChosenLevelTest,
-                         testing::Values(ChosenCase{0, 1}, ChosenCase{4, 4}, ChosenCase{11, 11}));
+                         testing::Values(ChosenCase{0, 1, 1, 0},
+                                         // A fresh install: levelNo 4, only level 1 open.
+                                         ChosenCase{4, 1, 1, 0}, ChosenCase{4, 4, 4, 1},
+                                         ChosenCase{3, 2, 2, 0}, ChosenCase{7, 10, 7, 2},
+                                         // After the last level: 11 of both.
+                                         ChosenCase{11, 11, 10, 3}, ChosenCase{11, 1, 1, 0},
+                                         ChosenCase{0, 0, 1, 0}));
+
+// Back from the shop the menu opens on level selection with the level that
+// was started still framed, and START plays it again.
+TEST_F(LevelSelectionScriptTest, BackFromTheShopKeepsTheStartedLevelFramed) {
+  Preset({{"initialvalue", 1}, {"unlocklevel", 4}});
+  GameConstants::levelNo = 0;
+  Open("MainMenu");
+  Tap("PlayButton");
+  StepSeconds(2.1);
+  Tap("LevelNextArrow");
+  StepSeconds(0.6);
+  Tap("LevelButton4");
+  Tap("StartButton");
+  StepSeconds(2.1);
+  Step(3);
+  ASSERT_EQ(Scene(), "CarSelection");
+  Tap("BackButton");
+  StepSeconds(2.1);
+  Step(3);
+  ASSERT_EQ(Scene(), "MainMenu");
+  levels = Find("LevelSelectionPanel")->GetComponent<game::LevelSelectionScript>();
+  EXPECT_TRUE(Shown("LevelSelectionPanel"));
+  EXPECT_EQ(Find("LevelHighlight")->transform().parent(), &Find("LevelButton4")->transform());
+  EXPECT_FLOAT_EQ(StripX(), -900.0f);
+  Tap("StartButton");
+  EXPECT_EQ(GameConstants::levelNo, 4);
+}
 
 TEST_F(LevelSelectionScriptTest, PressingAnUnlockedLevelChoosesItAndMovesTheFrame) {
   OpenLevels({{"initialvalue", 1}, {"unlocklevel", 3}});

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "FrontendFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/PathMover.h"
@@ -8,6 +12,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "fixtures/TempPath.h"
 #include "game/content/MenuAnimations.h"
 #include "game/frontend/MainMenuPlayerController.h"
@@ -175,14 +181,58 @@ TEST_P(LinkTest, OpensTheLinkFromTheGameData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, LinkTest,
-    testing::Values(
-        LinkCase{"RateUsButton",
-                 "https://play.google.com/store/apps/"
-                 "details?id=com.turnbucklestudio.turnbuckle&hl=en",
-                 1},
-        LinkCase{"MoreAppsButton",
-                 "https://play.google.com/store/apps/developer?id=Turnbuckle+Studio", 1},
-        LinkCase{"PrivacyPolicyButton", "https://turnbucklestudio.example/privacy-policy", 0}));
+    testing::Values(LinkCase{"RateUsButton",
+                             "https://play.google.com/store/apps/"
+                             "details?id=com.turnbuckle.game&hl=en",
+                             1},
+                    LinkCase{"MoreAppsButton",
+                             "https://play.google.com/store/apps/developer?id=Turnbuckle+Studio",
+                             1}));
+
+// No web page to fail to load: the policy ships in data/ and the game shows
+// it, whole, inside its dialog, without a link.
+TEST_F(MainMenuScriptTest, ThePrivacyPolicyIsShownInTheGameAndFitsItsDialog) {
+  Open("MainMenu");
+  const int before = Clicks();
+  Tap("PrivacyPolicyButton");
+  Step();
+  EXPECT_TRUE(eng::Application::openedUrls().empty());
+  EXPECT_TRUE(Shown("PrivacyPolicyDialog"));
+  EXPECT_EQ(Clicks() - before, 1);
+  auto* text = Find("PrivacyPolicyText")->GetComponent<eng::Text>();
+  std::ifstream in(std::filesystem::path(TURNBUCKLE_DATA_DIR) / "privacy-policy.txt");
+  std::ostringstream file;
+  file << in.rdbuf();
+  ASSERT_FALSE(file.str().empty());
+  EXPECT_EQ(text->text, file.str());
+  for (const char* says : {"collects no information", "saved on this device only",
+                           "no network connections", "no advertising network"}) {
+    EXPECT_NE(text->text.find(says), std::string::npos) << says;
+  }
+  const eng::Rect box = Find("PrivacyPolicyText")->GetComponent<eng::RectTransform>()->rect();
+  const std::size_t lines = text->Lines(box.width()).size();
+  const float height = static_cast<float>(lines) * text->activeFont()->LineHeight(text->fontSize) *
+                       text->lineSpacing;
+  EXPECT_LE(height, box.height()) << lines << " lines";
+  Tap("PrivacyOkButton");
+  EXPECT_FALSE(Shown("PrivacyPolicyDialog"));
+  EXPECT_EQ(Clicks() - before, 2);
+}
+
+TEST_F(MainMenuScriptTest, WithoutThePolicyTextTheDialogOpensEmptyAndSaysSo) {
+  const std::filesystem::path data = testing_support::TempPath("links-only");
+  std::filesystem::create_directories(data);
+  std::filesystem::copy_file(std::filesystem::path(TURNBUCKLE_DATA_DIR) / "links.json",
+                             data / "links.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  eng::Resources::SetDataDirectory(data);
+  Open("MainMenu");
+  EXPECT_TRUE(log.Contains("privacy policy not found: " + (data / "privacy-policy.txt").string()));
+  Tap("PrivacyPolicyButton");
+  EXPECT_TRUE(Shown("PrivacyPolicyDialog"));
+  EXPECT_EQ(Find("PrivacyPolicyText")->GetComponent<eng::Text>()->text, "");
+  std::filesystem::remove_all(data);
+}
 
 TEST_F(MainMenuScriptTest, WithoutTheLinksFileTheLinkButtonsOpenNothingAndSaySo) {
   eng::Resources::SetDataDirectory(testing_support::TempPath("no-data"));
