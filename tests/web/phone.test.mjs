@@ -4,17 +4,16 @@
 // arrive when the tab is hidden, and a save must survive a reload.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
-import {createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync} from 'node:fs';
-import {createServer} from 'node:http';
+import {execFileSync, spawn} from 'node:child_process';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {dirname, extname, join, normalize, resolve} from 'node:path';
+import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
-const site = resolve(process.env.TURNBUCKLE_WEB_DIR || join(root, 'build/web/app'));
+const site = resolve(process.env.TURNBUCKLE_WEB_DIR || join(root, 'build/web/site'));
 const out = resolve(process.env.TURNBUCKLE_WEB_OUT || join(root, 'build/web'));
 
 // The on-screen controls the fingers press: the first finger's, then the
@@ -28,27 +27,24 @@ const PHONE_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8 Pro) AppleWebKit/53
                     '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36';
 const LOAD_TIMEOUT_MS = 90000;
 
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json'};
-
-let server, browser, page, cdp, profile;
+let server, browser, page, cdp, profile, firstLoad;
 const log = [];
 const figures = {};
 
+// The packed page (scripts/pack-web) through the project's own server, as a
+// phone gets it: gzipped, content-named files cached for good.
 function serve(dir) {
-  return new Promise((done) => {
-    const s = createServer((req, res) => {
-      const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
-      const file = join(dir, path === '/' ? 'index.html' : path);
-      if (!file.startsWith(dir) || !existsSync(file) || !statSync(file).isFile()) {
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                          'Cache-Control': 'no-store'});
-      createReadStream(file).pipe(res);
+  return new Promise((done, fail) => {
+    const child = spawn('python3', [join(root, 'scripts/web-server.py'), '--dir', dir,
+                                    '--port', '0', '--quiet'], {stdio: ['ignore', 'pipe', 'inherit']});
+    child.on('error', fail);
+    child.on('exit', (code) => fail(new Error(`web-server.py ended with ${code}`)));
+    let printed = '';
+    child.stdout.on('data', (chunk) => {
+      printed += chunk;
+      const listening = printed.match(/on (http:\/\/[^/]+\/)/);
+      if (listening) done({url: listening[1], close: () => child.kill()});
     });
-    s.listen(0, '127.0.0.1', () => done(s));
   });
 }
 
@@ -65,7 +61,7 @@ function findChromium() {
 }
 
 async function loadGame(scene = 'Training') {
-  const url = `http://127.0.0.1:${server.address().port}/index.html?arg=--scene&arg=${scene}`;
+  const url = `${server.url}index.html?arg=--scene&arg=${scene}`;
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
                              {timeout: LOAD_TIMEOUT_MS});
@@ -117,7 +113,7 @@ function assertHolding(held, targets) {
 const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
 
 before(async () => {
-  assert.ok(existsSync(join(site, 'turnbuckle.wasm')), `no web build in ${site} (scripts/build-web)`);
+  assert.ok(existsSync(join(site, 'index.html')), `no packed web build in ${site} (scripts/build-web)`);
   mkdirSync(out, {recursive: true});
   server = await serve(site);
   profile = mkdtempSync(join(tmpdir(), 'turnbuckle-chromium-'));
@@ -137,6 +133,10 @@ before(async () => {
   cdp = await page.createCDPSession();
   await loadGame();
   figures.firstFrameMs = await game(() => Math.round(Module.firstFrameMs));
+  // What the first visit fetched, before any reload can take it from the cache.
+  firstLoad = await game(() => performance.getEntriesByType('resource').map((r) => (
+    {name: new URL(r.name).pathname.slice(1), encoded: r.encodedBodySize, decoded: r.decodedBodySize,
+     transfer: r.transferSize})));
 });
 
 after(async () => {
@@ -268,4 +268,24 @@ test('frames per second of a career fight with five opponents in the ring', asyn
       {polling: 'raf', timeout: 10000});
   figures.fightFramesPerSecond = await framesPerSecond();
   figures.fightOpponentsAtTheEnd = await opponentsIn();
+});
+
+test('the page arrives gzipped, its content-named files cached for good', async () => {
+  const names = JSON.parse(readFileSync(join(site, 'index.html'), 'utf8')
+    .match(/const FILES = (\{.*?\});/)[1]);
+  const loaded = firstLoad;
+  for (const file of Object.values(names)) {
+    assert.match(file, /\.[0-9a-f]{12}\./, `${file} is not named by its content`);
+    const entry = loaded.find((r) => r.name === file);
+    assert.ok(entry, `the page did not load ${file}`);
+    assert.ok(entry.encoded < entry.decoded * 0.8, `${file} came uncompressed: ${JSON.stringify(entry)}`);
+    const response = await fetch(server.url + file, {headers: {'Accept-Encoding': 'gzip'}});
+    assert.equal(response.headers.get('content-encoding'), 'gzip');
+    assert.match(response.headers.get('cache-control'), /immutable/);
+  }
+  const front = await fetch(server.url + 'index.html');
+  assert.equal(front.headers.get('cache-control'), 'no-cache');
+  assert.equal((await fetch(server.url + '../README.md')).status, 404);
+  figures.transferKB = Math.round(loaded.reduce((sum, r) => sum + r.transfer, 0) / 1024);
+  figures.decodedKB = Math.round(loaded.reduce((sum, r) => sum + r.decoded, 0) / 1024);
 });
