@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """A small static server for the packed page (scripts/pack-web).
 
-HTTP/1.1 with keep-alive; a file stored beside itself gzipped (.gz) is sent
-compressed to a browser that accepts gzip; files named by their content
+HTTP/1.1 with keep-alive; a file stored beside itself compressed (.br, .gz) is
+sent so to a browser that accepts brotli or gzip; files named by their content
 (name.<12 hex digits>.ext) may be kept by the browser for a year, everything
 else is checked again on each visit (ETag, 304). Only regular files inside the
 served folder are sent.
@@ -42,7 +42,7 @@ class Handler(BaseHTTPRequestHandler):
         if path.endswith("/"):
             path += "index.html"
         file = (self.root / path.lstrip("/")).resolve()
-        if self.root not in file.parents or not file.is_file() or file.suffix == ".gz":
+        if self.root not in file.parents or not file.is_file() or file.suffix in (".gz", ".br"):
             return None
         return file
 
@@ -51,13 +51,17 @@ class Handler(BaseHTTPRequestHandler):
         if file is None:
             self.send_error(404)
             return
-        sent = file
-        packed = file.with_name(file.name + ".gz")
-        gzip_ok = "gzip" in self.headers.get("Accept-Encoding", "")
-        if gzip_ok and packed.is_file():
-            sent = packed
+        sent, encoding = file, None
+        accepted = [part.split(";")[0].strip() for part in
+                    self.headers.get("Accept-Encoding", "").split(",")]
+        packed = {kind: file.with_name(file.name + suffix)
+                  for kind, suffix in (("br", ".br"), ("gzip", ".gz"))}
+        for kind, path in packed.items():
+            if kind in accepted and path.is_file():
+                sent, encoding = path, kind
+                break
         stat = sent.stat()
-        etag = f'"{stat.st_size:x}-{stat.st_mtime_ns:x}{"-gz" if sent is packed else ""}"'
+        etag = f'"{stat.st_size:x}-{stat.st_mtime_ns:x}{"-" + encoding if encoding else ""}"'
 
         cache = ("public, max-age=31536000, immutable" if CONTENT_NAMED.search(file.name)
                  else "no-cache")
@@ -74,10 +78,10 @@ class Handler(BaseHTTPRequestHandler):
         self.send_header("Cache-Control", cache)
         self.send_header("ETag", etag)
         self.send_header("Last-Modified", email.utils.formatdate(stat.st_mtime, usegmt=True))
-        if packed.is_file():
+        if any(path.is_file() for path in packed.values()):
             self.send_header("Vary", "Accept-Encoding")
-        if sent is packed:
-            self.send_header("Content-Encoding", "gzip")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.end_headers()
         if not head_only:
             with open(sent, "rb") as body:
