@@ -77,12 +77,19 @@ set(TURNBUCKLE_UNITY_ALONE
 # Files that compile a single-header library's implementation (stb) keep out
 # of batches and precompiled headers: its SIMD code does not build on top of
 # the precompiled headers, and its file-local helpers would meet the batch's.
+# The list above is relative to the repository's root, which another project
+# around the same sources (the Android one) names as TURNBUCKLE_ROOT.
 function(turnbuckle_batch target)
+  if(DEFINED TURNBUCKLE_ROOT)
+    set(turnbuckle_root ${TURNBUCKLE_ROOT})
+  else()
+    set(turnbuckle_root ${CMAKE_SOURCE_DIR})
+  endif()
   get_target_property(sources ${target} SOURCES)
   foreach(src ${sources})
     cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE
                OUTPUT_VARIABLE path)
-    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
+    file(RELATIVE_PATH relative ${turnbuckle_root} ${path})
     file(STRINGS ${path} implementation REGEX "define STB.*_IMPLEMENTATION")
     if(implementation)
       set_source_files_properties(${src} PROPERTIES SKIP_PRECOMPILE_HEADERS ON

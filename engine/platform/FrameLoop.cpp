@@ -21,6 +21,10 @@ void OneFrame(void* arg) {
   emscripten_cancel_main_loop();
   loop->done();
   delete loop;
+  // The page shows that the game has ended rather than its last frame.
+  EM_ASM({
+    if (Module.onGameEnded) Module.onGameEnded();
+  });
 }
 
 }  // namespace

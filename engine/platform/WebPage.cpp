@@ -2,6 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <string>
@@ -76,6 +77,15 @@ EMSCRIPTEN_KEEPALIVE int turnbuckle_save_int(const char* key, int value) {
   if (!key) return 0;
   eng::Prefs::SetInt(key, value);
   return eng::Prefs::Save() ? 1 : 0;
+}
+
+// The page covers the game (a phone held upright shows its notice over it):
+// told as the app going to the background and coming back, so that a fight
+// goes to its pause dialog and waits there.
+EMSCRIPTEN_KEEPALIVE void turnbuckle_page_covered(int covered) {
+  SDL_Event event{};
+  event.type = covered ? SDL_APP_DIDENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+  SDL_PushEvent(&event);
 }
 
 // The pointers the UI holds down now: id, position, the object under the

@@ -1,20 +1,21 @@
 // The web build played as a phone plays it: headless Chromium (Debian's) with
-// a phone's screen and touch, driven by puppeteer-core. The page must load and
-// draw, fingers must reach the game's UI (two at once), the pause signal must
-// arrive when the tab is hidden, and a save must survive a reload.
+// a phone's screen and touch, driven by puppeteer-core, from the project's own
+// server. The page must load and draw, fingers must reach the game's UI (two at
+// once), the pause signal must arrive when the tab is hidden or the phone held
+// upright, a save must survive a reload, a second visit must start offline, and
+// what cannot run or load must say so.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
-import {createReadStream, existsSync, mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync} from 'node:fs';
-import {createServer} from 'node:http';
+import {execFileSync, spawn} from 'node:child_process';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {dirname, extname, join, normalize, resolve} from 'node:path';
+import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const root = resolve(here, '../..');
-const site = resolve(process.env.TURNBUCKLE_WEB_DIR || join(root, 'build/web/app'));
+const site = resolve(process.env.TURNBUCKLE_WEB_DIR || join(root, 'build/web/site'));
 const out = resolve(process.env.TURNBUCKLE_WEB_OUT || join(root, 'build/web'));
 
 // The on-screen controls the fingers press: the first finger's, then the
@@ -28,27 +29,24 @@ const PHONE_AGENT = 'Mozilla/5.0 (Linux; Android 14; Pixel 8 Pro) AppleWebKit/53
                     '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36';
 const LOAD_TIMEOUT_MS = 90000;
 
-const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json'};
-
-let server, browser, page, cdp, profile;
+let server, browser, page, cdp, profile, firstLoad;
 const log = [];
 const figures = {};
 
+// The packed page (scripts/pack-web) through the project's own server, as a
+// phone gets it: gzipped, content-named files cached for good.
 function serve(dir) {
-  return new Promise((done) => {
-    const s = createServer((req, res) => {
-      const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
-      const file = join(dir, path === '/' ? 'index.html' : path);
-      if (!file.startsWith(dir) || !existsSync(file) || !statSync(file).isFile()) {
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, {'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-                          'Cache-Control': 'no-store'});
-      createReadStream(file).pipe(res);
+  return new Promise((done, fail) => {
+    const child = spawn('python3', [join(root, 'scripts/web-server.py'), '--dir', dir,
+                                    '--port', '0', '--quiet'], {stdio: ['ignore', 'pipe', 'inherit']});
+    child.on('error', fail);
+    child.on('exit', (code) => fail(new Error(`web-server.py ended with ${code}`)));
+    let printed = '';
+    child.stdout.on('data', (chunk) => {
+      printed += chunk;
+      const listening = printed.match(/on (http:\/\/[^/]+\/)/);
+      if (listening) done({url: listening[1], close: () => child.kill()});
     });
-    s.listen(0, '127.0.0.1', () => done(s));
   });
 }
 
@@ -65,7 +63,7 @@ function findChromium() {
 }
 
 async function loadGame(scene = 'Training') {
-  const url = `http://127.0.0.1:${server.address().port}/index.html?arg=--scene&arg=${scene}`;
+  const url = `${server.url}index.html?arg=--scene&arg=${scene}`;
   await page.goto(url, {waitUntil: 'load'});
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
                              {timeout: LOAD_TIMEOUT_MS});
@@ -117,7 +115,7 @@ function assertHolding(held, targets) {
 const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
 
 before(async () => {
-  assert.ok(existsSync(join(site, 'turnbuckle.wasm')), `no web build in ${site} (scripts/build-web)`);
+  assert.ok(existsSync(join(site, 'index.html')), `no packed web build in ${site} (scripts/build-web)`);
   mkdirSync(out, {recursive: true});
   server = await serve(site);
   profile = mkdtempSync(join(tmpdir(), 'turnbuckle-chromium-'));
@@ -137,6 +135,10 @@ before(async () => {
   cdp = await page.createCDPSession();
   await loadGame();
   figures.firstFrameMs = await game(() => Math.round(Module.firstFrameMs));
+  // What the first visit fetched, before any reload can take it from the cache.
+  firstLoad = await game(() => performance.getEntriesByType('resource').map((r) => (
+    {name: new URL(r.name).pathname.slice(1), encoded: r.encodedBodySize, decoded: r.decodedBodySize,
+     transfer: r.transferSize})));
 });
 
 after(async () => {
@@ -152,7 +154,7 @@ test('the page fills a landscape phone screen with device pixels and WebGL 2', a
     css: [Module.canvas.clientWidth, Module.canvas.clientHeight],
     pixels: [Module.canvas.width, Module.canvas.height],
     scrolls: document.scrollingElement.scrollHeight > innerHeight,
-    status: getComputedStyle(document.getElementById('status')).display,
+    status: getComputedStyle(document.getElementById('loading')).display,
   }));
   assert.deepEqual(view.css, [915, 412]);
   assert.deepEqual(view.pixels, [Math.floor(915 * 2.625), Math.floor(412 * 2.625)]);
@@ -268,4 +270,190 @@ test('frames per second of a career fight with five opponents in the ring', asyn
       {polling: 'raf', timeout: 10000});
   figures.fightFramesPerSecond = await framesPerSecond();
   figures.fightOpponentsAtTheEnd = await opponentsIn();
+});
+
+test('the page arrives gzipped, its content-named files cached for good', async () => {
+  const names = JSON.parse(readFileSync(join(site, 'index.html'), 'utf8')
+    .match(/const FILES = (\{.*?\});/)[1]);
+  const loaded = firstLoad;
+  for (const file of Object.values(names)) {
+    assert.match(file, /\.[0-9a-f]{12}\./, `${file} is not named by its content`);
+    const entry = loaded.find((r) => r.name === file);
+    assert.ok(entry, `the page did not load ${file}`);
+    assert.ok(entry.encoded < entry.decoded * 0.8, `${file} came uncompressed: ${JSON.stringify(entry)}`);
+    for (const encoding of ['gzip', 'br']) {
+      const response = await fetch(server.url + file, {headers: {'Accept-Encoding': encoding}});
+      assert.equal(response.headers.get('content-encoding'), encoding);
+    }
+    const response = await fetch(server.url + file);
+    assert.match(response.headers.get('cache-control'), /immutable/);
+  }
+  const front = await fetch(server.url + 'index.html');
+  assert.equal(front.headers.get('cache-control'), 'no-cache');
+  assert.equal((await fetch(server.url + '../README.md')).status, 404);
+  figures.transferKB = Math.round(loaded.reduce((sum, r) => sum + r.transfer, 0) / 1024);
+  figures.decodedKB = Math.round(loaded.reduce((sum, r) => sum + r.decoded, 0) / 1024);
+});
+
+// The game's shared run state (isGamePause and the rest) out of a dump-state.
+const runState = (state) =>
+  Object.values(state).find((v) => v && typeof v === 'object' && 'isGamePause' in v);
+
+test('held upright, the fight waits in its pause dialog until RESUME', async () => {
+  const health = () => game(() => Module.turnbuckle.dumpState().units
+    .filter((u) => u.tag === 'Player').map((u) => u.hp)[0]);
+  await page.setViewport({...PHONE, width: PHONE.height, height: PHONE.width, isLandscape: false});
+  await page.waitForFunction(() => Object.values(Module.turnbuckle.dumpState())
+    .some((v) => v && v.isGamePause === true), {polling: 'raf', timeout: 5000});
+  const before = await game(() => Module.turnbuckle.dumpState());
+  const hp = await health();
+  assert.equal(await game(() => getComputedStyle(document.getElementById('rotate')).display), 'flex');
+  writeFileSync(join(out, 'web-portrait.png'), await page.screenshot({type: 'png'}));
+  await nextFrames(60);
+  const upright = await game(() => Module.turnbuckle.dumpState());
+  assert.equal(upright.time, before.time, 'game time went on behind the notice');
+
+  await page.setViewport(PHONE);
+  await nextFrames(30);
+  assert.equal(runState(await game(() => Module.turnbuckle.dumpState())).isGamePause, true,
+               'turning back alone must not resume the fight');
+  assert.equal(await health(), hp, 'the fight went on while paused');
+  const resume = await centreOf('ResumeButton');
+  assert.ok(resume.pressable, 'RESUME is not pressable after turning back');
+  await touch('touchStart', [{id: 1, x: resume.x, y: resume.y}]);
+  await touch('touchEnd', []);
+  await page.waitForFunction(() => Object.values(Module.turnbuckle.dumpState())
+    .some((v) => v && v.isGamePause === false), {polling: 'raf', timeout: 5000});
+  figures.fightFramesPerSecondAfterPortrait = await framesPerSecond();
+});
+
+// A page of its own in a fresh browser context (no cache, no service worker).
+async function freshPage(prepare = async () => {}) {
+  const context = await browser.createBrowserContext();
+  const fresh = await context.newPage();
+  const lines = [];
+  fresh.on('console', (message) => lines.push(message.text()));
+  await fresh.setUserAgent(PHONE_AGENT);
+  await fresh.setViewport(PHONE);
+  await prepare(fresh);
+  return {page: fresh, context, lines};
+}
+
+async function failureShown(fresh) {
+  await fresh.waitForFunction(() => !document.getElementById('failed').hidden, {timeout: 30000});
+  return fresh.evaluate(() => ({
+    reason: document.getElementById('reason').textContent,
+    retry: getComputedStyle(document.getElementById('retry')).display !== 'none',
+    loading: getComputedStyle(document.getElementById('loading')).display,
+  }));
+}
+
+test('a browser without WebGL 2 is told so in plain words', async () => {
+  const {page: fresh, context} = await freshPage((p) => p.evaluateOnNewDocument(() => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };
+  }));
+  await fresh.goto(`${server.url}index.html`, {waitUntil: 'load'});
+  const shown = await failureShown(fresh);
+  assert.match(shown.reason, /lacks WebGL 2/);
+  assert.equal(shown.loading, 'none');
+  await context.close();
+});
+
+test('a wasm the browser rejects shows an error with a retry', async () => {
+  const {page: fresh, context} = await freshPage(async (p) => {
+    await p.setRequestInterception(true);
+    p.on('request', (request) => {
+      if (request.url().endsWith('.wasm')) {
+        request.respond({status: 200, contentType: 'application/wasm', body: 'not a wasm module'});
+      } else {
+        request.continue();
+      }
+    });
+  });
+  await fresh.goto(`${server.url}index.html`, {waitUntil: 'load'});
+  const shown = await failureShown(fresh);
+  assert.match(shown.reason, /could not be loaded/);
+  assert.equal(shown.retry, true);
+  writeFileSync(join(out, 'web-error.png'), await fresh.screenshot({type: 'png'}));
+  await context.close();
+});
+
+test('EXIT, YES ends on a page that says so, and full screen is asked for once', async () => {
+  const {page: fresh, context} = await freshPage((p) => p.evaluateOnNewDocument(() => {
+    window.fullScreenAsked = 0;
+    Element.prototype.requestFullscreen = function () {
+      window.fullScreenAsked++;
+      return Promise.reject(new Error('not in this test'));
+    };
+  }));
+  await fresh.goto(`${server.url}index.html?arg=--scene&arg=MainMenu`, {waitUntil: 'load'});
+  await fresh.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
+                              {timeout: LOAD_TIMEOUT_MS});
+  const freshCdp = await fresh.createCDPSession();
+  const tap = async (name) => {
+    await fresh.waitForFunction((name) => {
+      const w = Module.turnbuckle.widget(name);
+      return w && w.pressable;
+    }, {polling: 'raf', timeout: 10000}, name);
+    const {x, y} = await fresh.evaluate((name) => {
+      const [l, t, r, b] = Module.turnbuckle.widget(name).rect;
+      const ratio = Module.canvas.width / Module.canvas.clientWidth;
+      const box = Module.canvas.getBoundingClientRect();
+      return {x: box.left + (l + r) / 2 / ratio, y: box.top + (t + b) / 2 / ratio};
+    }, name);
+    await freshCdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y, id: 1}]});
+    await freshCdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  };
+  await tap('ExitButton');
+  await tap('ExitYesButton');
+  await fresh.waitForFunction(() => !document.getElementById('ended').hidden, {timeout: 10000});
+  assert.equal(await fresh.evaluate(() => window.fullScreenAsked), 1);
+  await context.close();
+});
+
+test('the page installs to the home screen and a second visit starts offline', async () => {
+  await game(() => navigator.serviceWorker.ready.then(() => true));
+  const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+  for (const size of ['192x192', '512x512']) {
+    const icon = manifest.icons.find((i) => i.sizes === size);
+    assert.ok(icon && existsSync(join(site, icon.src)), `no ${size} icon`);
+  }
+  const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+
+  await page.setOfflineMode(true);
+  try {
+    await loadGame();
+  } finally {
+    await page.setOfflineMode(false);
+  }
+  assert.ok(await game(() => Module.frames > 0));
+});
+
+// First frame with the network of a phone: every file fetched anew, none from a cache.
+async function firstFrameOver(network) {
+  const {page: fresh, context} = await freshPage();
+  const freshCdp = await fresh.createCDPSession();
+  await freshCdp.send('Network.enable');
+  await freshCdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+  await freshCdp.send('Network.emulateNetworkConditions', {offline: false, ...network});
+  let bytes = 0;
+  freshCdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+  await fresh.goto(`${server.url}index.html?arg=--scene&arg=Training`, {waitUntil: 'load'});
+  await fresh.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
+                              {timeout: LOAD_TIMEOUT_MS});
+  const ms = await fresh.evaluate(() => Math.round(Module.firstFrameMs));
+  await context.close();
+  return {ms, transferKB: Math.round(bytes / 1024)};
+}
+
+test('first frame over a slow and a normal 4G network (figures)', async () => {
+  // 1.6 and 9 Mbit/s down, 150 and 85 ms of latency.
+  figures.slow4G = await firstFrameOver({latency: 150, downloadThroughput: 1.6e6 / 8,
+                                         uploadThroughput: 0.75e6 / 8});
+  figures.normal4G = await firstFrameOver({latency: 85, downloadThroughput: 9e6 / 8,
+                                           uploadThroughput: 4e6 / 8});
 });
