@@ -24,10 +24,10 @@ class SoundBankData {
     bool loop = false;
   };
   struct Crowd {
-    float murmurVolume = 0.3f;       // the bed that loops all through a fight
-    float roarVolume = 0.8f;         // over it when a fighter goes down
+    float murmurVolume = 0.3f;  // the bed that loops all through a fight
+    float roarVolume = 0.8f;    // over it when a fighter goes down
     float minTimeBetweenRoars = 2.5f;
-    float matchCheerVolume = 1.0f;   // the cheer as a match starts
+    float matchCheerVolume = 1.0f;  // the cheer as a match starts
   };
 
   std::vector<Entry> effects;

@@ -137,8 +137,8 @@ TEST_F(FightSoundRun, BlowsLeadTheMixAndEachSwingWhooshesOnce) {
   for (const auto& [kind, v] : mix.volumes) {
     said += fmt::format("{} {:.2f} (of {}); ", kind, mix.Mean(kind), v.size());
   }
-  for (const char* kind : {"light punch", "heavy punch", "kick", "knife hit", "bat hit", "whoosh",
-                           "music", "crowd"}) {
+  for (const char* kind :
+       {"light punch", "heavy punch", "kick", "knife hit", "bat hit", "whoosh", "music", "crowd"}) {
     ASSERT_GT(mix.Mean(kind), 0.0f) << kind << " never heard: " << said;
   }
   EXPECT_GT(mix.Mean("heavy punch"), mix.Mean("light punch")) << said;

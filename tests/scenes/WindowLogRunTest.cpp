@@ -50,8 +50,8 @@ class WindowLogRun : public ::testing::TestWithParam<LogCase> {
   // folder under the test's own (SDL follows XDG_DATA_HOME); what it wrote to
   // standard error.
   std::string Run(std::vector<std::string> args) {
-    args.insert(args.begin(), {TURNBUCKLE_APP, "--scene", "Game", "--set", "levelNo=1",
-                               "--seconds", "0.5"});
+    args.insert(args.begin(),
+                {TURNBUCKLE_APP, "--scene", "Game", "--set", "levelNo=1", "--seconds", "0.5"});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -63,10 +63,9 @@ class WindowLogRun : public ::testing::TestWithParam<LogCase> {
       }
     }
     // The window loads the GL driver, whose leaks are not the game's.
-    for (std::string v : {"XDG_DATA_HOME=" + (dir / "data").string(),
-                          std::string("ASAN_OPTIONS=detect_leaks=0"),
-                          std::string("SDL_VIDEODRIVER=offscreen"),
-                          std::string("SDL_AUDIODRIVER=dummy")}) {
+    for (std::string v :
+         {"XDG_DATA_HOME=" + (dir / "data").string(), std::string("ASAN_OPTIONS=detect_leaks=0"),
+          std::string("SDL_VIDEODRIVER=offscreen"), std::string("SDL_AUDIODRIVER=dummy")}) {
       storage.push_back(v);
     }
     std::vector<char*> env;

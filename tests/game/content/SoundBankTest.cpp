@@ -54,8 +54,8 @@ TEST_F(SoundBankTest, EveryNameTheFightPlaysHasAClip) {
 // is one the mixer takes.
 TEST_F(SoundBankTest, TheShippedBankNamesOnlyClipsThatExist) {
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
-  const game::SoundBankData bank = game::SoundBankData::Load(
-      eng::Resources::dataDirectory() / game::SoundBankData::kFileName);
+  const game::SoundBankData bank =
+      game::SoundBankData::Load(eng::Resources::dataDirectory() / game::SoundBankData::kFileName);
   EXPECT_FALSE(log.Contains("sound bank:"));
   ASSERT_FALSE(bank.effects.empty());
   ASSERT_FALSE(bank.music.empty());
@@ -90,10 +90,11 @@ TEST(SoundBankData, AFaultyDocumentSaysWhere) {
     game::SoundBankData out;
     EXPECT_EQ(game::SoundBankData::FromJson(nlohmann::json::parse(c.doc), out), c.said) << c.doc;
   }
-  game::SoundBankData good;
-  ASSERT_EQ(game::SoundBankData::FromJson(nlohmann::json::parse(R"({"effects": [{"name": "Kick",
+  const auto doc = nlohmann::json::parse(R"({"effects": [{"name": "Kick",
       "clips": ["Kick", "Slap"], "volume": 0.4, "MinTimeBetweenCall": 0.2}], "music": [],
-      "crowd": {"murmurVolume": 0.1}})"), good), "");
+      "crowd": {"murmurVolume": 0.1}})");
+  game::SoundBankData good;
+  ASSERT_EQ(game::SoundBankData::FromJson(doc, good), "");
   ASSERT_EQ(good.effects.size(), 1u);
   EXPECT_EQ(good.effects[0].clips, (std::vector<std::string>{"Kick", "Slap"}));
   EXPECT_FLOAT_EQ(good.effects[0].volume, 0.4f);
