@@ -69,6 +69,8 @@ void AddOptions(CLI::App& cli, Options& options) {
   cli.add_option("--seed", options.seed, "seed of the random source");
   cli.add_option("--log", options.logFile, "also write the game log to this file");
   cli.add_flag("--log-times", options.logTimes, "prefix log lines with the game time");
+  cli.add_flag("--log-console", options.logConsole,
+               "window runs: also print the game log on the terminal (standard error)");
   cli.add_option("--prefs", options.prefsFile,
                  "saved progress file (default: the user data folder)");
   cli.add_option("--script", options.scriptFile, "run a script ('-': follow standard input)");

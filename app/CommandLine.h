@@ -13,6 +13,7 @@ struct Options {
   std::optional<double> seconds;  // how long to run, then quit
   std::uint64_t seed = 1;
   std::string logFile;
+  bool logConsole = false;  // window runs: the log on the terminal too, beside its file
   std::string prefsFile;
   bool logTimes = false;
   std::string scriptFile;  // "-": standard input, in lockstep

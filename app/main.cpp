@@ -19,15 +19,41 @@
 
 namespace {
 
+// A file of the user data folder that SDL gives the game; `fallback` without one.
+std::filesystem::path UserDataFile(const char* name, const char* fallback) {
+  char* base = SDL_GetPrefPath("Turnbuckle", "Turnbuckle");
+  if (!base) return fallback;
+  std::filesystem::path file = std::filesystem::path(base) / name;
+  SDL_free(base);
+  return file;
+}
+
 std::filesystem::path DefaultPrefsFile() {
 #ifdef __EMSCRIPTEN__
   return eng::WebPage::kSaveFile;
 #endif
-  char* base = SDL_GetPrefPath("Turnbuckle", "Turnbuckle");
-  if (!base) return "turnbuckle-prefs.json";
-  std::filesystem::path file = std::filesystem::path(base) / "prefs.json";
-  SDL_free(base);
-  return file;
+  return UserDataFile("prefs.json", "turnbuckle-prefs.json");
+}
+
+// Where the game log goes. Headless runs (tests, bots) and --log keep it on
+// standard error, as lines are read from there while the game runs. A player's
+// window run keeps the terminal quiet: the log goes to a file in the user data
+// folder (and to the terminal too with --log-console); in the browser it goes
+// to the console at its debug level, out of the player's sight.
+// False when the --log file cannot be written.
+bool RouteLog(const app::Options& options) {
+  if (!options.logFile.empty()) return eng::Log::ToFile(options.logFile);
+  if (options.headless) return true;
+#ifdef __EMSCRIPTEN__
+  eng::Log::ToBrowserConsole(true);
+  eng::Log::ToStderr(false);
+#else
+  // Without the file the lines stay on the terminal rather than go nowhere.
+  if (eng::Log::ToFile(UserDataFile("turnbuckle.log", "turnbuckle.log"))) {
+    eng::Log::ToStderr(options.logConsole);
+  }
+#endif
+  return true;
 }
 
 // The game's fields preset from --set; false (after a one-line message) on the first bad one.
@@ -66,7 +92,7 @@ int main(int argc, char** argv) {
   app::Options options;
   if (auto exitCode = app::CommandLine::Parse(argc, argv, options)) return *exitCode;
 
-  if (!options.logFile.empty() && !eng::Log::ToFile(options.logFile)) return 2;
+  if (!RouteLog(options)) return 2;
   eng::Log::SetTimePrefix(options.logTimes);
   eng::Random::Seed(options.seed);
 #if defined(__ANDROID__)

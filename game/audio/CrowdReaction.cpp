@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/enemies/EnemyActions.h"
 #include "game/fighters/UnitState.h"
+#include "game/state/GameConstants.h"
 
 namespace game {
 
@@ -23,6 +24,16 @@ bool Exists(const eng::Component& c) {
 }
 
 }  // namespace
+
+void CrowdReaction::Start() {
+  if (!GameConstants::isGameSound) {
+    for (eng::AudioSource* source : {murmur.get(), cheer.get()}) {
+      if (source) source->SetEnabled(false);
+    }
+    return;
+  }
+  if (murmur && murmur->clip) murmur->Play();
+}
 
 void CrowdReaction::Update() {
   // A crowd of opponents hangs thousands of objects in the scene: the fighters

@@ -12,17 +12,22 @@ class SceneObject;
 
 namespace game {
 
-// The crowd roars when a fighter goes down: each frame it looks at the
-// fighters (tagged "Player" and "Enemy") and, when one newly lies knocked
-// down or dead, plays `cheer` as a one-shot over the crowd's bed, at most once
-// per `minTimeBetweenCheers` game seconds. It draws no random number, so the
-// fight plays out the same with or without it.
+// The crowd around the ring: `murmur` loops all through the fight, and the
+// crowd roars when a fighter goes down: each frame it looks at the fighters
+// (tagged "Player" and "Enemy") and, when one newly lies knocked down or dead,
+// plays `cheer` as a one-shot over the murmur, at most once per
+// `minTimeBetweenCheers` game seconds. With the sound switched off in the
+// settings both sources are switched off on the first frame, as the sound
+// manager does with its own. It draws no random number, so the fight plays
+// out the same with or without it.
 class CrowdReaction : public eng::Component {
  public:
+  eng::Ref<eng::AudioSource> murmur;  // started here, on the first frame
   eng::Ref<eng::AudioSource> cheer;
   float volume = 1.0f;
   float minTimeBetweenCheers = 2.5f;
 
+  void Start() override;
   void Update() override;
 
  private:

@@ -12,12 +12,14 @@
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/CrowdReaction.h"
+#include "game/content/SoundBankData.h"
 #include "game/content/TouchControlsScreen.h"
 #include "game/fighters/HealthBar.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/presentation/CameraFollow.h"
 #include "game/presentation/GameOverScrn.h"
+#include "game/state/GameConstants.h"
 
 namespace game {
 
@@ -85,36 +87,31 @@ eng::SceneObject* AddGameOver(eng::Scene& scene, eng::Transform* canvas, UIFader
 
 }  // namespace
 
-// Named effects of the fight and the synthesised clips they play.
+// Named effects of the fight and the synthesised clips they play. With the
+// sound switched off there is none, as in the career's fights.
 void ArenaSceneParts::AddSoundBank(eng::Scene& scene) {
+  if (!GameConstants::isGameSound) return;
   eng::SceneObject* o = scene.CreateObject("AudioPlayer");
   o->AddComponent<eng::AudioSource>();
   FillSoundBank(*o->AddComponent<AudioPlayer>());
 }
 
 void ArenaSceneParts::FillSoundBank(AudioPlayer& player) {
-  const std::pair<const char*, const char*> bank[] = {{"PunchLight", "PunchLight"},
-                                                      {"PunchHeavy", "PunchHeavy"},
-                                                      {"Kick", "Kick"},
-                                                      {"DefendHit", "BlockedHit"},
-                                                      {"Drop", "BodyDrop"},
-                                                      {"FootStep", "Slap"},
-                                                      {"Whoosh", "Whoosh"},
-                                                      {"BatHit", "BatHit"},
-                                                      {"KnifeHit", "KnifeHit"},
-                                                      {"BallHit", "BallHit"},
-                                                      {"Pickup", "Pickup"},
-                                                      {"PropBreak", "PropBreak"},
-                                                      {"EnemyDeath", "BodyDrop"},
-                                                      {"EnemyGroundPunchHit", "PunchHeavy"},
-                                                      {"ButtonStart", "Click"}};
-  for (const auto& [name, clip] : bank) {
-    AudioItem item;
-    item.name = name;
-    item.volume = 0.8f;
-    item.clip.push_back(eng::AudioClips::Get(clip));
-    player.AudioList.push_back(std::move(item));
+  for (const SoundBankData::Entry& entry : SoundBankData::Shipped().effects) {
+    player.AudioList.push_back(BankItem(entry));
   }
+}
+
+AudioItem ArenaSceneParts::BankItem(const SoundBankData::Entry& entry) {
+  AudioItem item;
+  item.name = entry.name;
+  item.volume = entry.volume;
+  item.MinTimeBetweenCall = entry.MinTimeBetweenCall;
+  item.loop = entry.loop;
+  for (const std::string& clip : entry.clips) {
+    if (auto c = eng::AudioClips::Get(clip)) item.clip.push_back(std::move(c));
+  }
+  return item;
 }
 
 // The rig follows the player along X inside the ring; the camera under it
@@ -142,17 +139,19 @@ void ArenaSceneParts::BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig) {
   shake->multiplier = 1.0f;
   camera->AddComponent<CamSlowMotionDelay>();
   camera->AddComponent<eng::AudioListener>();
+  const SoundBankData::Crowd& mix = SoundBankData::Shipped().crowd;
   auto* crowd = camera->AddComponent<eng::AudioSource>();
   crowd->clip = eng::AudioClips::Get("CrowdBed");
   crowd->loop = true;
-  crowd->volume = 0.3f;
-  crowd->playOnAwake = true;
+  crowd->volume = mix.murmurVolume;
   eng::SceneObject* roar = scene.CreateObject("CrowdRoar", &camera->transform());
   auto* roarSource = roar->AddComponent<eng::AudioSource>();
   roarSource->clip = eng::AudioClips::Get("CrowdCheer");
   auto* reaction = roar->AddComponent<CrowdReaction>();
+  reaction->murmur = crowd;
   reaction->cheer = roarSource;
-  reaction->volume = 0.8f;
+  reaction->volume = mix.roarVolume;
+  reaction->minTimeBetweenCheers = mix.minTimeBetweenRoars;
 }
 
 eng::SceneObject* ArenaSceneParts::UiObject(eng::Scene& scene, const char* name,

@@ -3,6 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioItem.h"
+#include "game/content/SoundBankData.h"
 #include "game/presentation/UIFader.h"
 #include "game/presentation/UIManager.h"
 
@@ -23,8 +25,10 @@ class ArenaSceneParts {
   };
 
   static void AddSoundBank(eng::Scene& scene);
-  // The named effects onto a sound-effect player.
+  // The named effects of data/sound-bank.json onto a sound-effect player.
   static void FillSoundBank(AudioPlayer& player);
+  // One entry of the bank with its clips.
+  static AudioItem BankItem(const SoundBankData::Entry& entry);
   static void AddCamera(eng::Scene& scene);
   // The rig that follows the player, with its camera under it, onto `rig`.
   static void BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig);

@@ -17,9 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/CrowdReaction.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/DemoTicker.h"
 #include "game/content/FighterFigure.h"
+#include "game/content/SoundBankData.h"
 
 namespace game {
 
@@ -73,8 +75,8 @@ void AddCamera(eng::Scene& scene) {
   auto* crowd = camera->AddComponent<eng::AudioSource>();
   crowd->clip = eng::AudioClips::Get("CrowdBed");
   crowd->loop = true;
-  crowd->volume = 0.35f;
-  crowd->playOnAwake = true;
+  crowd->volume = SoundBankData::Shipped().crowd.murmurVolume;
+  camera->AddComponent<CrowdReaction>()->murmur = crowd;
 }
 
 eng::SceneObject* UiObject(eng::Scene& scene, const char* name, eng::Transform* parent,

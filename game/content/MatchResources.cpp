@@ -14,6 +14,7 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/TimeToLive.h"
 #include "game/content/ArenaSceneParts.h"
+#include "game/content/SoundBankData.h"
 #include "game/input/InputManager.h"
 #include "game/presentation/UIFader.h"
 #include "game/presentation/UIManager.h"
@@ -29,12 +30,9 @@ void BuildAudioPlayer(eng::SceneObject& root) {
   root.AddComponent<eng::AudioSource>();
   auto* player = root.AddComponent<AudioPlayer>();
   ArenaSceneParts::FillSoundBank(*player);
-  AudioItem music;
-  music.name = "Music";
-  music.loop = true;
-  music.volume = 0.6f;
-  if (auto clip = eng::AudioClips::Get("FightMusic")) music.clip.push_back(clip);
-  player->AudioList.push_back(music);
+  for (const SoundBankData::Entry& music : SoundBankData::Shipped().music) {
+    player->AudioList.push_back(ArenaSceneParts::BankItem(music));
+  }
 }
 
 void BuildUI(eng::SceneObject& root) {

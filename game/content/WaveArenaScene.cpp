@@ -34,6 +34,7 @@
 #include "game/content/PlayerFighters.h"
 #include "game/content/PracticeCorner.h"
 #include "game/content/PropTemplates.h"
+#include "game/content/SoundBankData.h"
 #include "game/content/VersusRing.h"
 #include "game/enemies/AreaColliderTrigger.h"
 #include "game/enemies/EnemyAI.h"
@@ -75,6 +76,7 @@ SoundManagerScript* AddSoundManager(eng::Scene& scene) {
   eng::SceneObject* crowd = scene.CreateObject("Commentary", &o->transform());
   sounds->commentrySource = crowd->AddComponent<eng::AudioSource>();
   sounds->commentrySource->clip = eng::AudioClips::Get("CrowdCheer");  // the controller starts it
+  sounds->commentrySource->volume = SoundBankData::Shipped().crowd.matchCheerVolume;
   eng::SceneObject* bell = scene.CreateObject("RingBell", &o->transform());
   auto* bellSource = bell->AddComponent<eng::AudioSource>();
   bellSource->clip = eng::AudioClips::Get("RingBell");

@@ -31,6 +31,7 @@ const LOAD_TIMEOUT_MS = 90000;
 
 let server, browser, page, cdp, profile, firstLoad;
 const log = [];
+const levels = [];  // each console line's level, beside it in log
 const figures = {};
 
 // The packed page (scripts/pack-web) through the project's own server, as a
@@ -128,7 +129,10 @@ before(async () => {
   browser = await puppeteer.launch({executablePath: findChromium(), headless: true, args,
                                     userDataDir: profile});
   page = await browser.newPage();
-  page.on('console', (message) => log.push(message.text()));
+  page.on('console', (message) => {
+    log.push(message.text());
+    levels.push(message.type());
+  });
   page.on('pageerror', (error) => log.push(`page error: ${error.message}`));
   await page.setUserAgent(PHONE_AGENT);
   await page.setViewport(PHONE);
@@ -225,6 +229,14 @@ test('a hidden tab tells the game it went to the background, and back', async ()
   const away = log.indexOf('app: sent to the background');
   assert.ok(away >= 0, `no background line in the log:\n${log.join('\n')}`);
   assert.ok(log.indexOf('app: back in front', away) > away);
+});
+
+test("the game's log reaches the console only at its debug level, out of a player's sight", () => {
+  const game = log.map((line, i) => ({line, level: levels[i]}))
+                  .filter(({line}) => /^(window: |app: |objective:|Enemy names : )/.test(line));
+  assert.ok(game.length > 0, `no line of the game's log in the console:\n${log.join('\n')}`);
+  const shown = game.filter(({level}) => level !== 'debug');
+  assert.deepEqual(shown, [], 'game log lines shown at a level a player sees');
 });
 
 // Frames the page draws in five seconds, per second: a figure, not a check of

@@ -11,6 +11,7 @@
 #include "game/content/OpponentData.h"
 #include "game/content/PlayerAttackData.h"
 #include "game/content/PropData.h"
+#include "game/content/SoundBankData.h"
 
 namespace {
 
@@ -47,6 +48,58 @@ TEST_F(SoundBankTest, EveryNameTheFightPlaysHasAClip) {
     }
     EXPECT_TRUE(heard) << name;
   }
+}
+
+// Every clip the shipped bank names is one the game makes, and every volume
+// is one the mixer takes.
+TEST_F(SoundBankTest, TheShippedBankNamesOnlyClipsThatExist) {
+  eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
+  const game::SoundBankData bank =
+      game::SoundBankData::Load(eng::Resources::dataDirectory() / game::SoundBankData::kFileName);
+  EXPECT_FALSE(log.Contains("sound bank:"));
+  ASSERT_FALSE(bank.effects.empty());
+  ASSERT_FALSE(bank.music.empty());
+  for (const auto* list : {&bank.effects, &bank.music}) {
+    for (const game::SoundBankData::Entry& e : *list) {
+      for (const std::string& clip : e.clips) EXPECT_TRUE(eng::AudioClips::Has(clip)) << clip;
+      EXPECT_GE(e.volume, 0.0f) << e.name;
+      EXPECT_LE(e.volume, 1.0f) << e.name;
+    }
+  }
+}
+
+// A fault in the designers' file says where it is.
+TEST(SoundBankData, AFaultyDocumentSaysWhere) {
+  const struct {
+    const char* doc;
+    const char* said;
+  } cases[] = {
+      {R"({"music": []})", "effects: expected a list of entries"},
+      {R"({"effects": [{"clips": ["Kick"]}], "music": []})",
+       "effects[0]: name: expected the name callers play"},
+      {R"({"effects": [{"name": "Kick", "clips": []}], "music": []})",
+       "effects[0]: Kick.clips: expected a list of one or more clip names"},
+      {R"({"effects": [{"name": "Kick", "clips": ["Kick"], "volume": 1.5}], "music": []})",
+       "effects[0]: Kick.volume: expected a volume from 0 to 1"},
+      {R"({"effects": [], "music": [{"name": "Music", "clips": ["M"], "loop": 1}]})",
+       "music[0]: Music.loop: expected true or false"},
+      {R"({"effects": [], "music": [], "crowd": {"roarVolume": -1}})",
+       "crowd.roarVolume: expected a number of at least 0"},
+  };
+  for (const auto& c : cases) {
+    game::SoundBankData out;
+    EXPECT_EQ(game::SoundBankData::FromJson(nlohmann::json::parse(c.doc), out), c.said) << c.doc;
+  }
+  const auto doc = nlohmann::json::parse(R"({"effects": [{"name": "Kick",
+      "clips": ["Kick", "Slap"], "volume": 0.4, "MinTimeBetweenCall": 0.2}], "music": [],
+      "crowd": {"murmurVolume": 0.1}})");
+  game::SoundBankData good;
+  ASSERT_EQ(game::SoundBankData::FromJson(doc, good), "");
+  ASSERT_EQ(good.effects.size(), 1u);
+  EXPECT_EQ(good.effects[0].clips, (std::vector<std::string>{"Kick", "Slap"}));
+  EXPECT_FLOAT_EQ(good.effects[0].volume, 0.4f);
+  EXPECT_FLOAT_EQ(good.effects[0].MinTimeBetweenCall, 0.2f);
+  EXPECT_FLOAT_EQ(good.crowd.murmurVolume, 0.1f);
 }
 
 }  // namespace
