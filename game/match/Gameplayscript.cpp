@@ -386,6 +386,7 @@ eng::Routine Gameplayscript::CallLevelComplete(float delayTime) {
   Play("levelcomplete");
   co_await eng::Seconds(delayTime);
   GameConstants::levelComplete = true;
+  SetActive(UserCanvas, false);  // the result screen takes the fight's controls away
   if (gameOverScript) {
     gameOverScript->LevelComplete();
   } else if (auto* screens = eng::FindObjectOfType<UIManager>()) {

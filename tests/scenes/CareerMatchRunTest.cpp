@@ -497,34 +497,55 @@ TEST_F(CareerMatchRun, TheObjectiveHoldsTheFightUntilOk) {
   EXPECT_NE(Unit(d[2], "Ramp2")["position"], Unit(d[1], "Ramp2")["position"]);
 }
 
-// Once the failed screen opens its own buttons are the only way on: the
-// fight's controls are gone from it, and its line names the button to press.
-TEST_F(CareerMatchRun, TheFailedScreenTakesTheControlsAwayAndNamesItsButton) {
+// Once a result screen opens its own buttons are the only way on: the
+// fight's controls are gone from it, and the failed screen's line names the
+// button to press.
+struct ResultCase {
+  const char* label;
+  const char* ending;  // the script lines that end the match
+  const char* resultButton;
+};
+
+class CareerResultControls : public CareerMatchRun,
+                             public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(CareerResultControls, TheResultScreenTakesTheControlsAway) {
+  const ResultCase& c = GetParam();
+  Preset({{"rateus", 3}});
   std::string hint;
   eng::ScriptCommandTable::Game().Register(
       "read-hint", [](const std::vector<std::string>&) { return std::string(); },
       [&hint](const eng::ScriptCommand&, eng::ScriptRunner&) {
         hint = TextOf(game::LevelCompleteScreen::kRestartHint);
       });
-  std::string script = "at 0.2 tap ObjectiveOkButton\nat 0.5 weaken\nat 2.5 tap VideoNoButton\n";
+  std::string script = std::string("at 0.2 tap ObjectiveOkButton\n") + c.ending;
   for (double t = 3.0; t < 11.0; t += 0.05) script += fmt::format("at {:.2f} dump-state\n", t);
   const int code = Run(Match(1, script + "at 11 read-hint\nat 11.1 quit\n"));
   eng::ScriptCommandTable::Game().Unregister("read-hint");
   ASSERT_EQ(code, 0);
-  int failedShown = 0;
+  int resultShown = 0;
   for (const json& d : Dumps()) {
     const json& buttons = d["buttons"];
-    if (!Has(buttons, "RetryButton")) continue;
-    ++failedShown;
+    if (!Has(buttons, c.resultButton)) continue;
+    ++resultShown;
+    EXPECT_FALSE(Has(d["screens"], "TouchScreenControls")) << "at " << d["time"];
     for (const char* control : {"Joystick", "PunchButton", "KickButton", "DefendButton",
                                 "JumpButton", "PauseButton"}) {
       EXPECT_FALSE(Has(buttons, control)) << "at " << d["time"] << ": " << control;
     }
   }
-  EXPECT_GT(failedShown, 0) << "the player fell and the failed screen came";
-  EXPECT_NE(hint.find("RETRY"), std::string::npos) << hint;
-  EXPECT_EQ(hint.find("PUNCH"), std::string::npos) << hint;
+  EXPECT_GT(resultShown, 0) << "the match ended on its result screen";
+  if (std::string(c.resultButton) == "RetryButton") {
+    EXPECT_NE(hint.find("RETRY"), std::string::npos) << hint;
+    EXPECT_EQ(hint.find("PUNCH"), std::string::npos) << hint;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, CareerResultControls,
+    ::testing::Values(ResultCase{"Lost", "at 0.5 weaken\nat 2.5 tap VideoNoButton\n", "RetryButton"},
+                      ResultCase{"Won", "at 0.5 win\n", "NextButton"}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace frontendtest
