@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "FrontendRun.h"
-#include "fixtures/TempPath.h"
-#include "engine/core/Application.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "fixtures/TempPath.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/content/FighterRoster.h"
+#include "game/content/LevelCompleteScreen.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
@@ -29,7 +30,6 @@
 #include "game/presentation/CameraFollow.h"
 #include "game/presentation/UIManager.h"
 #include "game/state/GameConstants.h"
-#include "game/content/LevelCompleteScreen.h"
 #include "game/state/LevelConstants.h"
 
 namespace frontendtest {
@@ -413,7 +413,6 @@ TEST_P(CareerLastLevel, TheResultShowsTheLevelsRankAndANextButtonOnlyBeforeTheLa
 INSTANTIATE_TEST_SUITE_P(Levels, CareerLastLevel, ::testing::Values(9, 10),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
 
-
 // The game times at which an audio trace heard a clip.
 std::vector<double> PlaysOf(const std::filesystem::path& trace, const std::string& clip) {
   std::vector<double> times;
@@ -443,8 +442,9 @@ TEST_F(CareerMatchRun, TheCountdownTicksThroughItsLastSixSeconds) {
 // menu's RATE US opens.
 TEST_F(CareerMatchRun, RateOnTheLevelCompletePromptOpensTheMainMenusStorePage) {
   Preset({{"rateus", 2}});
-  ASSERT_EQ(Run(Match(1, "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 7 tap RateUsButton\n"
-                         "at 7.3 quit\n")),
+  ASSERT_EQ(Run(Match(1,
+                      "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 7 tap RateUsButton\n"
+                      "at 7.3 quit\n")),
             0);
   const std::vector<std::string> fromPrompt = eng::Application::openedUrls();
   eng::Application::ClearOpenedUrls();
@@ -471,7 +471,8 @@ TEST_F(CareerMatchRun, PauseDuringTheLastSlowMotionHoldsTheResultUntilResumed) {
   for (int i : {0, 1}) {
     EXPECT_EQ(d[i]["timeScale"], 0) << i;
     EXPECT_EQ(d[i]["GameConstants"]["isGamePause"], true) << i;
-    EXPECT_EQ(d[i]["buttons"], json::array({"ResumeButton", "PauseRestartButton", "PauseMenuButton"}))
+    EXPECT_EQ(d[i]["buttons"],
+              json::array({"ResumeButton", "PauseRestartButton", "PauseMenuButton"}))
         << i;
   }
   EXPECT_EQ(d[1]["time"], d[0]["time"]) << "the slow motion's end did not unfreeze it";
@@ -529,8 +530,8 @@ TEST_P(CareerResultControls, TheResultScreenTakesTheControlsAway) {
     if (!Has(buttons, c.resultButton)) continue;
     ++resultShown;
     EXPECT_FALSE(Has(d["screens"], "TouchScreenControls")) << "at " << d["time"];
-    for (const char* control : {"Joystick", "PunchButton", "KickButton", "DefendButton",
-                                "JumpButton", "PauseButton"}) {
+    for (const char* control :
+         {"Joystick", "PunchButton", "KickButton", "DefendButton", "JumpButton", "PauseButton"}) {
       EXPECT_FALSE(Has(buttons, control)) << "at " << d["time"] << ": " << control;
     }
   }
@@ -541,11 +542,12 @@ TEST_P(CareerResultControls, TheResultScreenTakesTheControlsAway) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, CareerResultControls,
-    ::testing::Values(ResultCase{"Lost", "at 0.5 weaken\nat 2.5 tap VideoNoButton\n", "RetryButton"},
-                      ResultCase{"Won", "at 0.5 win\n", "NextButton"}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Endings, CareerResultControls,
+                         ::testing::Values(ResultCase{"Lost",
+                                                      "at 0.5 weaken\nat 2.5 tap VideoNoButton\n",
+                                                      "RetryButton"},
+                                           ResultCase{"Won", "at 0.5 win\n", "NextButton"}),
+                         [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace frontendtest
