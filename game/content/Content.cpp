@@ -22,6 +22,8 @@
 #include "game/content/UnitsDump.h"
 #include "game/content/WaveArenaScene.h"
 #include "game/frontend/GameLinks.h"
+#include "game/frontend/GameUtilities.h"
+#include "game/match/Gameoverscript.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -45,6 +47,8 @@ void Content::RegisterAll() {
   PropsArenaScene::Register();
   FighterRoster::RegisterResource();
   GameLinks::RegisterResource();
+  // RATE on the level-complete prompt leads where the main menu's rate-us does.
+  Gameoverscript::openStorePage = &GameUtilities::rateUsLink;
   SplashScene::Register();
   MainMenuScene::Register();
   CarSelectionScene::Register();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/content/ArenaSceneParts.h"
 #include "game/content/MenuWidgets.h"
 #include "game/state/LevelConstants.h"
@@ -84,6 +85,10 @@ void LevelCompleteScreen::AddFailedResult(eng::Scene& scene, eng::SceneObject& s
       AddButton(scene, screen, kRetryButton, "RETRY", 170, -250, results, "RestartButton_OnClick");
   AddButton(scene, screen, kFailedMenuButton, "MENU", -170, -250, results,
             "MainMenuButton_OnClick");
+  // The fight's controls leave as this screen opens: the way back is RETRY.
+  if (eng::Transform* hint = screen.transform().Find(kRestartHint)) {
+    if (auto* words = hint->gameObject()->GetComponent<eng::Text>()) words->text = kRetryHint;
+  }
   results.gameOver_Dialog = &screen;
 }
 

@@ -23,6 +23,8 @@ class LevelCompleteScreen {
   static constexpr const char* kMenuButton = "MenuButton";
   static constexpr const char* kRetryButton = "RetryButton";
   static constexpr const char* kFailedMenuButton = "FailedMenuButton";
+  static constexpr const char* kRestartHint = "RestartHint";  // the game-over screen's line
+  static constexpr const char* kRetryHint = "TAP RETRY TO TRY AGAIN";
 
   // The reward shown for a career level counted from 1; outside the table, 0.
   static int RewardOf(int levelNo);

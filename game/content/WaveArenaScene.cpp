@@ -88,7 +88,8 @@ SoundManagerScript* AddSoundManager(eng::Scene& scene) {
 }
 
 // Top middle: "NEXT IN" over the countdown, the opponents still waiting under it.
-void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& control) {
+void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& control,
+                SoundManagerScript* sounds) {
   eng::Transform* at = &hud.transform();
   eng::SceneObject* timerBox = ArenaSceneParts::UiObject(scene, Countdown::kObjectName, at,
                                                          {0.5f, 1}, {0.5f, 1}, {0, -70}, {220, 70});
@@ -97,6 +98,7 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& contro
   time->alignment = eng::TextAnchor::MiddleCenter;
   auto* countdown = timerBox->AddComponent<Countdown>();
   countdown->text = time;
+  countdown->soundManager_Script = sounds;  // the last seconds tick
   control.timeDialogue = timerBox;
   control.timer = countdown;
   eng::SceneObject* next =
@@ -174,7 +176,7 @@ void AddHelpButton(eng::SceneObject& hud, Gameplayscript& control) {
 
 void AddUi(eng::Scene& scene, Gameplayscript& control, SoundManagerScript* sounds) {
   ArenaSceneParts::Ui ui = ArenaSceneParts::AddUi(scene);
-  AddWaveHud(scene, *ui.hud, control);
+  AddWaveHud(scene, *ui.hud, control, sounds);
   AddEnemyHealthBar(scene, *ui.hud);
   AddPortraits(scene, *ui.hud, control);
   AddHelpButton(*ui.hud, control);

@@ -36,6 +36,12 @@ void CheatPartner::helpButtonOnClick() {
   returnToPavilian = false;
   SetActive(joystick, false);
   StartRoutine("cheatPartner", cheatPartner(kHelpSeconds));
+  // Found here: the first call comes before the partner's first frame.
+  if (!gamePlay) {
+    eng::SceneObject* controller = eng::SceneObject::Find("GamePlayScript");
+    gamePlay = controller ? controller->GetComponent<Gameplayscript>() : nullptr;
+  }
+  if (gamePlay) gamePlay->PartnerCalledIn();
 }
 
 eng::Routine CheatPartner::cheatPartner(float delay) {
@@ -53,6 +59,13 @@ void CheatPartner::ReleaseHold() {
   inCycle_ = false;
   if (inflictorOfPlayer) EnableAIOf(inflictorOfPlayer.get(), true);
   SetActive(joystick, true);
+}
+
+void CheatPartner::StandDown() {
+  // Ended without ReleaseHold: nobody is to fight again.
+  inCycle_ = false;
+  StopAllRoutines();
+  EnableAIOf(gameObject(), false);
 }
 
 void CheatPartner::OnDisable() {

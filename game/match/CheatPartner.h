@@ -36,6 +36,8 @@ class CheatPartner : public eng::Component {
 
   void helpButtonOnClick();
   eng::Routine cheatPartner(float delay);
+  // The match is decided: the partner stops where it is and holds no one.
+  void StandDown();
 
  private:
   void ReleaseHold();

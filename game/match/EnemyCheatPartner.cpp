@@ -39,6 +39,13 @@ void EnemyCheatPartner::ReleaseHold() {
   if (joystick) joystick->SetActive(true);
 }
 
+void EnemyCheatPartner::StandDown() {
+  // Ended without ReleaseHold: the opponent is not to fight again.
+  inCycle_ = false;
+  StopAllRoutines();
+  if (auto* own = GetComponent<EnemyAI>()) own->enableAI = false;
+}
+
 void EnemyCheatPartner::OnDisable() {
   // Knocked out and removed before its time: the cycle's routine ends with the
   // unit, so the opponent and the joystick are given back here.

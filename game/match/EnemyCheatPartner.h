@@ -33,6 +33,8 @@ class EnemyCheatPartner : public eng::Component {
   void OnDisable() override;
 
   eng::Routine enemyCheatPartner(float delay);
+  // The match is decided: the partner stops where it is and gives no one back.
+  void StandDown();
 
  private:
   void ReleaseHold();

@@ -9,8 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/enemies/EnemyAI.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/UnitAnimator.h"
+#include "game/match/CheatPartner.h"
 #include "game/match/Countdown.h"
 #include "game/match/CutsceneMove.h"
 #include "game/match/EnemyCheatPartner.h"
@@ -125,6 +127,8 @@ void Gameplayscript::SetUpCareer() {
   SetActive(pauseDialog_UI, false);
   ShowObjective();
   SetActive(practiceModeObject, false);
+  waitingForObjective_ = objective_UI && objective_UI->activeSelf();
+  HoldTheMatch();
 }
 
 void Gameplayscript::ShowObjective() {
@@ -148,6 +152,7 @@ void Gameplayscript::SetUpOneVersusOne() {
   SetActive(OneVSOne, true);
   enemyCheatScript =
       enemyCheatPartner ? enemyCheatPartner->GetComponent<EnemyCheatPartner>() : nullptr;
+  playerPartner_ = eng::FindObjectOfType<CheatPartner>(true);
   ShowNumbered(playerPotraits, GameConstants::carNo);
   enemyWaveSysytem = eng::SceneObject::FindWithTag("EnemyWaveSystem");
   SetActive(cutsceneCamera, true);
@@ -162,6 +167,21 @@ void Gameplayscript::SetUpPractice() {
   SetActive(practiceModeObject, true);
 }
 
+// ---- Holding the match ----
+
+// Others give the time back on their own schedule (the end of a slow motion,
+// of the sponsor card, an answered offer): behind the pause dialog or the
+// objective the match still stands, until RESUME or OK. Checked after the
+// frame's routines and delayed calls, so a scale written by any of them
+// never reaches the next frame.
+void Gameplayscript::LateUpdate() {
+  HoldTheMatch();
+}
+
+void Gameplayscript::HoldTheMatch() {
+  if (GameConstants::isGamePause || waitingForObjective_) eng::Time::timeScale = 0.0f;
+}
+
 // ---- Every physics step ----
 
 void Gameplayscript::FixedUpdate() {
@@ -169,6 +189,7 @@ void Gameplayscript::FixedUpdate() {
     if (auto* follow = gameCamera->GetComponent<CameraFollow>()) follow->UseWaveAreaCollider = true;
   }
   OfferRewardedVideo();
+  if (!matchDecided_ && MatchDecided()) StopTheFight();
   CheckPlayerPartner();
   CheckEnemyPartner();
 }
@@ -195,15 +216,31 @@ void Gameplayscript::OfferRewardedVideo() {
 }
 
 void Gameplayscript::CheckPlayerPartner() {
+  if (GameConstants::mode != 1) return;
   eng::SceneObject* p = player();
-  if (!HasHealth(p) || HpOf(p) > powerPlayerChecker || GameConstants::mode != 1) return;
-  SetActive(helpButton, true);
-  powerPlayerChecker -= kPlayerThresholdStep;
+  if (HasHealth(p) && HpOf(p) <= powerPlayerChecker) {
+    helpEarned_ = true;
+    powerPlayerChecker -= kPlayerThresholdStep;
+  }
+  SetActive(helpButton, helpEarned_ && PartnerCanCome());
+}
+
+// HELP is shown only when it brings someone in: a partner that is not in the
+// ring already, not knocked out, for a player still in a match.
+bool Gameplayscript::PartnerCanCome() const {
+  if (matchDecided_) return false;
+  CheatPartner* partner = playerPartner_.get();
+  if (!partner || partner->gameObject()->activeSelf()) return false;
+  return !HasHealth(partner->gameObject()) || HpOf(partner->gameObject()) > 0;
+}
+
+void Gameplayscript::PartnerCalledIn() {
+  helpEarned_ = false;
 }
 
 void Gameplayscript::CheckEnemyPartner() {
   eng::SceneObject* opponent = currentOpponent();
-  if (!enemyCheatPartner || !HasHealth(opponent)) return;
+  if (matchDecided_ || !enemyCheatPartner || !HasHealth(opponent)) return;
   if (HpOf(opponent) > powerEnemyChecker || GameConstants::mode != 1) return;
   SendEnemyPartnerIn();
 }
@@ -220,6 +257,27 @@ void Gameplayscript::SendEnemyPartnerIn() {
   powerEnemyChecker -= kEnemyThresholdStep;
 }
 
+// Won, lost or out of the ring: the result screens take over from here.
+bool Gameplayscript::MatchDecided() const {
+  if (GameConstants::isGameOver) return true;
+  eng::SceneObject* p = player();
+  if (HasHealth(p) && HpOf(p) <= 0) return true;
+  eng::SceneObject* opponent = GameConstants::mode == 1 ? currentOpponent() : nullptr;
+  return HasHealth(opponent) && HpOf(opponent) <= 0;
+}
+
+// Nobody fights on through the result sequence: not the opponent's partner
+// after its opponent fell, nor anyone a partner would have let go.
+void Gameplayscript::StopTheFight() {
+  matchDecided_ = true;
+  SetActive(helpButton, false);
+  for (CheatPartner* partner : eng::FindObjectsOfType<CheatPartner>(true)) partner->StandDown();
+  for (EnemyCheatPartner* partner : eng::FindObjectsOfType<EnemyCheatPartner>(true)) {
+    partner->StandDown();
+  }
+  for (EnemyAI* unit : eng::FindObjectsOfType<EnemyAI>(true)) unit->enableAI = false;
+}
+
 // ---- Buttons ----
 
 void Gameplayscript::Click() {
@@ -232,6 +290,7 @@ void Gameplayscript::Play(const std::string& clip) {
 
 void Gameplayscript::OkObjectiveButton_OnClick() {
   Click();
+  waitingForObjective_ = false;
   eng::Time::timeScale = 1.0f;
   SetActive(objective_UI, false);
   StartRoutine("FightBanner", FightBanner());
@@ -259,10 +318,12 @@ void Gameplayscript::ResumeButton_OnClick() {
   GameConstants::isGamePause = false;
   SetActive(UserCanvas, true);
   SetActive(pauseDialog_UI, false);
+  HoldTheMatch();  // sent away while the objective was up: it still waits for OK
 }
 
 void Gameplayscript::RestartButton_OnClick() {
   Click();
+  waitingForObjective_ = false;  // the scene is left: its loading wait must run
   GameConstants::ResetAllStatic2();
   eng::Time::timeScale = 1.0f;
   SetActive(loadingimages, true);
@@ -270,6 +331,7 @@ void Gameplayscript::RestartButton_OnClick() {
 }
 
 void Gameplayscript::MainMenuButton_OnClick() {
+  waitingForObjective_ = false;  // the scene is left: its loading wait must run
   eng::Time::timeScale = 1.0f;
   Click();
   GameConstants::ResetAllStatic();
@@ -315,6 +377,7 @@ void Gameplayscript::DisableGO(eng::SceneObject* toDisable) {
 // ---- The end of a match ----
 
 eng::Routine Gameplayscript::CallLevelComplete(float delayTime) {
+  if (!matchDecided_) StopTheFight();
   if (eng::SceneObject* p = eng::SceneObject::FindWithTag("Player")) {
     if (auto* unitAnimator = p->GetComponentInChildren<UnitAnimator>(true)) {
       unitAnimator->SetAnimatorBool("comp", true);
@@ -323,6 +386,7 @@ eng::Routine Gameplayscript::CallLevelComplete(float delayTime) {
   Play("levelcomplete");
   co_await eng::Seconds(delayTime);
   GameConstants::levelComplete = true;
+  SetActive(UserCanvas, false);  // the result screen takes the fight's controls away
   if (gameOverScript) {
     gameOverScript->LevelComplete();
   } else if (auto* screens = eng::FindObjectOfType<UIManager>()) {
@@ -332,10 +396,13 @@ eng::Routine Gameplayscript::CallLevelComplete(float delayTime) {
 }
 
 eng::Routine Gameplayscript::CallLevelFILED(float delayTime) {
+  if (!matchDecided_) StopTheFight();
   Play("levelfailed");
   co_await eng::Seconds(delayTime);
   GameConstants::levelComplete = false;
   GameConstants::levelFailed = true;  // the state dumps and the restart read it
+  // The failed screen takes the fight's controls away as it opens.
+  SetActive(UserCanvas, false);
   if (gameOverScript) gameOverScript->LevelFailed();
 }
 

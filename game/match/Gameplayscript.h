@@ -17,6 +17,7 @@ class ScreenFade;
 
 namespace game {
 
+class CheatPartner;
 class Countdown;
 struct CutsceneMove;
 class EnemyCheatPartner;
@@ -108,6 +109,7 @@ class Gameplayscript : public eng::Component {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -130,6 +132,9 @@ class Gameplayscript : public eng::Component {
   // The one-versus-one intro: the opponent's figure, the fighter's, then the bell.
   eng::Routine playCutscene(float delay);
 
+  // HELP brought the player's partner in: the help earned so far is used.
+  void PartnerCalledIn();
+
   // The current one-versus-one opponent in the ring, if the scene has it.
   eng::SceneObject* currentOpponent() const;
   eng::SceneObject* player() const;
@@ -143,7 +148,10 @@ class Gameplayscript : public eng::Component {
   void ShowObjective();
   void OfferRewardedVideo();
   void CheckPlayerPartner();
+  bool PartnerCanCome() const;
   void CheckEnemyPartner();
+  bool MatchDecided() const;
+  void StopTheFight();
   void SendEnemyPartnerIn();
   void Click();
   void Play(const std::string& clip);
@@ -155,6 +163,15 @@ class Gameplayscript : public eng::Component {
   void Fade(bool toBlack);
   eng::ScreenFade* screenFade() const;
   void EndCutscene();
+  void HoldTheMatch();
+
+  // The career's objective is read with the fight standing; OK starts it.
+  bool waitingForObjective_ = false;
+  // A health threshold passed whose HELP has not been answered yet: it waits
+  // while the partner cannot come (already in the ring) and shows once it can.
+  bool helpEarned_ = false;
+  eng::Ref<CheatPartner> playerPartner_;
+  bool matchDecided_ = false;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/audio/GlobalAudioPlayer.h"
 #include "game/input/InputManager.h"
 #include "game/presentation/ButtonFlicker.h"
@@ -22,6 +24,16 @@ constexpr float kRestartDelay = 1.0f;
 float PingPong(float value, float length) {
   float cycle = std::fmod(std::fabs(value), 2.0f * length);
   return length - std::fabs(cycle - length);
+}
+
+// A click on a button (the failed screen's MENU) belongs to that button.
+bool ClickOnAButton() {
+  eng::UiSystem* ui = eng::UiSystem::Find(false);
+  eng::SceneObject* hit = ui ? ui->Raycast(eng::Input::mousePosition()) : nullptr;
+  for (eng::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
+    if (t->gameObject()->GetComponent<eng::Button>()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -44,9 +56,8 @@ void GameOverScrn::Update() {
     text->color =
         ColorTransition.Evaluate(PingPong(static_cast<float>(eng::Time::time) * speed, 1.0f));
   }
-  if (eng::Input::GetMouseButtonDown(0) || eng::Input::GetKeyDown(eng::KeyCode::Return)) {
-    RestartLevel();
-  }
+  const bool click = eng::Input::GetMouseButtonDown(0) && !ClickOnAButton();
+  if (click || eng::Input::GetKeyDown(eng::KeyCode::Return)) RestartLevel();
 }
 
 void GameOverScrn::InputEvent(INPUTACTION action) {

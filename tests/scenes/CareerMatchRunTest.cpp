@@ -1,19 +1,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "FrontendRun.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "fixtures/TempPath.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/content/FighterRoster.h"
+#include "game/content/LevelCompleteScreen.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
@@ -407,6 +412,142 @@ TEST_P(CareerLastLevel, TheResultShowsTheLevelsRankAndANextButtonOnlyBeforeTheLa
 
 INSTANTIATE_TEST_SUITE_P(Levels, CareerLastLevel, ::testing::Values(9, 10),
                          [](const auto& info) { return "level" + std::to_string(info.param); });
+
+// The game times at which an audio trace heard a clip.
+std::vector<double> PlaysOf(const std::filesystem::path& trace, const std::string& clip) {
+  std::vector<double> times;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" " + clip + " ") == std::string::npos) continue;
+    times.push_back(std::stod(line.substr(1, line.find(']') - 1)));
+  }
+  return times;
+}
+
+// The countdown to the next entrance ticks once a second through its last
+// six seconds, as the real scene plays it.
+TEST_F(CareerMatchRun, TheCountdownTicksThroughItsLastSixSeconds) {
+  const std::filesystem::path trace = testing_support::TempPath("countdown-ticks.txt");
+  eng::HostOptions o = Match(1, "at 0.2 tap ObjectiveOkButton\nat 10.5 quit\n");
+  o.audioTraceFile = trace.string();
+  ASSERT_EQ(Run(o), 0);
+  const std::vector<double> ticks = PlaysOf(trace, "TimerTick");
+  std::filesystem::remove(trace);
+  ASSERT_EQ(ticks.size(), 6u) << "from below 6 of the first count of 10 down to 0";
+  EXPECT_NEAR(ticks[0], 4.0, 0.1);
+  for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i] - ticks[i - 1], 1.0, 0.02);
+}
+
+// RATE on the level-complete prompt opens the store page that the main
+// menu's RATE US opens.
+TEST_F(CareerMatchRun, RateOnTheLevelCompletePromptOpensTheMainMenusStorePage) {
+  Preset({{"rateus", 2}});
+  ASSERT_EQ(Run(Match(1,
+                      "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 7 tap RateUsButton\n"
+                      "at 7.3 quit\n")),
+            0);
+  const std::vector<std::string> fromPrompt = eng::Application::openedUrls();
+  eng::Application::ClearOpenedUrls();
+  game::GameConstants::ResetAllStatic();
+  eng::HostOptions menu = Headless("at 0.5 tap RateUsButton\nat 0.8 quit\n");
+  menu.firstScene = "MainMenu";
+  ASSERT_EQ(Run(menu), 0);
+  ASSERT_EQ(eng::Application::openedUrls().size(), 1u);
+  EXPECT_EQ(fromPrompt, eng::Application::openedUrls());
+}
+
+// PAUSE in the slow motion after the last blow: the slow motion ends behind
+// the dialog, yet the match stands until RESUME, and only then does the
+// level-complete screen come.
+TEST_F(CareerMatchRun, PauseDuringTheLastSlowMotionHoldsTheResultUntilResumed) {
+  Preset({{"rateus", 3}});
+  const int code = Run(Match(1,
+                             "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 0.7 tap PauseButton\n"
+                             "at 1 dump-state\nat 8 dump-state\nat 8.1 tap ResumeButton\n"
+                             "at 16 dump-state\nat 16.1 quit\n"));
+  ASSERT_EQ(code, 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(d[i]["timeScale"], 0) << i;
+    EXPECT_EQ(d[i]["GameConstants"]["isGamePause"], true) << i;
+    EXPECT_EQ(d[i]["buttons"],
+              json::array({"ResumeButton", "PauseRestartButton", "PauseMenuButton"}))
+        << i;
+  }
+  EXPECT_EQ(d[1]["time"], d[0]["time"]) << "the slow motion's end did not unfreeze it";
+  EXPECT_EQ(d[2]["screens"], json::array({"LevelComplete"}));
+  EXPECT_EQ(d[2]["GameConstants"]["isGamePause"], false);
+}
+
+// The objective is read with the fight standing: for as long as it is up,
+// no opponent comes in or lands a blow and the clock stands; OK starts it all.
+TEST_F(CareerMatchRun, TheObjectiveHoldsTheFightUntilOk) {
+  const int code = Run(Match(1,
+                             "at 0.5 dump-state\nat 15 dump-state\nat 15.1 tap ObjectiveOkButton\n"
+                             "at 19 dump-state\nat 19.1 quit\n"));
+  ASSERT_EQ(code, 0);
+  std::vector<json> d = Dumps();
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[1]["time"], d[0]["time"]);
+  EXPECT_EQ(d[1]["buttons"], json::array({"ObjectiveOkButton"}));
+  EXPECT_EQ(Unit(d[1], "Player")["hp"], 100);
+  EXPECT_EQ(Unit(d[1], "Ramp1"), Unit(d[0], "Ramp1")) << "the second waits outside";
+  EXPECT_EQ(Unit(d[1], "Ramp2"), Unit(d[0], "Ramp2")) << "the first stands where it came in";
+  EXPECT_NEAR(d[2]["time"].get<double>() - d[1]["time"].get<double>(), 3.9, 0.1);
+  EXPECT_NE(Unit(d[2], "Ramp2")["position"], Unit(d[1], "Ramp2")["position"]);
+}
+
+// Once a result screen opens its own buttons are the only way on: the
+// fight's controls are gone from it, and the failed screen's line names the
+// button to press.
+struct ResultCase {
+  const char* label;
+  const char* ending;  // the script lines that end the match
+  const char* resultButton;
+};
+
+class CareerResultControls : public CareerMatchRun,
+                             public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(CareerResultControls, TheResultScreenTakesTheControlsAway) {
+  const ResultCase& c = GetParam();
+  Preset({{"rateus", 3}});
+  std::string hint;
+  eng::ScriptCommandTable::Game().Register(
+      "read-hint", [](const std::vector<std::string>&) { return std::string(); },
+      [&hint](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        hint = TextOf(game::LevelCompleteScreen::kRestartHint);
+      });
+  std::string script = std::string("at 0.2 tap ObjectiveOkButton\n") + c.ending;
+  for (double t = 3.0; t < 11.0; t += 0.05) script += fmt::format("at {:.2f} dump-state\n", t);
+  const int code = Run(Match(1, script + "at 11 read-hint\nat 11.1 quit\n"));
+  eng::ScriptCommandTable::Game().Unregister("read-hint");
+  ASSERT_EQ(code, 0);
+  int resultShown = 0;
+  for (const json& d : Dumps()) {
+    const json& buttons = d["buttons"];
+    if (!Has(buttons, c.resultButton)) continue;
+    ++resultShown;
+    EXPECT_FALSE(Has(d["screens"], "TouchScreenControls")) << "at " << d["time"];
+    for (const char* control :
+         {"Joystick", "PunchButton", "KickButton", "DefendButton", "JumpButton", "PauseButton"}) {
+      EXPECT_FALSE(Has(buttons, control)) << "at " << d["time"] << ": " << control;
+    }
+  }
+  EXPECT_GT(resultShown, 0) << "the match ended on its result screen";
+  if (std::string(c.resultButton) == "RetryButton") {
+    EXPECT_NE(hint.find("RETRY"), std::string::npos) << hint;
+    EXPECT_EQ(hint.find("PUNCH"), std::string::npos) << hint;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, CareerResultControls,
+                         ::testing::Values(ResultCase{"Lost",
+                                                      "at 0.5 weaken\nat 2.5 tap VideoNoButton\n",
+                                                      "RetryButton"},
+                                           ResultCase{"Won", "at 0.5 win\n", "NextButton"}),
+                         [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace frontendtest

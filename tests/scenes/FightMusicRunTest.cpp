@@ -69,8 +69,9 @@ class FightMusic : public FrontendRun, public ::testing::WithParamInterface<Musi
 };
 
 // The fight's one track starts one game second in, waits while the game
-// stands (here the pause dialog from 0.5 s to 3 s of the run) and never
-// sounds with the music switched off.
+// stands (behind the objective until its OK at 0.2 s of the run, here also
+// behind the pause dialog from 0.5 s to 3 s) and never sounds with the music
+// switched off.
 TEST_P(FightMusic, OneTrackOneGameSecondInHeldWhileTimeStandsNoneWithMusicOff) {
   const MusicCase& c = GetParam();
   game::GameConstants::isGameMusic = c.music;
@@ -97,11 +98,11 @@ TEST_P(FightMusic, OneTrackOneGameSecondInHeldWhileTimeStandsNoneWithMusicOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, FightMusic,
-                         ::testing::Values(MusicCase{"On", true, "", "", 0.95, 1.1, 1},
+                         ::testing::Values(MusicCase{"On", true, "", "", 1.15, 1.35, 1},
                                            MusicCase{"HeldByThePause", true,
                                                      "at 0.5 tap PauseButton\n",
-                                                     "at 3 tap ResumeButton\n", 2.9, 3.6, 1},
-                                           MusicCase{"Off", false, "", "", 0.95, 1.1, 0}),
+                                                     "at 3 tap ResumeButton\n", 2.9, 3.85, 1},
+                                           MusicCase{"Off", false, "", "", 1.15, 1.35, 0}),
                          [](const auto& info) { return info.param.label; });
 
 }  // namespace

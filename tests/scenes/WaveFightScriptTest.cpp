@@ -106,7 +106,8 @@ std::string Script(const std::vector<std::pair<double, double>>& punching, Lines
 
 // Each arrival shows the enemy bar with its ring name at once; the first,
 // felled by a lethal jab, keeps it up a moment before the bar hides. When it
-// falls depends on its blocks, so the bar is read every half second.
+// falls depends on its blocks, and it may fall just before the next arrival
+// comes in, so the bar is read every tenth of a second.
 TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
   struct Reading {
     std::string name;  // empty while the bar is hidden
@@ -123,7 +124,7 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
       });
   // The dump comes while the felled still lies in the ring, before its flicker ends.
   Lines lines = {{0.5, "read-bar"}, {0.5, "strong"}, {4.5, "dump-state"}, {11.6, "quit"}};
-  for (double t = 1.25; t < 11.5; t += 0.5) lines.emplace_back(t, "read-bar");
+  for (double t = 1.25; t < 11.5; t += 0.1) lines.emplace_back(t, "read-bar");
   const int code = Run(Fight(Script({{1.0, 11.0}}, lines)));
   eng::ScriptCommandTable::Game().Unregister("read-bar");
   ASSERT_EQ(code, 0);
@@ -153,7 +154,12 @@ TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
   ASSERT_EQ(Run(Fight(script)), 0);
   std::vector<json> d = Dumps();
   ASSERT_EQ(d.size(), 3u);
-  EXPECT_TRUE(Opponents(d[0]).empty()) << "the first wave is down, the second still waits";
+  // The last one felled may still lie in the ring, on its way out.
+  for (const json& o : Opponents(d[0])) {
+    EXPECT_EQ(o["hp"], 0) << "the first wave is down: " << o["name"];
+    EXPECT_EQ(o["name"].get<std::string>().rfind("RampEnd", 0), std::string::npos)
+        << "the second wave still waits";
+  }
   EXPECT_EQ(Unit(d[0], "Player")["state"], "IDLE");
   std::vector<json> second = Opponents(d[1]);
   ASSERT_EQ(second.size(), 2u) << "the player walked into the area";

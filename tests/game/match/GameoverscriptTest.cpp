@@ -151,6 +151,20 @@ TEST_F(GameoverscriptTest, LossShowsNothingEarnedAndChangesOnlyCash) {
   EXPECT_EQ(Prefs::ToJson(), (nlohmann::json{{"cash", 1200}, {"unlocklevel", 5}}));
 }
 
+// A fail after a win in the same load (a fall into a kill box during the
+// result delay): the win's reward is not paid a second time.
+TEST_F(GameoverscriptTest, AFailAfterAWinPaysNothingMore) {
+  GameConstants::levelNo = 3;
+  Prefs::SetInt(PrefKeys::cash, 1000);
+  over->LevelComplete();
+  ASSERT_EQ(Prefs::GetInt(PrefKeys::cash), 2500);
+  over->LevelFailed();
+  EXPECT_EQ(over->currentCash, 0);
+  EXPECT_EQ(over->missionReward_Text->text, "0");
+  EXPECT_EQ(over->TotalMissionReward_Text->text, "2500");
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::cash), 2500);
+}
+
 TEST_F(GameoverscriptTest, LevelOutsideTheTablePaysNothing) {
   GameConstants::levelNo = 11;
   Prefs::SetInt(PrefKeys::cash, 700);

@@ -9,6 +9,8 @@
 #include "game/match/ControllerFixture.h"
 #include "game/match/Countdown.h"
 #include "game/match/Gameoverscript.h"
+#include "game/match/OfflineRewardedAds.h"
+#include "game/presentation/CamSlowMotionDelay.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LevelConstants.h"
 
@@ -25,6 +27,11 @@ class GameplayscriptTest : public game_testing::ControllerFixture {
     return n;
   }
   int logged(const std::string& line) { return log.Count(line); }
+  // A career match with its objective read: the fight runs from the OK.
+  void StartCareer() {
+    LoadMatch(0);
+    control->OkObjectiveButton_OnClick();
+  }
   std::vector<int> shownNumbers(const std::vector<eng::Ref<eng::SceneObject>>& row) {
     std::vector<int> numbers;
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -78,7 +85,8 @@ TEST_P(PracticeStartTest, KeepsIsGameStartedAsItWas) {
 INSTANTIATE_TEST_SUITE_P(StartedBefore, PracticeStartTest, testing::Bool());
 
 // The player's health on consecutive physics steps, and whether the help
-// button comes up on that step (it is put away after each check).
+// button comes up on that step (pressed whenever it shows, the partner's turn
+// over at once).
 struct HelpCase {
   const char* label;
   int mode;
@@ -97,7 +105,10 @@ TEST_P(HelpButtonTest, ComesUpAtEachThresholdInOneVersusOneOnly) {
     healthOf(player)->CurrentHp = hp;
     PhysicsStep();
     seen.push_back(shown(control->helpButton));
-    control->helpButton->SetActive(false);
+    if (shown(control->helpButton)) {
+      playerPartner->GetComponent<game::CheatPartner>()->helpButtonOnClick();
+      playerPartner->SetActive(false);
+    }
   }
   EXPECT_EQ(seen, c.help);
 }
@@ -105,10 +116,11 @@ TEST_P(HelpButtonTest, ComesUpAtEachThresholdInOneVersusOneOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, HelpButtonTest,
     testing::Values(
+        // At 0 the match is lost: no partner can be called in any more.
         HelpCase{"OneVersusOne",
                  1,
                  {81, 80, 80, 61, 60, 41, 40, 21, 20, 1, 0, 0},
-                 {false, true, false, false, true, false, true, false, true, false, true, false}},
+                 {false, true, false, false, true, false, true, false, true, false, false, false}},
         // One heavy hit from 100 to 35 uses up 80, 60 and 40 on consecutive steps.
         HelpCase{"HeavyHit", 1, {35, 35, 35, 35}, {true, true, true, false}},
         HelpCase{"Career", 0, {80, 60, 40, 20, 0}, {false, false, false, false, false}},
@@ -160,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.label; });
 
 TEST_F(GameplayscriptTest, TheOpponentsPartnerStaysOutOfCareer) {
-  LoadMatch(0);
+  StartCareer();
   healthOf(control->enemy1VS1Players[0])->CurrentHp = 10;
   PhysicsStep();
   EXPECT_FALSE(shown(control->enemyCheatPartner));
@@ -179,7 +191,7 @@ class RewardedOfferTest : public GameplayscriptTest,
 
 TEST_P(RewardedOfferTest, NeedsLowHealthALoadedVideoAndAStartedMatch) {
   const OfferCase& c = GetParam();
-  LoadMatch(0);
+  StartCareer();
   ads.loaded = c.loaded;
   GameConstants::isGameStarted = c.started;
   healthOf(player)->CurrentHp = c.hp;
@@ -196,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, RewardedOfferTest,
                          [](const auto& info) { return info.param.label; });
 
 TEST_F(GameplayscriptTest, TheOfferWaitsForAVideoAndComesOncePerLoad) {
-  LoadMatch(0);
+  StartCareer();
   healthOf(player)->CurrentHp = 20;
   for (int i = 0; i < 10; ++i) PhysicsStep();
   EXPECT_FALSE(shown(control->RewardedvideoDialogue));
@@ -211,7 +223,7 @@ TEST_F(GameplayscriptTest, TheOfferWaitsForAVideoAndComesOncePerLoad) {
 }
 
 TEST_F(GameplayscriptTest, WatchingTheVideoRestoresSeventyHealthWithoutAnEvent) {
-  LoadMatch(0);
+  StartCareer();
   ads.loaded = true;
   healthOf(player)->CurrentHp = 10;
   PhysicsStep();
@@ -316,7 +328,7 @@ class MatchEndTest : public GameplayscriptTest, public testing::WithParamInterfa
 
 TEST_P(MatchEndTest, PlaysItsClipThenHandsOverToTheResultScreens) {
   const EndCase& c = GetParam();
-  LoadMatch(0);
+  StartCareer();
   auto* over = control->gameObject()->AddComponent<game::Gameoverscript>();
   over->gameOver_Dialog = control->timeDialogue;  // stands in for the failed screen
   over->gameOver_Dialog1 = control->OneVSOne;     // and the complete screen
@@ -356,3 +368,152 @@ TEST_F(GameplayscriptTest, GoingToTheBackgroundPausesTheMatchOnce) {
   EXPECT_FALSE(GameConstants::isGamePause || shown(control->pauseDialog_UI));
   EXPECT_EQ(eng::Time::timeScale, 1.0f);
 }
+
+namespace {
+
+// Behind the pause dialog nothing moves, whoever else gives the time back
+// meanwhile: each case writes time scale 1 there its own way.
+enum class Restorer { VideoDeclinedWhileAway, SponsorCardEnds, SlowMotionEnds };
+
+struct PauseHoldCase {
+  const char* label;
+  Restorer restorer;
+};
+
+class PauseHoldTest : public GameplayscriptTest,
+                      public testing::WithParamInterface<PauseHoldCase> {};
+
+TEST_P(PauseHoldTest, TheMatchStandsUntilResume) {
+  StartCareer();
+  switch (GetParam().restorer) {
+    case Restorer::VideoDeclinedWhileAway:
+      ads.loaded = true;
+      healthOf(player)->CurrentHp = 20;
+      PhysicsStep();
+      ASSERT_TRUE(shown(control->RewardedvideoDialogue));
+      eng::Application::onApplicationPause.Raise(true);  // the pause dialog comes over the offer
+      control->Invoke("Revive_No", 0.0f);  // within a frame, as the button's press comes
+      break;
+    case Restorer::SponsorCardEnds: {
+      auto* sponsor = control->gameObject()->AddComponent<game::OfflineRewardedAds>();
+      StepSeconds(sponsor->warmUpSeconds + 0.1);
+      sponsor->ShowRewardedVideo();
+      control->PauseButton_OnClick();  // the card counts real seconds on
+      break;
+    }
+    case Restorer::SlowMotionEnds: {
+      auto* slow = control->gameObject()->AddComponent<game::CamSlowMotionDelay>();
+      slow->StartSlowMotionDelay(1.5f);
+      Step();
+      control->PauseButton_OnClick();
+      break;
+    }
+  }
+  ASSERT_TRUE(GameConstants::isGamePause);
+  const double paused = eng::Time::time;
+  StepSeconds(7.0);
+  EXPECT_EQ(eng::Time::time, paused);
+  EXPECT_EQ(eng::Time::timeScale, 0.0f);
+  control->ResumeButton_OnClick();
+  StepSeconds(1.0);
+  EXPECT_GT(eng::Time::time, paused + 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restorers, PauseHoldTest,
+    testing::Values(PauseHoldCase{"VideoDeclinedWhileAway", Restorer::VideoDeclinedWhileAway},
+                    PauseHoldCase{"SponsorCardEnds", Restorer::SponsorCardEnds},
+                    PauseHoldCase{"SlowMotionEnds", Restorer::SlowMotionEnds}),
+    [](const auto& info) { return info.param.label; });
+
+// The career's objective is read with the fight standing: nothing moves
+// until its OK, not even after the pause dialog came and went meanwhile.
+TEST_F(GameplayscriptTest, TheObjectiveHoldsTheMatchUntilItsOk) {
+  LoadMatch(0);
+  auto* countdown = control->timeDialogue->AddComponent<game::Countdown>();
+  countdown->startTimer(10.0f);
+  const double shownAt = eng::Time::time;
+  const float left = countdown->timeLeft;
+  StepSeconds(3.0);
+  eng::Application::onApplicationPause.Raise(true);
+  control->ResumeButton_OnClick();
+  StepSeconds(3.0);
+  EXPECT_EQ(eng::Time::time, shownAt);
+  EXPECT_FLOAT_EQ(countdown->timeLeft, left);
+  control->OkObjectiveButton_OnClick();
+  StepSeconds(1.0);
+  EXPECT_GT(eng::Time::time, shownAt + 0.9);
+  EXPECT_LT(countdown->timeLeft, left - 0.9f);
+}
+
+// Once the match is decided nobody fights on: a partner in the ring stands
+// down and never lets the one it held go, and the opponent's partner is not
+// sent in again as the fallen opponent's health passes its thresholds.
+enum class Fallen { Opponent, Player };
+
+struct DecidedCase {
+  const char* label;
+  Fallen fallen;
+};
+
+class MatchDecidedTest : public GameplayscriptTest,
+                         public testing::WithParamInterface<DecidedCase> {};
+
+TEST_P(MatchDecidedTest, EveryFighterStops) {
+  LoadMatch(1);
+  StepTo(1.0);  // the ring opponent is out for the intro; the test brings it back
+  opponent()->SetActive(true);
+  if (GetParam().fallen == Fallen::Opponent) {
+    healthOf(opponent())->CurrentHp = 79;
+    PhysicsStep();
+    ASSERT_TRUE(shown(control->enemyCheatPartner));
+  } else {
+    game::CheatPartner::inflictorOfPlayer = opponent();
+    playerPartner->GetComponent<game::CheatPartner>()->helpButtonOnClick();
+  }
+  StepTo(eng::Time::time + 1.5);  // the one held is held
+  if (GetParam().fallen == Fallen::Opponent) {
+    healthOf(opponent())->CurrentHp = 0;
+  } else {
+    healthOf(player)->CurrentHp = 0;
+  }
+  PhysicsStep();
+  StepTo(eng::Time::time + 10.0);  // past either partner's turn
+  for (game::EnemyAI* unit : scene().FindObjectsOfType<game::EnemyAI>(true)) {
+    EXPECT_FALSE(unit->enableAI) << unit->gameObject()->name;
+  }
+  EXPECT_EQ(logged("power Checker is : 50"), 0);
+  EXPECT_FALSE(shown(control->helpButton));
+}
+
+INSTANTIATE_TEST_SUITE_P(Falls, MatchDecidedTest,
+                         testing::Values(DecidedCase{"OpponentDown", Fallen::Opponent},
+                                         DecidedCase{"PlayerDown", Fallen::Player}),
+                         [](const auto& info) { return info.param.label; });
+
+// HELP shows exactly when pressing it brings the partner in: a threshold
+// passed while the partner is in waits for it to come back; a partner
+// knocked out in the ring is never called again.
+TEST_F(GameplayscriptTest, HelpShowsOnlyWhenThePartnerCanCome) {
+  LoadMatch(1);
+  auto* helper = playerPartner->GetComponent<game::CheatPartner>();
+  healthOf(player)->CurrentHp = 80;
+  PhysicsStep();
+  ASSERT_TRUE(shown(control->helpButton));
+  helper->helpButtonOnClick();
+  healthOf(player)->CurrentHp = 60;
+  PhysicsStep();
+  EXPECT_FALSE(shown(control->helpButton)) << "the partner is in already";
+  StepTo(eng::Time::time + 6.1);
+  ASSERT_FALSE(playerPartner->activeSelf()) << "its turn is over";
+  EXPECT_TRUE(shown(control->helpButton)) << "60 passed meanwhile";
+
+  helper->helpButtonOnClick();
+  healthOf(playerPartner)->CurrentHp = 0;  // knocked out in the ring
+  StepTo(eng::Time::time + 6.1);
+  healthOf(player)->CurrentHp = 40;
+  PhysicsStep();
+  EXPECT_FALSE(shown(control->helpButton)) << "no partner left to call";
+}
+
+}  // namespace

@@ -6,11 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioFixture.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/GlobalAudioPlayer.h"
+#include "game/input/InputFixture.h"
 #include "game/input/InputManager.h"
 #include "game/presentation/ButtonFlicker.h"
 #include "game/presentation/GameOverScrn.h"
@@ -149,6 +151,37 @@ TEST_F(GameOverScrnTest, CaptionColourPingPongsAlongTheGradient) {
   while (eng::Time::time < 1.5) Step();
   float falling = 2.0f - static_cast<float>(eng::Time::time);
   EXPECT_NEAR(over->text->color.b, falling, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+class GameOverClickTest : public game_testing::InputFixture {};
+
+// The failed screen carries its own buttons: a click on one of them (MENU)
+// is that button's alone, a click beside them restarts.
+TEST_F(GameOverClickTest, AClickOnAButtonIsTheButtonsAClickBesideItRestarts) {
+  engine->BeginBuild();
+  eng::SceneObject* screen = MakeRect("GameOver", canvas, {0, 0}, {1280, 720})->gameObject();
+  auto* over = screen->AddComponent<GameOverScrn>();
+  MakeRect("FailedMenuButton", screen, {-170, -250}, {300, 120})
+      ->gameObject()
+      ->AddComponent<eng::Button>();
+  engine->EndBuild();
+  Frame();
+  struct Click {
+    glm::vec2 at;
+    bool restarts;
+  };
+  for (const Click& c : {Click{{-170, -250}, false}, Click{{300, 200}, true}}) {
+    eng::Input::SetMousePosition(At(c.at));
+    eng::Input::SetMouseButton(0, true);
+    Frame();
+    eng::Input::SetMouseButton(0, false);
+    Frame();
+    EXPECT_EQ(over->restartInProgress, c.restarts) << c.at.x << ", " << c.at.y;
+  }
 }
 
 }  // namespace
