@@ -14,6 +14,7 @@
 #include "game/audio/CrowdReaction.h"
 #include "game/content/SoundBankData.h"
 #include "game/content/TouchControlsScreen.h"
+#include "game/content/HealthGauge.h"
 #include "game/fighters/HealthBar.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
@@ -45,12 +46,7 @@ eng::SceneObject* AddHud(eng::Scene& scene, eng::Transform* canvas) {
   eng::SceneObject* bar = ArenaSceneParts::UiObject(scene, "PlayerHealthBar", &hud->transform(),
                                                     {0, 1}, {0, 1}, {260, -50}, {440, 34});
   bar->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.08f, 0.85f};
-  eng::SceneObject* fill =
-      ArenaSceneParts::UiObject(scene, "Fill", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-8, -8});
-  fill->AddComponent<eng::Image>()->color = {0.85f, 0.12f, 0.1f, 1};
-  auto* slider = bar->AddComponent<eng::Slider>();
-  slider->fillRect = fill->GetComponent<eng::RectTransform>();
-  slider->SetValueWithoutNotify(1.0f);
+  eng::Slider* slider = HealthGauge::Load().Build(scene, *bar, {0.85f, 0.12f, 0.1f, 1});
   auto* healthBar = bar->AddComponent<HealthBar>();
   healthBar->isPlayer = true;
   healthBar->HpSlider = slider;

@@ -39,6 +39,7 @@
 #include "game/enemies/AreaColliderTrigger.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
+#include "game/content/HealthGauge.h"
 #include "game/fighters/HealthBar.h"
 #include "game/fighters/KillBox.h"
 #include "game/match/Countdown.h"
@@ -130,12 +131,7 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   eng::SceneObject* bar = ArenaSceneParts::UiObject(scene, "EnemyHealthBar", &holder->transform(),
                                                     {1, 1}, {1, 1}, {-260, -50}, {440, 34});
   bar->AddComponent<eng::Image>()->color = {0.05f, 0.05f, 0.08f, 0.85f};
-  eng::SceneObject* fill =
-      ArenaSceneParts::UiObject(scene, "Fill", &bar->transform(), {0, 0}, {1, 1}, {0, 0}, {-8, -8});
-  fill->AddComponent<eng::Image>()->color = {0.95f, 0.55f, 0.05f, 1};
-  auto* slider = bar->AddComponent<eng::Slider>();
-  slider->fillRect = fill->GetComponent<eng::RectTransform>();
-  slider->SetValueWithoutNotify(1.0f);
+  eng::Slider* slider = HealthGauge::Load().Build(scene, *bar, {0.95f, 0.55f, 0.05f, 1});
   auto* healthBar = holder->AddComponent<HealthBar>();
   healthBar->HpSlider = slider;
   healthBar->nameField =
