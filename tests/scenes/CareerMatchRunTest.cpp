@@ -100,7 +100,7 @@ std::string WinningScript(const std::string& after) {
   std::string text = "at 0.2 tap ObjectiveOkButton\nat 0.5 strong\n";
   for (double t = 1.0; t < 27.5; t += 0.5) text += fmt::format("at {} press PUNCH\n", t);
   text += "at 28.1 stick 1 0 for 1.8\n";
-  for (double t = 30.5; t < 34; t += 0.5) text += fmt::format("at {} press PUNCH\n", t);
+  for (double t = 30.5; t < 40; t += 0.5) text += fmt::format("at {} press PUNCH\n", t);
   return text + after;
 }
 

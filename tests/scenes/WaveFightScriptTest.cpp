@@ -145,7 +145,7 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
 // the first wave as it walks up, then walks toward the ramp into the second
 // wave's area and beats the two waiting there: the level completes.
 TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
-  const std::string script = Script({{1.0, 27.5}, {30.5, 34}}, {{0.5, "strong"},
+  const std::string script = Script({{1.0, 27.5}, {30.5, 40}}, {{0.5, "strong"},
                                                                 {28, "dump-state"},
                                                                 {28.1, "stick 1 0 for 1.8"},
                                                                 {30, "dump-state"},
