@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/fighters/PlayerMovement.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct DefenceCase {
   bool canDefendDuringAttack;
   bool defenceOverride;
   bool blocked;
+  int hits = 20;
 };
 
 TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
@@ -54,6 +56,8 @@ TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
       {"0 idle", 0.0f, UNITSTATE::IDLE, false, false, false},
       {"0 walk", 0.0f, UNITSTATE::WALK, false, false, false},
       {"0 defend", 0.0f, UNITSTATE::DEFEND, false, false, false},
+      // Enough blows for the draw of 0 to come up: 0 percent still never blocks.
+      {"0 idle, many blows", 0.0f, UNITSTATE::IDLE, false, false, false, 500},
       {"100 idle", 100.0f, UNITSTATE::IDLE, false, false, true},
       {"100 walk", 100.0f, UNITSTATE::WALK, false, false, true},
       {"100 defend", 100.0f, UNITSTATE::DEFEND, false, false, true},
@@ -62,16 +66,15 @@ TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
       {"100 hit reaction", 100.0f, UNITSTATE::HIT, false, false, false},
       {"100 idle, unblockable", 100.0f, UNITSTATE::IDLE, false, true, false},
       {"100 attack, unblockable", 100.0f, UNITSTATE::ATTACK, true, true, false}};
-  constexpr int kHits = 20;
   for (const DefenceCase& c : cases) {
     SCOPED_TRACE(c.name);
     Opponent o = MakeEnemy(glm::vec3(1.0f, 0.0f, 0.0f));
-    o.health->MaxHp = o.health->CurrentHp = 100;
+    o.health->MaxHp = o.health->CurrentHp = 100 + c.hits;
     o.ai->defendChance = c.chance;
     o.ai->canDefendDuringAttack = c.canDefendDuringAttack;
     Frames(2);
     int blocks = 0;
-    for (int i = 0; i < kHits; ++i) {
+    for (int i = 0; i < c.hits; ++i) {
       o.ai->enemyState = c.state;
       int hp = o.health->CurrentHp;
       auto d = Blow();
@@ -81,9 +84,9 @@ TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
       EXPECT_EQ(o.health->CurrentHp, blocked ? hp : hp - 1);
       blocks += blocked ? 1 : 0;
     }
-    EXPECT_EQ(blocks, c.blocked ? kHits : 0);
+    EXPECT_EQ(blocks, c.blocked ? c.hits : 0);
     Frames();
-    EXPECT_EQ(Played("DefendHit"), c.blocked ? kHits : 0) << "played unpositioned on a block";
+    EXPECT_EQ(Played("DefendHit"), c.blocked ? c.hits : 0) << "played unpositioned on a block";
     audio->trace()->Clear();
     Remove(o);
   }
@@ -245,6 +248,30 @@ TEST_F(EnemyActionsTest, AttacksCycleThroughTheListInOrder) {
     EXPECT_EQ(o.state(), UNITSTATE::ATTACK);
     RunTo(start + durations[i] + 0.03);
     EXPECT_EQ(o.state(), UNITSTATE::IDLE);
+  }
+}
+
+TEST_F(EnemyActionsTest, AJumpingTargetIsAttackedOnlyWhenAllowed) {
+  struct Case {
+    bool jumping;
+    bool airborneAllowed;
+    bool attacks;
+  };
+  const Case cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+  // A target whose movement tells whether it is in the air; it needs no more.
+  eng::SceneObject* jumper = Create("Jumper");
+  jumper->SetActive(false);
+  auto* movement = jumper->AddComponent<game::PlayerMovement>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.jumping << c.airborneAllowed);
+    Opponent o = Standing();
+    o.ai->target = jumper;
+    movement->jumpInProgress = c.jumping;
+    o.ai->AttackPlayerAirborne = c.airborneAllowed;
+    o.ai->ATTACK();
+    EXPECT_EQ(o.state(), c.attacks ? UNITSTATE::ATTACK : UNITSTATE::IDLE);
+    o.ai->enemyState = UNITSTATE::IDLE;
+    Remove(o);
   }
 }
 
