@@ -1,0 +1,220 @@
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "SceneRun.h"
+#include "engine/core/Application.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ScriptCommandTable.h"
+#include "game/content/CareerLevels.h"
+#include "game/content/WaveArenaScene.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyWaveSystem.h"
+#include "game/fighters/HealthSystem.h"
+#include "game/state/GameConstants.h"
+
+namespace scenetest {
+namespace {
+
+// Seconds an engaged opponent may take to reach a player who stands and blocks.
+constexpr double kStrikeWithin = 12.0;
+constexpr double kRefereeStep = 0.25;
+constexpr double kLevelSeconds = 240.0;
+const std::string kStruck = "In Hit damage : ";
+
+// A player who only holds DEFEND, and a referee that every quarter second
+// notes who has engaged and who has reached the player with a blow. Once the
+// whole of a wave is in, it takes out each opponent that has struck, so that
+// the ones held back by the cap are dealt in, and it carries the player into
+// the next wave's area when one opens. The player's health is kept full.
+class EveryOpponentStrikesRun : public SceneRun {
+ protected:
+  struct Watch {
+    double engagedAt = -1.0;
+    double struckAt = -1.0;
+  };
+
+  void SetUp() override {
+    SceneRun::SetUp();
+    game::GameConstants::ResetAllStatic2();
+    game::EnemyManager::enemyList.clear();
+    const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
+    eng::ScriptCommandTable::Game().Register(
+        "referee", noArgs, [this](const eng::ScriptCommand&, eng::ScriptRunner&) { Referee(); });
+  }
+  void TearDown() override {
+    eng::ScriptCommandTable::Game().Unregister("referee");
+    SceneRun::TearDown();
+  }
+
+  void Referee() {
+    const double now = eng::Time::time;
+    for (; scanned_ < log.lines().size(); ++scanned_) {
+      const std::string& text = log.lines()[scanned_].text;
+      if (text.rfind(kStruck, 0) != 0) continue;
+      Watch& w = watches[text.substr(kStruck.size())];
+      if (w.struckAt < 0.0) w.struckAt = now;
+    }
+    eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
+    if (auto* health = player ? player->GetComponent<game::HealthSystem>() : nullptr) {
+      health->CurrentHp = health->MaxHp;
+    }
+    auto* waves = eng::FindObjectOfType<game::EnemyWaveSystem>();
+    if (!waves) return;
+    if (waves->allWavesCompleted()) {
+      if (doneAt_ < 0.0) doneAt_ = now;
+      if (now > doneAt_ + 1.0) eng::Application::Quit();
+      return;
+    }
+    game::EnemyWave& wave = waves->EnemyWaves[static_cast<std::size_t>(waves->currentWave)];
+    bool allIn = true;
+    for (const auto& o : wave.EnemyList) allIn = allIn && o && o->activeSelf();
+    bool anyIn = false;
+    for (const auto& o : std::vector(wave.EnemyList.begin(), wave.EnemyList.end())) {
+      if (!o || !o->activeSelf()) continue;
+      anyIn = true;
+      auto* ai = o->GetComponent<game::EnemyAI>();
+      Watch& w = watches[o->name];
+      if (ai->enemyTactic == game::ENEMYTACTIC::ENGAGE && w.engagedAt < 0.0) w.engagedAt = now;
+      if (allIn && w.struckAt >= 0.0 && !ai->isDead) {
+        auto* health = o->GetComponent<game::HealthSystem>();
+        health->SubstractHealth(health->CurrentHp);
+      }
+    }
+    if (!anyIn && wave.AreaCollider && wave.AreaCollider->gameObject()->activeInHierarchy() &&
+        player) {
+      player->transform().SetPosition(wave.AreaCollider->transform().position() -
+                                      glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+  }
+
+  std::string Script() const {
+    std::string s = "at 0.2 tap ObjectiveOkButton\n";
+    s += fmt::format("at 0.5 hold DEFEND for {}\n", kLevelSeconds);
+    for (double t = 1.0; t < kLevelSeconds; t += kRefereeStep)
+      s += fmt::format("at {} referee\n", t);
+    return s + fmt::format("at {} quit\n", kLevelSeconds);
+  }
+
+  std::map<std::string, Watch> watches;
+  std::size_t scanned_ = 0;
+  double doneAt_ = -1.0;
+};
+
+TEST_F(EveryOpponentStrikesRun, EveryOpponentOfEveryLevelReachesAPlayerWhoOnlyBlocks) {
+  const game::CareerLevels levels = game::CareerLevels::Load();
+  for (int level = 1; level <= game::CareerLevels::kCount; ++level) {
+    SCOPED_TRACE(fmt::format("level {}", level));
+    game::GameConstants::ResetAllStatic2();
+    game::GameConstants::levelNo = level;
+    game::EnemyManager::enemyList.clear();
+    watches.clear();
+    log.Clear();
+    scanned_ = 0;
+    doneAt_ = -1.0;
+    eng::HostOptions o = Headless(Script());
+    o.firstScene = game::WaveArenaScene::kName;
+    ASSERT_EQ(Run(o), 0);
+    eng::Application::ResetQuit();
+    EXPECT_GE(doneAt_, 0.0) << "every wave was cleared";
+    for (const game::WaveData::Wave& wave : levels.Level(level).waves) {
+      for (int i = 1; i <= wave.opponents; ++i) {
+        const std::string name = wave.WaveName + std::to_string(i);
+        SCOPED_TRACE(name);
+        const Watch& w = watches[name];
+        EXPECT_GE(w.struckAt, 0.0) << "reached the player";
+        if (w.engagedAt >= 0.0 && w.struckAt >= 0.0) {
+          EXPECT_LE(w.struckAt - w.engagedAt, kStrikeWithin);
+        }
+      }
+    }
+  }
+}
+
+using BotKeepsFightingRun = SceneRun;
+
+// A level-10 fight the bot plays from a fresh start once stood still for good
+// from 26 s on: the player against the front ropes, opponents walking on the
+// spot beside it. Blows must keep coming until the level is decided.
+TEST_F(BotKeepsFightingRun, ALevelTenFightTheBotPlaysNeverStandsStill) {
+  constexpr double kUntil = 180.0, kTally = 5.0, kQuietAtMost = 30.0;
+  game::GameConstants::ResetAllStatic2();
+  game::GameConstants::levelNo = 10;
+  game::GameConstants::carNo = 1;
+  game::EnemyManager::enemyList.clear();
+  std::vector<std::pair<double, int>> tallies;  // time, blows landed so far
+  bool decided = false;
+  eng::ScriptCommandTable::Game().Register(
+      "tally", [](const std::vector<std::string>&) { return std::string(); },
+      [&](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        int blows = 0;
+        for (const auto& line : log.lines()) {
+          blows += line.text.rfind("In Hit damage : ", 0) == 0 ||
+                   line.text.rfind("Inflictor PLayer : ", 0) == 0;
+        }
+        auto* waves = eng::FindObjectOfType<game::EnemyWaveSystem>();
+        decided = decided || (waves && waves->allWavesCompleted());
+        if (!decided) tallies.emplace_back(eng::Time::time, blows);
+      });
+  std::string script =
+      "at 0 autoplay standing ObjectiveOkButton RetryButton VideoNoButton\nat 0 autoplay on 5\n";
+  for (double t = kTally; t < kUntil; t += kTally) script += fmt::format("at {} tally\n", t);
+  eng::HostOptions o = Headless(script + fmt::format("at {} quit\n", kUntil));
+  o.firstScene = game::WaveArenaScene::kName;
+  const int code = Run(o);
+  eng::ScriptCommandTable::Game().Unregister("tally");
+  ASSERT_EQ(code, 0);
+  ASSERT_FALSE(tallies.empty());
+  for (const auto& [t, blows] : tallies) {
+    for (const auto& [before, then] : tallies) {
+      if (before <= t - kQuietAtMost - 1e-6 || before >= t - kQuietAtMost + kTally - 1e-6) continue;
+      EXPECT_GT(blows, then) << "no blow from " << before << " s to " << t << " s";
+    }
+  }
+}
+
+// The bot pressed against the front ropes, level in depth with an opponent
+// that stands off along them: walking along the ropes gets it nowhere, so it
+// steps off them toward the middle and comes round to strike.
+TEST_F(BotKeepsFightingRun, TheBotAgainstTheRopesStepsOffThemToReachAnOpponent) {
+  game::GameConstants::ResetAllStatic2();
+  game::GameConstants::levelNo = 1;
+  game::EnemyManager::enemyList.clear();
+  const glm::vec3 opponentAt(-1.5f, 0.0f, -2.2f);
+  int staged = 0;
+  eng::ScriptCommandTable::Game().Register(
+      "stage", [](const std::vector<std::string>&) { return std::string(); },
+      [&](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
+        if (staged++ == 0) player->transform().SetPosition({1.0f, 0.0f, -2.25f});
+        eng::SceneObject* o = eng::SceneObject::Find("Ramp2");
+        // Then exactly level with the player, pressed against the ropes as it is.
+        o->transform().SetPosition({opponentAt.x, 0.0f, player->transform().position().z});
+        o->GetComponent<game::EnemyAI>()->enemyTactic = game::ENEMYTACTIC::STANDSTILL;
+      });
+  const int code = Run([&] {
+    eng::HostOptions o = Headless(
+        "at 0.2 tap ObjectiveOkButton\nat 0.5 stage\nat 1.5 stage\nat 1.6 autoplay on 3\n"
+        "at 8 dump-state\nat 8.1 quit\n");
+    o.firstScene = game::WaveArenaScene::kName;
+    return o;
+  }());
+  eng::ScriptCommandTable::Game().Unregister("stage");
+  ASSERT_EQ(code, 0);
+  std::vector<nlohmann::json> d = Dumps();
+  ASSERT_EQ(d.size(), 1u);
+  const nlohmann::json p = Unit(d[0], "Player")["position"];
+  const nlohmann::json q = Unit(d[0], "Ramp2")["position"];
+  EXPECT_LT(glm::distance(glm::vec2(p[0], p[2]), glm::vec2(q[0], q[2])), 1.5f) << p << q;
+  EXPECT_TRUE(log.Contains("Inflictor PLayer : Player")) << "struck it";
+}
+
+}  // namespace
+}  // namespace scenetest
