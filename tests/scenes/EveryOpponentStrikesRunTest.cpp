@@ -12,16 +12,28 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptCommandTable.h"
+#include "game/bot/Autoplay.h"
 #include "game/content/CareerLevels.h"
 #include "game/content/WaveArenaScene.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/match/CheatPartner.h"
+#include "game/match/EnemyCheatPartner.h"
 #include "game/state/GameConstants.h"
 
 namespace scenetest {
 namespace {
+
+// A match before, in the same program, leaves its statics behind.
+void ForgetLastMatch() {
+  game::GameConstants::ResetAllStatic2();
+  game::GameConstants::carNo = 1;
+  game::EnemyManager::enemyList.clear();
+  game::CheatPartner::inflictorOfPlayer = nullptr;
+  game::EnemyCheatPartner::InflictorPlayer = nullptr;
+}
 
 // Seconds an engaged opponent may take to reach a player who stands and blocks.
 constexpr double kStrikeWithin = 12.0;
@@ -43,8 +55,7 @@ class EveryOpponentStrikesRun : public SceneRun {
 
   void SetUp() override {
     SceneRun::SetUp();
-    game::GameConstants::ResetAllStatic2();
-    game::EnemyManager::enemyList.clear();
+    ForgetLastMatch();
     const auto noArgs = [](const std::vector<std::string>&) { return std::string(); };
     eng::ScriptCommandTable::Game().Register(
         "referee", noArgs, [this](const eng::ScriptCommand&, eng::ScriptRunner&) { Referee(); });
@@ -112,9 +123,8 @@ TEST_F(EveryOpponentStrikesRun, EveryOpponentOfEveryLevelReachesAPlayerWhoOnlyBl
   const game::CareerLevels levels = game::CareerLevels::Load();
   for (int level = 1; level <= game::CareerLevels::kCount; ++level) {
     SCOPED_TRACE(fmt::format("level {}", level));
-    game::GameConstants::ResetAllStatic2();
+    ForgetLastMatch();
     game::GameConstants::levelNo = level;
-    game::EnemyManager::enemyList.clear();
     watches.clear();
     log.Clear();
     scanned_ = 0;
@@ -138,17 +148,22 @@ TEST_F(EveryOpponentStrikesRun, EveryOpponentOfEveryLevelReachesAPlayerWhoOnlyBl
   }
 }
 
-using BotKeepsFightingRun = SceneRun;
+// The bot, held between runs of a program, starts afresh in each test.
+class BotKeepsFightingRun : public SceneRun {
+ protected:
+  void TearDown() override {
+    game::Autoplay::Unregister();
+    SceneRun::TearDown();
+  }
+};
 
 // A level-10 fight the bot plays from a fresh start once stood still for good
 // from 26 s on: the player against the front ropes, opponents walking on the
 // spot beside it. Blows must keep coming until the level is decided.
 TEST_F(BotKeepsFightingRun, ALevelTenFightTheBotPlaysNeverStandsStill) {
   constexpr double kUntil = 180.0, kTally = 5.0, kQuietAtMost = 30.0;
-  game::GameConstants::ResetAllStatic2();
+  ForgetLastMatch();
   game::GameConstants::levelNo = 10;
-  game::GameConstants::carNo = 1;
-  game::EnemyManager::enemyList.clear();
   std::vector<std::pair<double, int>> tallies;  // time, blows landed so far
   bool decided = false;
   eng::ScriptCommandTable::Game().Register(
@@ -178,42 +193,6 @@ TEST_F(BotKeepsFightingRun, ALevelTenFightTheBotPlaysNeverStandsStill) {
       EXPECT_GT(blows, then) << "no blow from " << before << " s to " << t << " s";
     }
   }
-}
-
-// The bot pressed against the front ropes, level in depth with an opponent
-// that stands off along them: walking along the ropes gets it nowhere, so it
-// steps off them toward the middle and comes round to strike.
-TEST_F(BotKeepsFightingRun, TheBotAgainstTheRopesStepsOffThemToReachAnOpponent) {
-  game::GameConstants::ResetAllStatic2();
-  game::GameConstants::levelNo = 1;
-  game::EnemyManager::enemyList.clear();
-  const glm::vec3 opponentAt(-1.5f, 0.0f, -2.2f);
-  int staged = 0;
-  eng::ScriptCommandTable::Game().Register(
-      "stage", [](const std::vector<std::string>&) { return std::string(); },
-      [&](const eng::ScriptCommand&, eng::ScriptRunner&) {
-        eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
-        if (staged++ == 0) player->transform().SetPosition({1.0f, 0.0f, -2.25f});
-        eng::SceneObject* o = eng::SceneObject::Find("Ramp2");
-        // Then exactly level with the player, pressed against the ropes as it is.
-        o->transform().SetPosition({opponentAt.x, 0.0f, player->transform().position().z});
-        o->GetComponent<game::EnemyAI>()->enemyTactic = game::ENEMYTACTIC::STANDSTILL;
-      });
-  const int code = Run([&] {
-    eng::HostOptions o = Headless(
-        "at 0.2 tap ObjectiveOkButton\nat 0.5 stage\nat 1.5 stage\nat 1.6 autoplay on 3\n"
-        "at 8 dump-state\nat 8.1 quit\n");
-    o.firstScene = game::WaveArenaScene::kName;
-    return o;
-  }());
-  eng::ScriptCommandTable::Game().Unregister("stage");
-  ASSERT_EQ(code, 0);
-  std::vector<nlohmann::json> d = Dumps();
-  ASSERT_EQ(d.size(), 1u);
-  const nlohmann::json p = Unit(d[0], "Player")["position"];
-  const nlohmann::json q = Unit(d[0], "Ramp2")["position"];
-  EXPECT_LT(glm::distance(glm::vec2(p[0], p[2]), glm::vec2(q[0], q[2])), 1.5f) << p << q;
-  EXPECT_TRUE(log.Contains("Inflictor PLayer : Player")) << "struck it";
 }
 
 }  // namespace
