@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "game/bot/Autoplay.h"
+#include "game/content/ArenaBuilder.h"
 #include "game/content/CareerLevels.h"
 #include "game/content/WaveArenaScene.h"
 #include "game/enemies/EnemyAI.h"
@@ -51,6 +53,8 @@ class EveryOpponentStrikesRun : public SceneRun {
   struct Watch {
     double engagedAt = -1.0;
     double struckAt = -1.0;
+    bool seen = false;
+    float firstX = 0.0f;  // where it was first seen after it was switched on
   };
 
   void SetUp() override {
@@ -93,6 +97,8 @@ class EveryOpponentStrikesRun : public SceneRun {
       anyIn = true;
       auto* ai = o->GetComponent<game::EnemyAI>();
       Watch& w = watches[o->name];
+      if (!w.seen) w.firstX = o->transform().position().x;
+      w.seen = true;
       if (ai->enemyTactic == game::ENEMYTACTIC::ENGAGE && w.engagedAt < 0.0) w.engagedAt = now;
       if (allIn && w.struckAt >= 0.0 && !ai->isDead) {
         auto* health = o->GetComponent<game::HealthSystem>();
@@ -107,10 +113,12 @@ class EveryOpponentStrikesRun : public SceneRun {
   }
 
   std::string Script() const {
-    std::string s = "at 0.2 tap ObjectiveOkButton\n";
+    // From the first entrance on, while the entrant is still beyond the ropes.
+    std::string s = "at 0.2 tap ObjectiveOkButton\nat 0.25 referee\n";
     s += fmt::format("at 0.5 hold DEFEND for {}\n", kLevelSeconds);
-    for (double t = 1.0; t < kLevelSeconds; t += kRefereeStep)
+    for (double t = 0.5; t < kLevelSeconds; t += kRefereeStep) {
       s += fmt::format("at {} referee\n", t);
+    }
     return s + fmt::format("at {} quit\n", kLevelSeconds);
   }
 
@@ -140,6 +148,7 @@ TEST_F(EveryOpponentStrikesRun, EveryOpponentOfEveryLevelReachesAPlayerWhoOnlyBl
         SCOPED_TRACE(name);
         const Watch& w = watches[name];
         EXPECT_GE(w.struckAt, 0.0) << "reached the player";
+        EXPECT_GT(std::abs(w.firstX), game::ArenaBuilder::kRingHalfX) << "came in over the ropes";
         if (w.engagedAt >= 0.0 && w.struckAt >= 0.0) {
           EXPECT_LE(w.struckAt - w.engagedAt, kStrikeWithin);
         }
