@@ -410,6 +410,71 @@ TEST_F(EnemyActionsTest, WithoutLookaheadOnlyWhatReachesTheUnitBlocksIt) {
   }
 }
 
+// Looking ahead, a wall stops a walk only where the walk goes: one the body
+// brushes alongside, or walks away from, lets it go.
+TEST_F(EnemyActionsTest, LookingAheadOnlyAWallAheadStopsAWalk) {
+  struct Case {
+    const char* name;
+    glm::vec3 move;
+    bool wall;
+  };
+  const Case cases[] = {{"along the wall", {1.0f, 0.0f, 0.0f}, false},
+                        {"into the wall", {0.0f, 0.0f, -1.0f}, true},
+                        {"slanting into it", {1.0f, 0.0f, -1.0f}, true},
+                        {"away from it", {0.3f, 0.0f, 1.0f}, false}};
+  Opponent o = Standing(glm::vec3(0.0f, 0.0f, 5.0f));
+  o.rb->SetIsKinematic(true);
+  // A wall whose face at z = 4.72 reaches just into the body's side.
+  engine->BeginBuild();
+  eng::SceneObject* wall =
+      Box("Wall", glm::vec3(0.0f, 1.0f, 4.22f), glm::vec3(6.0f, 2.0f, 1.0f), environmentLayer);
+  engine->EndBuild();
+  Frames();
+  o.ai->lookaheadDistance = 0.15f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    o.ai->moveDirection = c.move;
+    EXPECT_EQ(o.ai->WallSpotted(), c.wall);
+  }
+  eng::Destroy(wall);
+  Remove(o);
+}
+
+// An engaging opponent aims off the player in depth; with the player by the
+// ropes that goal would lie beyond them, so it takes the open side.
+TEST_F(EnemyActionsTest, AGoalBeyondAWallIsTakenOnTheOpenSide) {
+  struct Case {
+    const char* name;
+    bool wall;
+    float zSign;  // of the requested velocity in depth
+  };
+  const Case cases[] = {{"open floor: the spread side", false, -1.0f},
+                        {"a wall behind the player there: the other side", true, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opponent o = Standing(glm::vec3(3.0f, 0.0f, 8.0f));
+    eng::SceneObject* wall = nullptr;
+    if (c.wall) {
+      engine->BeginBuild();
+      wall =
+          Box("Ropes", glm::vec3(0.0f, 1.0f, 7.0f), glm::vec3(10.0f, 2.0f, 0.4f), environmentLayer);
+      engine->EndBuild();
+    }
+    player->transform().SetPosition(glm::vec3(0.0f, 0.0f, 7.8f));  // 0.6 off the wall's face
+    Frames();
+    o.ai->enemyTactic = ENEMYTACTIC::ENGAGE;
+    o.ai->ZSpread = 0.5f;
+    o.ai->GetDistanceToTarget();
+    o.ai->WalkTo(o.ai->attackRangeDistance, 0.0f);
+    EXPECT_EQ(o.ai->fixedVelocity.z > 0.0f ? 1.0f : -1.0f, c.zSign) << o.ai->fixedVelocity.z;
+    o.ai->enemyState = UNITSTATE::IDLE;
+    Remove(o);
+    if (wall) eng::Destroy(wall);
+    player->transform().SetPosition(glm::vec3(0.0f));
+    Frames();
+  }
+}
+
 // Standing still skips the ground probe; the ground going must still be noticed,
 // a falling body at the next step, a body that cannot fall at once.
 TEST_F(EnemyActionsTest, TheGroundGoingFromUnderAStandingOpponentIsNoticed) {
