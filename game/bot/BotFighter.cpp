@@ -233,10 +233,14 @@ bool BotFighter::Walk(eng::GameHost& host, BotFingers& fingers, glm::vec2 worldD
   const bool stuck = Stuck(now, glm::length(worldDelta));
   if (stuck) {
     // A rope or the edge of the floor: along it, straight in depth, or away
-    // in depth, in turn.
-    const glm::vec2 ways[] = {{stick.x, 0.0f}, {0.0f, stick.y}, {stick.x, -stick.y}};
+    // in depth, in turn. Level with the goal, "in depth" is toward the middle
+    // of the ring, off the ropes a body may be pressed against.
+    const bool level = std::abs(stick.y) <= kSlackZ;
+    const float depth = level ? (player_.z < 0.0f ? -1.0f : 1.0f) : stick.y;
+    const float away = level ? depth : -stick.y;
+    const glm::vec2 ways[] = {{stick.x, 0.0f}, {0.0f, depth}, {stick.x, away}};
     detour_ = ways[detours_++ % 3];
-    if (glm::length(detour_) == 0.0f) detour_ = {0.0f, 1.0f};
+    if (glm::length(detour_) == 0.0f) detour_ = {0.0f, depth};
     detourUntil_ = now + kDetourSeconds;
     fingers.Steer(host, detour_);
     return true;

@@ -135,10 +135,11 @@ OpponentData OpponentData::Load(const std::filesystem::path& file) {
 
 std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
   if (!doc.is_object()) return "expected an object";
-  std::string why = UnknownKey(
-      doc, {"attacks", "PickRandomAttack", "defendChance", "attackInterval", "hitRecoveryTime",
-            "standUpTime", "walkSpeed", "walkBackwardSpeed", "attackRangeDistance",
-            "KnockdownTimeout", "canDefendDuringAttack", "maxHp", "palette"});
+  std::string why =
+      UnknownKey(doc, {"attacks", "PickRandomAttack", "defendChance", "attackInterval",
+                       "hitRecoveryTime", "standUpTime", "walkSpeed", "walkBackwardSpeed",
+                       "attackRangeDistance", "hitZRange", "zSpreadMultiplier", "lookaheadDistance",
+                       "KnockdownTimeout", "canDefendDuringAttack", "maxHp", "palette"});
   if (!why.empty()) return why;
   OpponentData d;
   why = FirstError(
@@ -148,7 +149,9 @@ std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
        Read(doc, "attackInterval", d.attackInterval),
        Read(doc, "hitRecoveryTime", d.hitRecoveryTime), Read(doc, "standUpTime", d.standUpTime),
        Read(doc, "walkSpeed", d.walkSpeed), Read(doc, "walkBackwardSpeed", d.walkBackwardSpeed),
-       Read(doc, "attackRangeDistance", d.attackRangeDistance),
+       Read(doc, "attackRangeDistance", d.attackRangeDistance), Read(doc, "hitZRange", d.hitZRange),
+       Read(doc, "zSpreadMultiplier", d.zSpreadMultiplier),
+       Read(doc, "lookaheadDistance", d.lookaheadDistance),
        Read(doc, "KnockdownTimeout", d.KnockdownTimeout),
        Read(doc, "canDefendDuringAttack", d.canDefendDuringAttack), Read(doc, "maxHp", d.maxHp)});
   if (!why.empty()) return why;
@@ -157,6 +160,13 @@ std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
   }
   if (d.attackInterval <= 0.0f) return "attackInterval: must be above 0";
   if (d.maxHp <= 0) return "maxHp: must be above 0";
+  // An engaging opponent aims up to attackRangeDistance off the target in
+  // depth; a goal that deep must still lie within the attack band.
+  if (d.attackRangeDistance >= d.hitZRange / 2) {
+    return "attackRangeDistance: must stay below half of hitZRange, or opponents spread in depth "
+           "never come within reach";
+  }
+  if (d.lookaheadDistance < 0.0f) return "lookaheadDistance: must not be below 0";
   out = std::move(d);
   return "";
 }

@@ -32,7 +32,10 @@ class OpponentData {
   float standUpTime = 1.1f;
   float walkSpeed = 1.95f;
   float walkBackwardSpeed = 1.2f;
-  float attackRangeDistance = 1.4f;
+  float attackRangeDistance = 0.95f;  // below half of hitZRange
+  float hitZRange = 2.0f;
+  float zSpreadMultiplier = 2.0f;
+  float lookaheadDistance = 0.0f;
   float KnockdownTimeout = 0.0f;
   bool canDefendDuringAttack = false;
   int maxHp = 20;

@@ -27,6 +27,9 @@ void Tune(EnemyAI& ai, const OpponentData& data) {
   ai.walkSpeed = data.walkSpeed;
   ai.walkBackwardSpeed = data.walkBackwardSpeed;
   ai.attackRangeDistance = data.attackRangeDistance;
+  ai.hitZRange = data.hitZRange;
+  ai.zSpreadMultiplier = data.zSpreadMultiplier;
+  ai.lookaheadDistance = data.lookaheadDistance;
   ai.KnockdownTimeout = data.KnockdownTimeout;
   ai.canDefendDuringAttack = data.canDefendDuringAttack;
 }

@@ -91,7 +91,7 @@ void AddOpponents(eng::Scene& scene) {
     bool fights;
   };
   const Place places[] = {
-      {{-0.95f, 0, 0.1f}, 0, true}, {{2.3f, 0, -1.5f}, 1, false}, {{1.9f, 0, 1.4f}, 2, false}};
+      {{-0.6f, 0, 0.1f}, 0, true}, {{2.3f, 0, -1.5f}, 1, false}, {{1.9f, 0, 1.4f}, 2, false}};
   for (const Place& p : places) {
     const FighterLook& look = data.palette[static_cast<std::size_t>(p.look) % data.palette.size()];
     eng::SceneObject* o = OpponentTemplate::Spawn(scene, data, controller, p.position, look);

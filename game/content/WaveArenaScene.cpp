@@ -40,6 +40,7 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/content/HealthGauge.h"
+#include "game/enemies/RingEntrance.h"
 #include "game/fighters/HealthBar.h"
 #include "game/fighters/KillBox.h"
 #include "game/match/Countdown.h"
@@ -59,6 +60,7 @@ constexpr float kFloorHalf = 30.0f;   // the floor collider is 60 m square
 constexpr float kDepthSpread = 1.5f;  // opponents of a wave line up within ±this in Z
 constexpr int kPerLine = 4;
 constexpr float kLineStep = 0.9f;
+constexpr float kOutsideRopes = 0.6f;  // where an entrant appears, beyond the ropes
 constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
 constexpr const char* kHelpButton = "HelpButton";
 const FighterLook kStranger{
@@ -270,6 +272,17 @@ FighterLook LookOf(const OpponentData& data, int index) {
   return data.palette[static_cast<std::size_t>(index) % data.palette.size()];
 }
 
+// In from beyond the ropes on the wave's side, down on the arena floor.
+void AddEntrance(eng::SceneObject& unit, const WaveData& waves, glm::vec3 inside) {
+  auto* entrance = unit.AddComponent<RingEntrance>();
+  const float side = inside.x > 0 ? 1.0f : -1.0f;
+  entrance->inside = inside;
+  entrance->outside = {side * (ArenaBuilder::kRingHalfX + kOutsideRopes), kFloorY, inside.z};
+  entrance->duration = waves.entranceSeconds;
+  entrance->clearance = waves.entranceClearance;
+  entrance->depthRoom = kDepthSpread;
+}
+
 eng::BoxCollider* AddArea(eng::Scene& scene, const WaveData::Wave& wave,
                           EnemyWaveSystem& sequencer) {
   eng::SceneObject* o = scene.CreateObject(wave.WaveName + "Area");
@@ -308,6 +321,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
       // Facing the middle of the ring, where the player is.
       unit->transform().SetRotation(eng::Rotation::Euler(0, w.enterX > 0 ? 0 : 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);
+      AddEntrance(*unit, waves, PlaceOf(w, i));
       // Named now rather than on its first frame: its health announces it on
       // that same frame, before the AI would have drawn the name for the bar.
       auto* ai = unit->GetComponent<EnemyAI>();

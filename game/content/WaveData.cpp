@@ -101,6 +101,15 @@ std::string WaveData::ReadSettings(const json& doc, WaveData& out) {
     }
     out.effectDuration = it->get<float>();
   }
+  for (auto [key, field] : {std::pair{"entranceSeconds", &out.entranceSeconds},
+                            std::pair{"entranceClearance", &out.entranceClearance}}) {
+    if (auto it = doc.find(key); it != doc.end()) {
+      if (!it->is_number() || it->get<float>() < 0.0f) {
+        return fmt::format("{}: expected a number of at least 0", key);
+      }
+      *field = it->get<float>();
+    }
+  }
   return "";
 }
 
@@ -114,6 +123,8 @@ std::string WaveData::FromJson(const json& doc, WaveData& out, const WaveData& d
   data.MaxAttackers = defaults.MaxAttackers;
   data.activateSlowMotionOnLastHit = defaults.activateSlowMotionOnLastHit;
   data.effectDuration = defaults.effectDuration;
+  data.entranceSeconds = defaults.entranceSeconds;
+  data.entranceClearance = defaults.entranceClearance;
   if (std::string why = ReadSettings(doc, data); !why.empty()) return why;
   if (auto it = doc.find("attacks"); it != doc.end()) {
     if (std::string why = ReadAttackNames(*it, data.attacks); !why.empty()) return why;

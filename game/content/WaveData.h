@@ -35,6 +35,10 @@ class WaveData {
   int MaxAttackers = 3;
   bool activateSlowMotionOnLastHit = false;
   float effectDuration = 1.5f;
+  // Each opponent climbs in through the ropes in this long, and lands no
+  // nearer the player than the clearance where it can help it.
+  float entranceSeconds = 1.0f;
+  float entranceClearance = 1.5f;
   // The opponents' attacks by trigger, in the order they throw them; a name
   // may repeat to weigh the list. Empty: the opponents' own list.
   std::vector<std::string> attacks;

@@ -119,6 +119,9 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
   float z0 = ZSpread;
   if (enemyTactic == ENEMYTACTIC::ENGAGE) z0 = std::clamp(z0, 0.0f, attackRangeDistance);
   glm::vec3 goal = target ? target->transform().position() : transform().position();
+  // A target by the ropes would put the goal beyond them, where no one can
+  // stand: the unit takes the same depth on the open side instead.
+  if (z0 != 0.0f && target && !DepthOpen(goal, -z0)) z0 = DepthOpen(goal, z0) ? -z0 : 0.0f;
   glm::vec3 d = goal - (transform().position() + glm::vec3(0.0f, 0.0f, z0));
 
   if (distance >= proximityRange) {
@@ -140,6 +143,12 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
   }
   Move(glm::vec3(0.0f), 0.0f);
   SetFloat("MovementSpeed", 0.0f);
+}
+
+bool EnemyActions::DepthOpen(glm::vec3 from, float dz) const {
+  glm::vec3 origin = from + glm::vec3(0.0f, CapsuleCenter().y, 0.0f);
+  glm::vec3 along(0.0f, 0.0f, dz > 0.0f ? 1.0f : -1.0f);
+  return !eng::Physics::Raycast(origin, along, std::abs(dz) + CapsuleRadius(), CollisionLayer);
 }
 
 bool EnemyActions::PathIsClear() {
@@ -202,8 +211,20 @@ bool EnemyActions::StillResting(float height) const {
 
 bool EnemyActions::WallSpotted() {
   glm::vec3 n = Normalized(moveDirection);
-  glm::vec3 centre = transform().position() + CapsuleCenter() + n * lookaheadDistance;
-  wallspotted = eng::Physics::CheckSphere(centre, CapsuleRadius(), CollisionLayer);
+  glm::vec3 centre = transform().position() + CapsuleCenter();
+  if (lookaheadDistance <= 0.0f) {
+    wallspotted = eng::Physics::CheckSphere(centre, CapsuleRadius(), CollisionLayer);
+    return wallspotted;
+  }
+  // Looking ahead, a wall counts only when it lies ahead: one the body brushes
+  // alongside, or leaves behind, reaches as far behind it as ahead of it.
+  std::vector<eng::Collider*> behind =
+      eng::Physics::OverlapSphere(centre - n * lookaheadDistance, CapsuleRadius(), CollisionLayer);
+  wallspotted = false;
+  for (eng::Collider* wall : eng::Physics::OverlapSphere(centre + n * lookaheadDistance,
+                                                         CapsuleRadius(), CollisionLayer)) {
+    wallspotted = wallspotted || std::find(behind.begin(), behind.end(), wall) == behind.end();
+  }
   return wallspotted;
 }
 

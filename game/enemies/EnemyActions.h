@@ -144,6 +144,8 @@ class EnemyActions : public eng::Component, public IDamagable<DamageObject> {
  private:
   bool TargetIsJumping() const;
   bool PathIsClear();
+  // No wall within dz (and a body's radius) of `from` in depth, at body height.
+  bool DepthOpen(glm::vec3 from, float dz) const;
   bool StillResting(float height) const;
   void HitReaction(DamageObject& d);
   void ShakeCamera(float intensity) const;

@@ -107,6 +107,8 @@ eng::Routine EnemyWaveSystem::timeDElay(float delay, [[maybe_unused]] int player
     if (auto& entry = WaveAt(0)->EnemyList[static_cast<std::size_t>(enemy)]) {
       entry->SetActive(true);
     }
+    // The cap on attackers holds for arrivals too: deal once the entrant has started.
+    Invoke("SetEnemyTactics", kTacticsDelay);
     StartTimer();
     PlayerReamingNumber -= 1;
     ShowPlayersRemaining();

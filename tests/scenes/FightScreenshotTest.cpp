@@ -37,8 +37,10 @@ struct Shot {
 
 // Punches through both waves of level 1 with lethal blows ("strong"): the
 // first as its opponents walk up, then a walk toward the ramp into the second.
+// A touch of the stick first turns the player toward the ramp they come from:
+// opponents come close enough for a blow thrown that way.
 std::string WinningScript() {
-  std::string text = "at 0.2 tap ObjectiveOkButton\nat 0.5 strong\n";
+  std::string text = "at 0.2 tap ObjectiveOkButton\nat 0.5 strong\nat 0.5 stick 1 0 for 0.1\n";
   for (double t = 1.0; t < 27.5; t += 0.5) text += fmt::format("at {} press PUNCH\n", t);
   text += "at 28.1 stick 1 0 for 1.8\n";
   for (double t = 30.5; t < 34; t += 0.5) text += fmt::format("at {} press PUNCH\n", t);

@@ -58,7 +58,8 @@ struct RunState {
 };
 const RunState kAtStart;
 
-constexpr float kReach = 1.1f;  // metres along X within which a jab lands
+constexpr float kReach = 1.1f;     // metres along X within which a jab lands
+constexpr float kIntoArea = 0.3f;  // an area is walked into this far
 
 bool FightRunning() {
   using game::GameConstants;
@@ -74,8 +75,10 @@ void Lethal(const eng::ScriptCommand&, eng::ScriptRunner&) {
   }
 }
 
-// The X of the nearest opponent still standing, else of an open wave area.
-std::optional<float> TargetX(float from) {
+// The X of the nearest opponent still standing, else of an open wave area
+// (which `isArea` tells: that one is walked into, not up to).
+std::optional<float> TargetX(float from, bool& isArea) {
+  isArea = false;
   std::optional<float> best;
   auto consider = [&](float x) {
     if (!best || std::abs(x - from) < std::abs(*best - from)) best = x;
@@ -85,6 +88,7 @@ std::optional<float> TargetX(float from) {
     if (health && !health->isDead()) consider(unit->transform().position().x);
   }
   if (best) return best;
+  isArea = true;
   for (game::AreaColliderTrigger* area : eng::FindObjectsOfType<game::AreaColliderTrigger>()) {
     consider(area->gameObject()->transform().position().x);
   }
@@ -117,17 +121,23 @@ void CloseIn(const eng::ScriptCommand& command, eng::ScriptRunner& runner) {
   eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
   if (!player || !FightRunning() || TurnDownAnOffer(runner)) return;
   const float x = player->transform().position().x;
-  const std::optional<float> target = TargetX(x);
+  bool isArea = false;
+  const std::optional<float> target = TargetX(x, isArea);
   if (!target) return;
   const float dx = *target - x;
+  if (isArea && std::abs(dx) > kIntoArea) {
+    Run(command, runner, "stick", {dx < 0 ? "1" : "-1", "0", "for", "0.3"});
+    return;
+  }
   // Screen right is world -X; the movement's direction is a sign along X.
   const char* toward = dx < 0 ? "1" : "-1";
   auto* movement = player->GetComponent<game::PlayerMovement>();
   const int facing = movement ? static_cast<int>(movement->getCurrentDirection()) : 0;
   if (std::abs(dx) > kReach) {
     Run(command, runner, "stick", {toward, "0", "for", "0.3"});
-  } else if (facing * dx < 0) {
-    Run(command, runner, "stick", {toward, "0", "for", "0.05"});  // turn to face it
+  } else if (facing * dx <= 0) {
+    // Turn to face it; a player who never touched the stick yet faces no side.
+    Run(command, runner, "stick", {toward, "0", "for", "0.05"});
   } else {
     Run(command, runner, "press", {"PUNCH"});
   }

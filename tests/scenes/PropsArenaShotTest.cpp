@@ -100,15 +100,15 @@ TEST_F(PropsArenaShotTest, OpponentsStandApartInTheirColoursAroundThePlayer) {
   };
   const Region regions[] = {
       {"the player's red trunks", 585, 350, 630, 400, {0.41f, 0.03f, 0.03f}, 450},
-      {"the blue opponent's trunks", 715, 350, 765, 410, {0.03f, 0.1f, 0.42f}, 550},
+      {"the blue opponent's trunks", 675, 350, 725, 410, {0.03f, 0.1f, 0.42f}, 550},
       {"the purple opponent's trunks", 350, 390, 405, 445, {0.28f, 0.09f, 0.34f}, 500},
       {"the green opponent's mask", 400, 240, 445, 275, {0.07f, 0.45f, 0.15f}, 100},
       // Where the blue opponent's guard is empty: only the jab's glove gets there.
       {"the blue opponent's glove out at the player",
-       640,
-       312,
-       680,
-       328,
+       624,
+       304,
+       664,
+       320,
        {0.85f, 0.85f, 0.85f},
        12},
       {"the bat's wood", 870, 418, 965, 442, {0.5f, 0.33f, 0.17f}, 90},

@@ -99,7 +99,10 @@ TEST(CareerLevels, SettingsBesideTheListHoldUnlessALevelGivesItsOwn) {
   json level = {{"waves", {{{"opponents", 1}, {"enterX", -3}}}}};
   json own = level;
   own["MaxAttackers"] = 1;
-  json doc = {{"MaxAttackers", 2}, {"effectDuration", 0.5}, {"levels", json::array()}};
+  json doc = {{"MaxAttackers", 2},
+              {"effectDuration", 0.5},
+              {"entranceSeconds", 0.8},
+              {"levels", json::array()}};
   for (int i = 0; i < 10; ++i) doc["levels"].push_back(i == 4 ? own : level);
   CareerLevels career;
   ASSERT_EQ(CareerLevels::FromJson(doc, career), "");
@@ -107,6 +110,8 @@ TEST(CareerLevels, SettingsBesideTheListHoldUnlessALevelGivesItsOwn) {
   EXPECT_FLOAT_EQ(career.Level(1).effectDuration, 0.5f);
   EXPECT_EQ(career.Level(5).MaxAttackers, 1);
   EXPECT_FLOAT_EQ(career.Level(5).effectDuration, 0.5f);
+  EXPECT_FLOAT_EQ(career.Level(5).entranceSeconds, 0.8f);
+  EXPECT_FLOAT_EQ(career.Level(5).entranceClearance, 1.5f) << "the default";
 }
 
 TEST(CareerLevels, BadDocumentsSayWhatIsWrong) {
@@ -151,6 +156,8 @@ TEST(WaveData, BadLevelsSayWhatIsWrong) {
       {{{"MaxAttackers", 0}, {"waves", {first}}}, "MaxAttackers: expected a whole number above 0"},
       {{{"effectDuration", -1}, {"waves", {first}}},
        "effectDuration: expected a number of at least 0"},
+      {{{"entranceClearance", -1}, {"waves", {first}}},
+       "entranceClearance: expected a number of at least 0"},
       {{{"activateSlowMotionOnLastHit", 1}, {"waves", {first}}},
        "activateSlowMotionOnLastHit: expected true or false"},
       {{{"attacks", json::array()}, {"waves", {first}}},

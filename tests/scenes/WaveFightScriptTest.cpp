@@ -54,7 +54,9 @@ class WaveFightRun : public SceneRun {
   // A run that starts at the wave fight, whatever scene the game opens with,
   // the objective read and put away at once.
   eng::HostOptions Fight(const std::string& script) {
-    eng::HostOptions o = Headless("at 0.2 tap ObjectiveOkButton\n" + script);
+    // A touch of the stick turns the player toward the ramp the opponents come from.
+    eng::HostOptions o =
+        Headless("at 0.2 tap ObjectiveOkButton\nat 0.3 stick 1 0 for 0.1\n" + script);
     o.firstScene = game::WaveArenaScene::kName;
     return o;
   }
@@ -69,7 +71,8 @@ class WaveFightRun : public SceneRun {
 };
 
 TEST_F(WaveFightRun, FightOpensWithTheFirstArrivalAndEveryHudPieceFound) {
-  ASSERT_EQ(Run(Fight("at 1 dump-state\nat 1.1 quit\n")), 0);
+  // Just after the first arrival has climbed in through the ropes.
+  ASSERT_EQ(Run(Fight("at 1.4 dump-state\nat 1.5 quit\n")), 0);
   for (const auto& line : log.lines()) {
     EXPECT_LT(line.level, eng::LogLevel::Warning) << line.text;
   }
@@ -122,10 +125,10 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
         readings.push_back({name ? name->GetComponent<eng::Text>()->text : "",
                             first ? first->GetComponent<game::HealthSystem>()->CurrentHp : -1});
       });
-  // The dump comes while the felled still lies in the ring, before its flicker ends.
-  Lines lines = {{0.5, "read-bar"}, {0.5, "strong"}, {4.5, "dump-state"}, {11.6, "quit"}};
-  for (double t = 1.25; t < 11.5; t += 0.1) lines.emplace_back(t, "read-bar");
-  const int code = Run(Fight(Script({{1.0, 11.0}}, lines)));
+  // It comes straight at the player once in the ring: read while its body still lies there.
+  Lines lines = {{0.5, "read-bar"}, {0.5, "strong"}, {6.0, "dump-state"}, {6.1, "quit"}};
+  for (double t = 1.25; t < 6.0; t += 0.1) lines.emplace_back(t, "read-bar");
+  const int code = Run(Fight(Script({{1.0, 5.5}}, lines)));
   eng::ScriptCommandTable::Game().Unregister("read-bar");
   ASSERT_EQ(code, 0);
   std::vector<json> d = Dumps();
@@ -145,10 +148,11 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
 // the first wave as it walks up, then walks toward the ramp into the second
 // wave's area and beats the two waiting there: the level completes.
 TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
+  // The second wave climbs in through the ropes before it fights.
   const std::string script = Script({{1.0, 27.5}, {30.5, 40}}, {{0.5, "strong"},
                                                                 {28, "dump-state"},
                                                                 {28.1, "stick 1 0 for 1.8"},
-                                                                {30, "dump-state"},
+                                                                {31.5, "dump-state"},
                                                                 {45, "dump-state"},
                                                                 {45.1, "quit"}});
   ASSERT_EQ(Run(Fight(script)), 0);

@@ -245,6 +245,12 @@ TEST(OpponentDataTest, BadDocumentsSayWhatIsWrong) {
       {doc(R"({"animTrigger": "P", "reach": 2})"), "attacks[0].unknown field 'reach'"},
       {doc(good_attack, R"(, "defendChance": 120)"), "defendChance: must lie within 0 to 100"},
       {doc(good_attack, R"(, "attackInterval": 0)"), "attackInterval: must be above 0"},
+      {doc(good_attack, R"(, "attackRangeDistance": 1.4, "hitZRange": 2)"),
+       "attackRangeDistance: must stay below half of hitZRange, or opponents spread in depth never "
+       "come within reach"},
+      {doc(good_attack, R"(, "attackRangeDistance": 1.4, "hitZRange": 3)"), ""},
+      {doc(good_attack, R"(, "lookaheadDistance": -0.1)"),
+       "lookaheadDistance: must not be below 0"},
       {doc(good_attack, "", R"({"skin": [1,1], "primary": [0,0,1], "secondary": [1,0,0]})"),
        "palette[0].skin: expected [r, g, b]"},
       {doc(good_attack, "", R"({"skin": [1,1,2], "primary": [0,0,1], "secondary": [1,0,0]})"),

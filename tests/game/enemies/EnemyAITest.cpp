@@ -158,6 +158,31 @@ TEST_F(EnemyAITest, DistanceBandsByXThenDepth) {
   EXPECT_EQ(o.ai->GetDistanceToTarget(), RANGE::FARRANGE);
 }
 
+TEST_F(EnemyAITest, EachTacticKeepsItsOwnDistance) {
+  struct Case {
+    ENEMYTACTIC tactic;
+    float toward;  // sign of the requested X velocity, toward the player at -X: -1
+  };
+  // 2.5 off: past close range, inside the medium margin, too near for far range.
+  const Case cases[] = {{E, -1.0f},
+                        {ENEMYTACTIC::KEEPCLOSEDISTANCE, -1.0f},
+                        {M, 0.0f},
+                        {F, 1.0f},
+                        {ENEMYTACTIC::STANDSTILL, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(game::ToString(c.tactic));
+    Opponent o = MakeEnemy(glm::vec3(2.5f, 0.0f, 0.0f), true);
+    Frames(2);  // spotted
+    o.ai->enemyTactic = c.tactic;
+    Frames();
+    const float vx = o.ai->fixedVelocity.x;
+    EXPECT_EQ(vx > 0.1f ? 1.0f : vx < -0.1f ? -1.0f : 0.0f, c.toward) << vx;
+    eng::Destroy(o.root);
+    Frames();
+    EnemyManager::enemyList.clear();
+  }
+}
+
 TEST_F(EnemyAITest, TooDeepToHitItWalksInsteadOfAttacking) {
   Opponent o = MakeEnemy(glm::vec3(1.0f, 0.0f, 1.5f), true);
   Frames(3);  // spotted, then deciding

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/enemies/EnemyFixture.h"
+#include "game/fighters/PlayerMovement.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ struct DefenceCase {
   bool canDefendDuringAttack;
   bool defenceOverride;
   bool blocked;
+  int hits = 20;
 };
 
 TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
@@ -54,6 +56,8 @@ TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
       {"0 idle", 0.0f, UNITSTATE::IDLE, false, false, false},
       {"0 walk", 0.0f, UNITSTATE::WALK, false, false, false},
       {"0 defend", 0.0f, UNITSTATE::DEFEND, false, false, false},
+      // Enough blows for the draw of 0 to come up: 0 percent still never blocks.
+      {"0 idle, many blows", 0.0f, UNITSTATE::IDLE, false, false, false, 500},
       {"100 idle", 100.0f, UNITSTATE::IDLE, false, false, true},
       {"100 walk", 100.0f, UNITSTATE::WALK, false, false, true},
       {"100 defend", 100.0f, UNITSTATE::DEFEND, false, false, true},
@@ -62,16 +66,15 @@ TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
       {"100 hit reaction", 100.0f, UNITSTATE::HIT, false, false, false},
       {"100 idle, unblockable", 100.0f, UNITSTATE::IDLE, false, true, false},
       {"100 attack, unblockable", 100.0f, UNITSTATE::ATTACK, true, true, false}};
-  constexpr int kHits = 20;
   for (const DefenceCase& c : cases) {
     SCOPED_TRACE(c.name);
     Opponent o = MakeEnemy(glm::vec3(1.0f, 0.0f, 0.0f));
-    o.health->MaxHp = o.health->CurrentHp = 100;
+    o.health->MaxHp = o.health->CurrentHp = 100 + c.hits;
     o.ai->defendChance = c.chance;
     o.ai->canDefendDuringAttack = c.canDefendDuringAttack;
     Frames(2);
     int blocks = 0;
-    for (int i = 0; i < kHits; ++i) {
+    for (int i = 0; i < c.hits; ++i) {
       o.ai->enemyState = c.state;
       int hp = o.health->CurrentHp;
       auto d = Blow();
@@ -81,9 +84,9 @@ TEST_F(EnemyActionsTest, BlocksByChanceOnlyInTheDefendableStates) {
       EXPECT_EQ(o.health->CurrentHp, blocked ? hp : hp - 1);
       blocks += blocked ? 1 : 0;
     }
-    EXPECT_EQ(blocks, c.blocked ? kHits : 0);
+    EXPECT_EQ(blocks, c.blocked ? c.hits : 0);
     Frames();
-    EXPECT_EQ(Played("DefendHit"), c.blocked ? kHits : 0) << "played unpositioned on a block";
+    EXPECT_EQ(Played("DefendHit"), c.blocked ? c.hits : 0) << "played unpositioned on a block";
     audio->trace()->Clear();
     Remove(o);
   }
@@ -248,6 +251,30 @@ TEST_F(EnemyActionsTest, AttacksCycleThroughTheListInOrder) {
   }
 }
 
+TEST_F(EnemyActionsTest, AJumpingTargetIsAttackedOnlyWhenAllowed) {
+  struct Case {
+    bool jumping;
+    bool airborneAllowed;
+    bool attacks;
+  };
+  const Case cases[] = {{false, false, true}, {true, false, false}, {true, true, true}};
+  // A target whose movement tells whether it is in the air; it needs no more.
+  eng::SceneObject* jumper = Create("Jumper");
+  jumper->SetActive(false);
+  auto* movement = jumper->AddComponent<game::PlayerMovement>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.jumping << c.airborneAllowed);
+    Opponent o = Standing();
+    o.ai->target = jumper;
+    movement->jumpInProgress = c.jumping;
+    o.ai->AttackPlayerAirborne = c.airborneAllowed;
+    o.ai->ATTACK();
+    EXPECT_EQ(o.state(), c.attacks ? UNITSTATE::ATTACK : UNITSTATE::IDLE);
+    o.ai->enemyState = UNITSTATE::IDLE;
+    Remove(o);
+  }
+}
+
 TEST_F(EnemyActionsTest, RandomAttacksDrawEveryEntryOfTheList) {
   Opponent o = Standing();
   o.ai->PickRandomAttack = true;
@@ -379,6 +406,71 @@ TEST_F(EnemyActionsTest, WithoutLookaheadOnlyWhatReachesTheUnitBlocksIt) {
     Remove(o);
     eng::Destroy(ledge);
     if (wall) eng::Destroy(wall);
+    Frames();
+  }
+}
+
+// Looking ahead, a wall stops a walk only where the walk goes: one the body
+// brushes alongside, or walks away from, lets it go.
+TEST_F(EnemyActionsTest, LookingAheadOnlyAWallAheadStopsAWalk) {
+  struct Case {
+    const char* name;
+    glm::vec3 move;
+    bool wall;
+  };
+  const Case cases[] = {{"along the wall", {1.0f, 0.0f, 0.0f}, false},
+                        {"into the wall", {0.0f, 0.0f, -1.0f}, true},
+                        {"slanting into it", {1.0f, 0.0f, -1.0f}, true},
+                        {"away from it", {0.3f, 0.0f, 1.0f}, false}};
+  Opponent o = Standing(glm::vec3(0.0f, 0.0f, 5.0f));
+  o.rb->SetIsKinematic(true);
+  // A wall whose face at z = 4.72 reaches just into the body's side.
+  engine->BeginBuild();
+  eng::SceneObject* wall =
+      Box("Wall", glm::vec3(0.0f, 1.0f, 4.22f), glm::vec3(6.0f, 2.0f, 1.0f), environmentLayer);
+  engine->EndBuild();
+  Frames();
+  o.ai->lookaheadDistance = 0.15f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    o.ai->moveDirection = c.move;
+    EXPECT_EQ(o.ai->WallSpotted(), c.wall);
+  }
+  eng::Destroy(wall);
+  Remove(o);
+}
+
+// An engaging opponent aims off the player in depth; with the player by the
+// ropes that goal would lie beyond them, so it takes the open side.
+TEST_F(EnemyActionsTest, AGoalBeyondAWallIsTakenOnTheOpenSide) {
+  struct Case {
+    const char* name;
+    bool wall;
+    float zSign;  // of the requested velocity in depth
+  };
+  const Case cases[] = {{"open floor: the spread side", false, -1.0f},
+                        {"a wall behind the player there: the other side", true, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Opponent o = Standing(glm::vec3(3.0f, 0.0f, 8.0f));
+    eng::SceneObject* wall = nullptr;
+    if (c.wall) {
+      engine->BeginBuild();
+      wall =
+          Box("Ropes", glm::vec3(0.0f, 1.0f, 7.0f), glm::vec3(10.0f, 2.0f, 0.4f), environmentLayer);
+      engine->EndBuild();
+    }
+    player->transform().SetPosition(glm::vec3(0.0f, 0.0f, 7.8f));  // 0.6 off the wall's face
+    Frames();
+    o.ai->enemyTactic = ENEMYTACTIC::ENGAGE;
+    o.ai->ZSpread = 0.5f;
+    o.ai->GetDistanceToTarget();
+    o.ai->WalkTo(o.ai->attackRangeDistance, 0.0f);
+    EXPECT_EQ(o.ai->fixedVelocity.z > 0.0f ? 1.0f : -1.0f, c.zSign) << o.ai->fixedVelocity.z;
+    o.ai->enemyState = UNITSTATE::IDLE;
+    Remove(o);
+    if (wall) eng::Destroy(wall);
+    player->transform().SetPosition(glm::vec3(0.0f));
     Frames();
   }
 }

@@ -85,6 +85,25 @@ TEST_F(EnemyWaveSystemTest, FourOpponentsEnterFromTheBackOfTheListTenSecondsApar
   EXPECT_EQ(Bells(), 4);
 }
 
+TEST_F(EnemyWaveSystemTest, EachArrivalIsDealtATacticUnderTheCap) {
+  Objects first = FirstWave(3);
+  waves->MaxAttackers = 1;
+  Frames();
+  const double t0 = eng::Time::time;
+  using game::ENEMYTACTIC;
+  auto tactic = [&](int i) {
+    return first[static_cast<std::size_t>(i)]->GetComponent<game::EnemyAI>()->enemyTactic;
+  };
+  // The first in engages; each later one keeps its distance while the first stands.
+  for (int arrived = 1; arrived <= 3; ++arrived) {
+    SCOPED_TRACE(arrived);
+    RunTo(t0 + 10.0 * (arrived - 1) + 0.2);
+    EXPECT_EQ(tactic(2), ENEMYTACTIC::ENGAGE);
+    for (int i = 3 - arrived; i < 2; ++i)
+      EXPECT_EQ(tactic(i), ENEMYTACTIC::KEEPMEDIUMDISTANCE) << i;
+  }
+}
+
 TEST_F(EnemyWaveSystemTest, TheCountdownShowsUntilTheLastHasEntered) {
   Objects first = FirstWave(2);
   RunTo(9.9);
