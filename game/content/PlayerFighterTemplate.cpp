@@ -2,12 +2,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Rotation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/PlayerAnimatorController.h"
+#include "game/fighters/DownedBody.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/PlayerMovement.h"
@@ -93,6 +95,13 @@ void PlayerFighterTemplate::Build(eng::Scene& scene, eng::SceneObject& root,
   AddCombat(root, build, attacks);
   eng::SceneObject* model = AddModel(scene, root, look, std::move(controller));
   AddBridge(*model);
+  auto* downed = root.AddComponent<DownedBody>();
+  downed->animator = model->GetComponent<eng::Animator>();
+  downed->capsule = capsule;
+  downed->body = body;
+  downed->box = root.AddComponent<eng::BoxCollider>();
+  downed->box->SetEnabled(false);
+  downed->groundMask = eng::LayerMask::GetMask("Environment");
 }
 
 eng::SceneObject* PlayerFighterTemplate::Spawn(
