@@ -88,6 +88,7 @@ eng::SceneObject* OpponentTemplate::Spawn(eng::Scene& scene, const OpponentData&
   downed->box = root->AddComponent<eng::BoxCollider>();
   downed->box->SetEnabled(false);
   downed->groundMask = eng::LayerMask::GetMask("Environment");
+  downed->landingMask = eng::LayerMask::GetMask("Default", "Player", "Enemy", "DestroyableObject");
   ai->CollisionLayer = eng::LayerMask::GetMask("Environment");
   ai->pickARandomName = true;
   ai->enemyNamesList = eng::Resources::LoadText(kNamesAsset);

@@ -102,6 +102,7 @@ void PlayerFighterTemplate::Build(eng::Scene& scene, eng::SceneObject& root,
   downed->box = root.AddComponent<eng::BoxCollider>();
   downed->box->SetEnabled(false);
   downed->groundMask = eng::LayerMask::GetMask("Environment");
+  downed->landingMask = eng::LayerMask::GetMask("Default", "Player", "Enemy", "DestroyableObject");
 }
 
 eng::SceneObject* PlayerFighterTemplate::Spawn(

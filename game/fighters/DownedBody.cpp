@@ -1,6 +1,7 @@
 #include "game/fighters/DownedBody.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Physics.h"
 
@@ -13,6 +14,7 @@ constexpr float kAtRestSpeed = 0.05f;
 constexpr float kRestProbeRadius = 0.1f;
 constexpr float kRestProbeLift = 0.05f;
 constexpr float kSlideOffSpeed = 1.5f;
+constexpr int kStepsEachWay = 10;
 
 bool Playing(const eng::AnimatorStateInfo& now, const std::vector<std::string>& states) {
   return std::any_of(states.begin(), states.end(),
@@ -52,15 +54,34 @@ bool DownedBody::AtRestOnTheGround() const {
 }
 
 // The fight's knock-downs wait for ground under a thrown body; resting on a
-// crate or a body they would wait for ever.
+// crate or a body they would wait for ever. It slides off away from the
+// middle of what holds it up; where the ropes or someone stand in that way,
+// toward the middle of the ring, then to either side.
 void DownedBody::SlideOffWhatItRestsOn() {
   const glm::vec3 v = body->velocity();
-  if (glm::length(v) > kAtRestSpeed || OnTheGround()) return;
-  glm::vec3 toward = ringMiddle - transform().position();
-  toward.y = 0.0f;
-  const float distance = glm::length(toward);
-  toward = distance > kAtRestSpeed ? toward / distance : glm::vec3(1.0f, 0.0f, 0.0f);
-  body->SetVelocity(toward * kSlideOffSpeed + glm::vec3(0.0f, v.y, 0.0f));
+  if (std::abs(v.y) > kAtRestSpeed || OnTheGround()) return;
+  const glm::vec3 at = transform().position();
+  const glm::vec3 underFeet(thrownSize.x * 0.5f, kRestProbeLift, thrownSize.z * 0.5f);
+  bool restsOnSomething = false;
+  glm::vec3 away(0.0f);
+  for (eng::Collider* c : eng::Physics::OverlapBox(at, underFeet, transform().rotation(),
+                                                   landingMask, eng::QueryTriggers::Ignore)) {
+    if (c->gameObject() == gameObject()) continue;
+    restsOnSomething = true;
+    away += at - c->bounds().center;
+  }
+  if (!restsOnSomething) {  // in the air, at the top of its flight
+    stepsOnSomething_ = 0;
+    return;
+  }
+  away.y = 0.0f;
+  const glm::vec3 middle(ringMiddle.x - at.x, 0.0f, ringMiddle.z - at.z);
+  const glm::vec3 side = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), away);
+  const glm::vec3 ways[] = {away, middle, side, -side};
+  glm::vec3 way = ways[(stepsOnSomething_++ / kStepsEachWay) % 4];
+  if (glm::length(way) < kAtRestSpeed) way = middle;
+  if (glm::length(way) < kAtRestSpeed) way = {1.0f, 0.0f, 0.0f};
+  body->SetVelocity(glm::normalize(way) * kSlideOffSpeed + glm::vec3(0.0f, v.y, 0.0f));
 }
 
 void DownedBody::Take(Pose pose) {

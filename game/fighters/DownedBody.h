@@ -32,14 +32,16 @@ class DownedBody : public eng::Component {
   eng::Ref<eng::BoxCollider> box;          // its shape while thrown or lying
   eng::Ref<eng::Rigidbody> body;
   int groundMask = 0;          // what a lying body rests on
-  glm::vec3 ringMiddle{0.0f};  // a thrown body slides off a crate or a body toward it
+  int landingMask = 0;         // what else a thrown body may come down on, and slides off
+  glm::vec3 ringMiddle{0.0f};  // where it slides when what it rests on tells no side
   std::vector<std::string> thrownStates{"KnockDownUp", "KnockDownDown"};
   std::vector<std::string> lyingStates{"KnockDownEnd", "GroundHit", "StandUp", "Death"};
   // The fighter figure's room: along the fight's axis, up from the feet and
   // in depth, in the body's frame, which turns with its facing. Measured on
-  // the figure's joints (lying: 0.86 from the pelvis along the axis, the
-  // spread hands 0.63 in depth), with its meshes' thickness on top.
-  static inline const glm::vec3 kThrownSize{1.8f, 1.8f, 1.1f};
+  // the figure's joints (thrown: 0.87 from the pelvis along the axis, 0.64
+  // in depth; lying: 0.86, the spread hands 0.63), its meshes' thickness on
+  // top.
+  static inline const glm::vec3 kThrownSize{1.8f, 1.8f, 1.3f};
   static inline const glm::vec3 kLyingSize{1.9f, 0.5f, 1.4f};
   glm::vec3 thrownSize = kThrownSize;
   glm::vec3 lyingSize = kLyingSize;
@@ -58,6 +60,7 @@ class DownedBody : public eng::Component {
 
   Pose pose_ = Pose::Standing;
   bool held_ = false;
+  int stepsOnSomething_ = 0;  // physics steps a thrown body has rested on something
 };
 
 }  // namespace game

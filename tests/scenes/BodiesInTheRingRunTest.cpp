@@ -30,6 +30,8 @@
 #include "game/fighters/DamageObject.h"
 #include "game/fighters/DownedBody.h"
 #include "game/fighters/PlayerCombat.h"
+#include "game/fighters/UNITSTATE.h"
+#include "game/fighters/UnitState.h"
 #include "game/state/GameConstants.h"
 
 namespace frontendtest {
@@ -77,8 +79,8 @@ bool ThrownOrLying(eng::SceneObject* unit) {
 }
 
 // A career fight in the real "Game" scene: "knock WHO X Z FROM" stands the
-// player or the level's first arrival at (X, Z) and the other one at
-// (FROM, Z), which knocks it down away from itself; "place-player X Z"
+// player or the level's first arrival at (X, Z) and knocks it down away from
+// (FROM, Z), where the player stands to throw the arrival; "place-player X Z"
 // stands the player elsewhere; "look" runs the test's own check.
 class BodiesRun : public FrontendRun {
  protected:
@@ -91,10 +93,16 @@ class BodiesRun : public FrontendRun {
     table.Register("knock", any, [this](const eng::ScriptCommand& c, eng::ScriptRunner&) {
       const bool player = c.args[0] == "player";
       eng::SceneObject* victim = player ? Player() : Arrival();
-      eng::SceneObject* attacker = player ? Arrival() : Player();
-      const float z = std::stof(c.args[2]);
+      const float z = std::stof(c.args[2]), from = std::stof(c.args[3]);
       Place(victim, std::stof(c.args[1]), z);
-      Place(attacker, std::stof(c.args[3]), z);
+      // The player is thrown by a stand-in, which leaves the arrival where it is.
+      eng::SceneObject* attacker = Player();
+      if (player) {
+        attacker = eng::SceneManager::GetActiveScene().CreateObject("Thrower");
+        attacker->transform().SetPosition({from, 0.0f, z});
+      } else {
+        Place(attacker, from, z);
+      }
       game::DamageObject blow(1, attacker);
       blow.knockDown = true;
       if (player) {
@@ -178,6 +186,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Throw{"OpponentAtTheRightRopes", "opponent", 2.5f, 0.0f, 1.5f},
                       Throw{"OpponentIntoTheFrontPost", "opponent", -2.5f, 2.1f, -1.5f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Thrown so that it comes down on the corner's crate, the player slides off
+// it onto the mat, lands and gets up: the knock-down waits for the ground
+// and would wait for ever up there.
+TEST_F(BodiesRun, AFighterThrownOntoACrateSlidesOffItOntoTheMatAndGetsUp) {
+  std::vector<game::UNITSTATE> states;
+  float last = 0.0f;
+  onLook = [&] {
+    eng::SceneObject* player = Player();
+    states.push_back(player->GetComponent<game::UnitState>()->currentState);
+    last = player->transform().position().y;
+  };
+  ASSERT_EQ(RunLevelOne("at 1 knock player 0.9 -1.3 -0.1\n", 6.0), 0);
+  ASSERT_NE(std::find(states.begin(), states.end(), game::UNITSTATE::KNOCKDOWN), states.end())
+      << "the player was knocked down";
+  EXPECT_NE(states.back(), game::UNITSTATE::KNOCKDOWN) << "it landed and got up";
+  EXPECT_NEAR(last, 0.0f, 0.05f) << "on the mat";
+}
 
 struct Crossing {
   const char* name;
