@@ -4,12 +4,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Rotation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/content/EffectResources.h"
 #include "game/content/FighterFigure.h"
 #include "game/enemies/EnemyAI.h"
+#include "game/fighters/DownedBody.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/UnitAnimator.h"
 
@@ -82,6 +84,14 @@ eng::SceneObject* OpponentTemplate::Spawn(eng::Scene& scene, const OpponentData&
   ai->capsule = capsule;
   ai->GFX = model;
   ai->animator = model->GetComponent<UnitAnimator>();
+  auto* downed = root->AddComponent<DownedBody>();
+  downed->animator = model->GetComponent<eng::Animator>();
+  downed->capsule = capsule;
+  downed->body = body;
+  downed->box = root->AddComponent<eng::BoxCollider>();
+  downed->box->SetEnabled(false);
+  downed->groundMask = eng::LayerMask::GetMask("Environment");
+  downed->landingMask = eng::LayerMask::GetMask("Default", "Player", "Enemy", "DestroyableObject");
   ai->CollisionLayer = eng::LayerMask::GetMask("Environment");
   ai->pickARandomName = true;
   ai->enemyNamesList = eng::Resources::LoadText(kNamesAsset);

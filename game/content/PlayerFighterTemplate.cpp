@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Rotation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,6 +11,7 @@
 #include "game/content/FighterFigure.h"
 #include "game/content/PlayerAnimatorController.h"
 #include "game/content/PropTemplates.h"
+#include "game/fighters/DownedBody.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/PlayerMovement.h"
@@ -106,6 +108,14 @@ void PlayerFighterTemplate::Build(eng::Scene& scene, eng::SceneObject& root,
   eng::SceneObject* model = AddModel(scene, root, look, std::move(controller));
   AddBridge(*model, build);
   AddWeaponHand(root, *model);
+  auto* downed = root.AddComponent<DownedBody>();
+  downed->animator = model->GetComponent<eng::Animator>();
+  downed->capsule = capsule;
+  downed->body = body;
+  downed->box = root.AddComponent<eng::BoxCollider>();
+  downed->box->SetEnabled(false);
+  downed->groundMask = eng::LayerMask::GetMask("Environment");
+  downed->landingMask = eng::LayerMask::GetMask("Default", "Player", "Enemy", "DestroyableObject");
 }
 
 eng::SceneObject* PlayerFighterTemplate::Spawn(
