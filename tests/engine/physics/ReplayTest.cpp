@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <set>
 
 #include <glm/glm.hpp>
@@ -57,7 +58,7 @@ SceneObject* Crate(SceneObject* object, const glm::vec3& position, const glm::ve
 // same frame just after a batch of objects with colliders went, as a scene's
 // objects go when it is left: the top one made in the memory of one of those,
 // or elsewhere.
-Outcome DropCrates(bool topWhereADeadOneWas) {
+std::optional<Outcome> DropCrates(bool topWhereADeadOneWas) {
   Time::Reset();
   LayerMask::RestoreDefaults();
   Engine engine;
@@ -79,21 +80,26 @@ Outcome DropCrates(bool topWhereADeadOneWas) {
 
   Crate(bottom, glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.0f, 0.3f, 0.1f));
   SceneObject* top = MakeObject(scene, dead, !topWhereADeadOneWas);
-  EXPECT_NE(top, nullptr) << "the allocator never handed a destroyed object's memory out";
-  if (!top) return {};
+  if (!top) return std::nullopt;
   Crate(top, glm::vec3(0.3f, 1.7f, 0.2f), glm::vec3(0.2f, 0.5f, 0.0f));
   for (int i = 0; i < 60; ++i) engine.Frame(kStep);
   const glm::vec3 p = top->transform().position();
   const glm::vec3 v = top->GetComponent<Rigidbody>()->velocity();
-  return {p.x, p.y, p.z, v.x, v.y, v.z};
+  return Outcome{p.x, p.y, p.z, v.x, v.y, v.z};
 }
 
 // The bodies' motion follows only what the scene did, never where its objects
 // sit in memory: a run replays to the bit in another process or build.
 TEST(PhysicsReplay, BodiesMoveAlikeWhereverTheirObjectsLiveInMemory) {
-  const Outcome elsewhere = DropCrates(false);
-  const Outcome reused = DropCrates(true);
-  EXPECT_EQ(reused, elsewhere);
+  const std::optional<Outcome> elsewhere = DropCrates(false);
+  const std::optional<Outcome> reused = DropCrates(true);
+  ASSERT_TRUE(elsewhere);
+#if defined(__EMSCRIPTEN__)
+  // glibc and the sanitizer hand the memory out again; the browser's allocator may not.
+  if (!reused) GTEST_SKIP() << "the allocator never handed a destroyed object's memory out";
+#endif
+  ASSERT_TRUE(reused) << "the allocator never handed a destroyed object's memory out";
+  EXPECT_EQ(*reused, *elsewhere);
 }
 
 }  // namespace
