@@ -137,7 +137,7 @@ void ProxyRegistry::Invalidate(Entry& entry) {
   Dismantle(entry);
   if (entry.dirty) return;
   entry.dirty = true;
-  dirty_.push_back(entry.object.raw());
+  dirty_.push_back(entry.object);
 }
 
 void ProxyRegistry::InvalidateSubtree(SceneObject* object) {
@@ -211,9 +211,11 @@ void ProxyRegistry::Build(Entry& entry) {
 
 void ProxyRegistry::RebuildDirty() {
   while (!dirty_.empty()) {
-    std::vector<SceneObject*> batch;
+    std::vector<Ref<SceneObject>> batch;
     batch.swap(dirty_);
-    for (SceneObject* object : batch) {
+    for (const Ref<SceneObject>& marked : batch) {
+      SceneObject* object = marked.get();
+      if (!object) continue;  // destroyed since: its proxies went with it
       auto it = entries_.find(object);
       if (it == entries_.end() || !it->second.dirty) continue;
       it->second.dirty = false;

@@ -85,7 +85,10 @@ class ProxyRegistry {
 
   btDiscreteDynamicsWorld& world_;
   std::unordered_map<SceneObject*, Entry> entries_;  // lookups only; never iterated for order
-  std::vector<SceneObject*> dirty_;
+  // Refs, not addresses: an object made where a destroyed one lived must not
+  // take the dead one's turn, or the order bodies enter the world (and so the
+  // order Bullet solves their contacts in) would follow the memory allocator.
+  std::vector<Ref<SceneObject>> dirty_;
   std::vector<Proxy*> proxies_;
   std::vector<Watch> watches_;  // of proxies_, made again after it changes
   bool watchesStale_ = true;
