@@ -22,6 +22,7 @@
 #include "game/content/FighterRoster.h"
 #include "game/content/MenuAnimations.h"
 #include "game/content/MenuSoundManager.h"
+#include "game/content/LoadingScreen.h"
 #include "game/content/MenuWidgets.h"
 #include "game/frontend/GameLinks.h"
 #include "game/frontend/LevelSelectionScript.h"
@@ -174,8 +175,8 @@ LevelSelectionScript* AddLevelSelection(eng::SceneObject& canvas, const Built& b
   eng::SceneObject* panel = W::Stretch("LevelSelectionPanel", canvas);
   W::Fill(*panel, {0.03f, 0.04f, 0.07f, 0.9f}, true);
   auto* levels = panel->AddComponent<LevelSelectionScript>();
-  W::Label("LevelSelectionTitle", *panel, "SELECT LEVEL", 64, kTop, {0, -70}, {900, 90},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
+  W::Display(W::Label("LevelSelectionTitle", *panel, "SELECT LEVEL", 72, kTop, {0, -70},
+                      {900, 90}, eng::TextAnchor::MiddleCenter, W::kAccent));
   eng::SceneObject* view = W::Object("LevelStripView", *panel, kCentre, {0, 20}, {900, 360});
   view->AddComponent<eng::RectMask2D>();
   eng::SceneObject* strip = W::Object("LevelStrip", *view, kCentre, {0, 0}, {900, 360});
@@ -217,11 +218,11 @@ OneVSOne_UI* AddOneVsOne(eng::Scene& scene, eng::SceneObject& canvas, const Buil
   eng::SceneObject* panel = W::Stretch("OneVsOnePanel", canvas);
   auto* pick = panel->AddComponent<OneVSOne_UI>();
   eng::SceneObject* banner = W::Panel("OneVsOneBanner", *panel, kTop, {0, -60}, {620, 100});
-  W::Label("OneVsOneTitle", *banner, "ONE VS ONE", 60, kCentre, {0, 0}, {600, 90},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
-  W::Label("YouLabel", *panel, "YOU", 44, {0.25f, 1}, {0, -150}, {300, 60});
-  W::Label("OpponentLabel", *panel, "OPPONENT", 44, {0.75f, 1}, {0, -150}, {360, 60},
-           eng::TextAnchor::MiddleCenter, W::kHot);
+  W::Display(W::Label("OneVsOneTitle", *banner, "ONE VS ONE", 64, kCentre, {0, 2}, {600, 90},
+                      eng::TextAnchor::MiddleCenter, W::kAccent));
+  W::Display(W::Label("YouLabel", *panel, "YOU", 48, {0.25f, 1}, {0, -150}, {300, 60}));
+  W::Display(W::Label("OpponentLabel", *panel, "OPPONENT", 48, {0.75f, 1}, {0, -150}, {360, 60},
+                      eng::TextAnchor::MiddleCenter, W::kHot));
 
   eng::SceneObject* fighterStand = scene.CreateObject("OneVsOneFighterStand");
   fighterStand->transform().SetPosition(kPickFighterStand);
@@ -325,12 +326,7 @@ void AddExitDialog(eng::SceneObject& canvas, MainMenuScript& menu) {
 }
 
 eng::SceneObject* AddLoadingPicture(eng::SceneObject& canvas) {
-  eng::SceneObject* loading = W::Stretch("LoadingImage", canvas);
-  W::Fill(*loading, {0.02f, 0.02f, 0.04f, 1}, true);
-  W::Label("LoadingText", *loading, "LOADING...", 72, kCentre, {0, 0}, {900, 100},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
-  loading->SetActive(false);
-  return loading;
+  return LoadingScreen::Build(canvas, MainMenuScript::kLoadingSeconds);
 }
 
 void Build(eng::Scene& scene) {

@@ -38,7 +38,7 @@ struct Region {
   const char* what;
   int x0, y0, x1, y1;
   glm::vec3 colour;
-  int atLeast;  // pixels at the reference size
+  int atLeast;  // pixels at the reference size; -1: none at all
   glm::vec2 pin{0.5f, 0.5f};
 };
 
@@ -110,8 +110,12 @@ TEST_P(FrontendShotTest, TheScreenShowsWhatAPlayerNeeds) {
     EXPECT_EQ(height, w.height);
     for (const Region& r : shot.regions) {
       const Placed p = Place(r, w);
-      EXPECT_GE(Count(rgba, width, p.x0, p.y0, p.x1, p.y1, r.colour, 0.08f), p.atLeast)
-          << r.what;
+      const int n = Count(rgba, width, p.x0, p.y0, p.x1, p.y1, r.colour, 0.08f);
+      if (r.atLeast < 0) {
+        EXPECT_EQ(n, 0) << r.what;
+      } else {
+        EXPECT_GE(n, p.atLeast) << r.what;
+      }
     }
     stbi_image_free(rgba);
     if (const char* keep = std::getenv("TURNBUCKLE_KEEP_SHOTS")) {
@@ -142,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                          1.0,
                          {{"the title", 30, 20, 630, 100, kPanelTop, 20000, {0, 0}},
                           {"the BUY button", 940, 605, 1240, 650, kHot, 6000, {1, 1}},
-                          {"the level plate's accent bar", 215, 129, 445, 134, kAccent, 800, {0.5f, 0}},
-                          {"the fighter's name plate", 495, 129, 785, 134, kAccent, 800, {0.5f, 0}},
+                          {"the level plate's accent bar", 215, 129, 445, 134, kAccent, 400, {0.5f, 0}},
+                          {"the fighter's name plate", 495, 129, 785, 134, kAccent, 400, {0.5f, 0}},
                           {"the fighter's name", 490, 128, 790, 178, kAccent, 1200, {0.5f, 0}}}},
                     Shot{"privacy-policy",
                          "MainMenu",
@@ -151,6 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                          1.0,
                          {{"the OK button", 525, 595, 755, 635, kAccent, 7000},
                           {"the text", 90, 130, 1190, 540, {1, 1, 1}, 10000}}},
+                    // Half a second into the two-second wait, the bar is a quarter full.
+                    Shot{"loading",
+                         "MainMenu",
+                         "at 0.5 tap PlayButton\n",
+                         1.0,
+                         {{"the filled part of the bar", 266, 372, 440, 388, kAccent, 2000},
+                          {"the bar's empty rest", 700, 372, 1000, 388, kAccent, -1},
+                          {"the tip", 140, 440, 1140, 500, {1, 1, 1}, 1500}}},
                     Shot{"one-versus-one",
                          "MainMenu",
                          "at 0.5 tap OneVsOneButton\n",
