@@ -21,6 +21,7 @@ void Button::OnEnable() {
 
 void Button::OnDisable() {
   pressedBy_.clear();
+  ApplyScale();
   if (Graphic* g = targetGraphic.get()) g->SetTint(normalColor);
 }
 
@@ -39,7 +40,21 @@ void Button::OnPointerClick(PointerEventData& /*eventData*/) {
   Click();
 }
 
+void Button::ApplyScale() {
+  const bool shrink = isPressed() && interactable_ && pressedScale != 1.0f;
+  if (shrink == shrunk_) return;
+  Transform& t = transform();
+  if (shrink) {
+    restScale_ = t.localScale();
+    t.SetLocalScale(restScale_ * glm::vec3(pressedScale, pressedScale, 1.0f));
+  } else {
+    t.SetLocalScale(restScale_);
+  }
+  shrunk_ = shrink;
+}
+
 void Button::ApplyLook() {
+  ApplyScale();
   // A button made at run time may get its picture after it woke.
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
   Graphic* g = targetGraphic.get();

@@ -18,7 +18,8 @@ namespace eng {
 // interactable. Its look tints `targetGraphic` (by default the graphic on its
 // own object): pressedColor while any pointer holds it, disabledColor while it
 // is not interactable. The tint multiplies the graphic's own colour, so code
-// may recolour the picture freely.
+// may recolour the picture freely. With `pressedScale` below 1 the button's
+// object also shrinks about its pivot while held, so a press reads at a glance.
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
@@ -28,6 +29,7 @@ class Button : public Component,
   glm::vec4 normalColor{1.0f};
   glm::vec4 pressedColor{0.7f, 0.7f, 0.7f, 1.0f};
   glm::vec4 disabledColor{0.7f, 0.7f, 0.7f, 0.5f};
+  float pressedScale = 1.0f;
   Event<> onClick;
 
   bool interactable() const { return interactable_; }
@@ -45,8 +47,12 @@ class Button : public Component,
  private:
   void ApplyLook();
 
+  void ApplyScale();
+
   bool interactable_ = true;
   std::set<int> pressedBy_;
+  bool shrunk_ = false;
+  glm::vec3 restScale_{1.0f};
 };
 
 }  // namespace eng

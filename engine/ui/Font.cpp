@@ -1,8 +1,11 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 // The only place that compiles stb_truetype; kept static so that no other
 // library's copy can clash with it.
@@ -19,9 +22,9 @@ namespace {
 constexpr int kFirstCodepoint = 32;
 constexpr int kLastCodepoint = 255;
 constexpr int kGlyphSlots = kLastCodepoint - kFirstCodepoint + 1;
-constexpr int kAsciiCount = 127 - 32;  // space .. tilde
-constexpr int kLatin1First = 160;      // no-break space .. y-diaeresis
-constexpr int kLatin1Count = 256 - 160;
+constexpr int kAsciiEnd = 127;     // space .. tilde
+constexpr int kLatin1First = 160;  // no-break space .. y-diaeresis
+constexpr int kPadding = 1;        // texels between glyphs, so filtering never bleeds
 constexpr char32_t kReplacement = U'?';
 
 // Decodes one UTF-8 sequence at `i` and moves past it; a broken one gives
@@ -72,12 +75,23 @@ std::vector<std::string> SplitParagraphs(std::string_view text) {
 struct Font::Impl {
   std::vector<unsigned char> data;
   stbtt_fontinfo info{};
-  std::vector<stbtt_packedchar> glyphs = std::vector<stbtt_packedchar>(kGlyphSlots);
   std::vector<bool> present = std::vector<bool>(kGlyphSlots, false);
-  float scale = 0.0f;  // font units to baked pixels
+  std::vector<float> advance = std::vector<float>(kGlyphSlots, 0.0f);  // ems
+  float em = 0.0f;  // font units to ems
   float ascent = 0.0f;
   float descent = 0.0f;
   float lineGap = 0.0f;
+
+  // A glyph at one pixel size: where it sits in its page, and its offset from
+  // the pen (pixels, y down) as stb_truetype gives it.
+  struct Raster {
+    int page = -1;  // -1: nothing to draw (a space)
+    int x = 0, y = 0, w = 0, h = 0;
+    int left = 0, top = 0;
+  };
+  mutable std::unordered_map<std::uint32_t, Raster> rasters;
+  mutable std::vector<std::unique_ptr<Texture>> pages;
+  mutable int shelfX = 0, shelfY = 0, shelfHeight = 0;
 
   int Slot(char32_t cp) const {
     if (cp == U'\t') cp = U' ';
@@ -88,14 +102,72 @@ struct Font::Impl {
     return static_cast<int>(kReplacement) - kFirstCodepoint;
   }
   static int SlotCodepoint(int slot) { return slot + kFirstCodepoint; }
+
+  float Kern(int previous, int cp) const {
+    return previous ? stbtt_GetCodepointKernAdvance(&info, previous, cp) * em : 0.0f;
+  }
+
+  const Raster& Rasterise(int slot, int pixels) const {
+    const auto key = static_cast<std::uint32_t>(slot) << 16 | static_cast<std::uint32_t>(pixels);
+    auto found = rasters.find(key);
+    if (found != rasters.end()) return found->second;
+    Raster r;
+    const int cp = SlotCodepoint(slot);
+    const float scale = em * static_cast<float>(pixels);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetCodepointBitmapBox(&info, cp, scale, scale, &x0, &y0, &x1, &y1);
+    r.w = x1 - x0;
+    r.h = y1 - y0;
+    r.left = x0;
+    r.top = y0;
+    if (r.w > 0 && r.h > 0 && Place(r)) {
+      Texture& t = *pages[static_cast<std::size_t>(r.page)];
+      std::vector<unsigned char> alpha(static_cast<std::size_t>(r.w) * r.h);
+      stbtt_MakeCodepointBitmap(&info, alpha.data(), r.w, r.h, r.w, scale, scale, cp);
+      for (int row = 0; row < r.h; ++row) {
+        for (int col = 0; col < r.w; ++col) {
+          const std::size_t at = (static_cast<std::size_t>(r.y + row) * t.width + r.x + col) * 4;
+          t.rgba[at + 3] = alpha[static_cast<std::size_t>(row) * r.w + col];
+        }
+      }
+      ++t.version;
+    } else {
+      r.page = -1;
+    }
+    return rasters.emplace(key, r).first->second;
+  }
+
+  // Finds room on the open shelf, a new shelf or a new page.
+  bool Place(Raster& r) const {
+    const int w = r.w + kPadding, h = r.h + kPadding;
+    if (w > kPageSize || h > kPageSize) return false;
+    if (pages.empty() || shelfX + w > kPageSize) {
+      shelfX = 0;
+      shelfY += shelfHeight;
+      shelfHeight = 0;
+    }
+    if (pages.empty() || shelfY + h > kPageSize) {
+      auto t = std::make_unique<Texture>();
+      t->width = t->height = kPageSize;
+      t->rgba.assign(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 255);
+      for (std::size_t i = 3; i < t->rgba.size(); i += 4) t->rgba[i] = 0;
+      pages.push_back(std::move(t));
+      shelfX = shelfY = shelfHeight = 0;
+    }
+    r.page = static_cast<int>(pages.size()) - 1;
+    r.x = shelfX;
+    r.y = shelfY;
+    shelfX += w;
+    shelfHeight = std::max(shelfHeight, h);
+    return true;
+  }
 };
 
-Font::Font(std::unique_ptr<Impl> impl, float bakeSize)
-    : impl_(std::move(impl)), bakeSize_(bakeSize) {}
+Font::Font(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float bakeSize) {
+std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     Log::Error(fmt::format("font not found: {}", file.string()));
@@ -110,12 +182,27 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& file, float bakeSi
     Log::Error(fmt::format("not a TrueType font: {}", file.string()));
     return nullptr;
   }
-  std::shared_ptr<Font> font(new Font(std::move(impl), std::max(8.0f, bakeSize)));
-  if (!font->Bake()) {
-    Log::Error(fmt::format("font {} does not fit an atlas at {} px", file.string(), bakeSize));
+  Impl& f = *impl;
+  f.em = stbtt_ScaleForPixelHeight(&f.info, 1.0f);
+  int ascent = 0, descent = 0, lineGap = 0;
+  stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &lineGap);
+  f.ascent = ascent * f.em;
+  f.descent = descent * f.em;
+  f.lineGap = lineGap * f.em;
+  for (int slot = 0; slot < kGlyphSlots; ++slot) {
+    const int cp = Impl::SlotCodepoint(slot);
+    const bool inRange = cp < kAsciiEnd || cp >= kLatin1First;
+    f.present[slot] = inRange && stbtt_FindGlyphIndex(&f.info, cp) != 0;
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&f.info, cp, &advance, &bearing);
+    f.advance[slot] = advance * f.em;
+  }
+  if (!f.present[kReplacement - kFirstCodepoint]) {
+    Log::Error(fmt::format("font {} has no '?' to stand in for missing characters",
+                           file.string()));
     return nullptr;
   }
-  return font;
+  return std::shared_ptr<Font>(new Font(std::move(impl)));
 }
 
 namespace {
@@ -147,61 +234,25 @@ void Font::SetDefault(std::shared_ptr<Font> font) {
   TheDefault().tried = true;
 }
 
-bool Font::Bake() {
-  Impl& f = *impl_;
-  f.scale = stbtt_ScaleForPixelHeight(&f.info, bakeSize_);
-  int ascent = 0, descent = 0, lineGap = 0;
-  stbtt_GetFontVMetrics(&f.info, &ascent, &descent, &lineGap);
-  f.ascent = ascent * f.scale;
-  f.descent = descent * f.scale;
-  f.lineGap = lineGap * f.scale;
+std::size_t Font::pageCount() const {
+  return impl_->pages.size();
+}
 
-  static constexpr int kSizes[][2] = {{512, 512}, {1024, 512}, {1024, 1024}, {2048, 2048}};
-  for (const auto& size : kSizes) {
-    const int w = size[0], h = size[1];
-    std::vector<unsigned char> alpha(static_cast<std::size_t>(w) * h);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, alpha.data(), w, h, 0, 1, nullptr)) return false;
-    stbtt_PackSetOversampling(&pack, 1, 1);
-    stbtt_pack_range ranges[2] = {};
-    ranges[0].font_size = bakeSize_;
-    ranges[0].first_unicode_codepoint_in_range = kFirstCodepoint;
-    ranges[0].num_chars = kAsciiCount;
-    ranges[0].chardata_for_range = &f.glyphs[0];
-    ranges[1].font_size = bakeSize_;
-    ranges[1].first_unicode_codepoint_in_range = kLatin1First;
-    ranges[1].num_chars = kLatin1Count;
-    ranges[1].chardata_for_range = &f.glyphs[kLatin1First - kFirstCodepoint];
-    const int fitted = stbtt_PackFontRanges(&pack, f.data.data(), 0, ranges, 2);
-    stbtt_PackEnd(&pack);
-    if (!fitted) continue;
-
-    for (int slot = 0; slot < kGlyphSlots; ++slot) {
-      const int cp = Impl::SlotCodepoint(slot);
-      const bool packed = cp < kFirstCodepoint + kAsciiCount || cp >= kLatin1First;
-      f.present[slot] = packed && stbtt_FindGlyphIndex(&f.info, cp) != 0;
-    }
-    atlas_.width = w;
-    atlas_.height = h;
-    atlas_.rgba.assign(alpha.size() * 4, 255);
-    for (std::size_t i = 0; i < alpha.size(); ++i) atlas_.rgba[i * 4 + 3] = alpha[i];
-    ++atlas_.version;
-    return true;
-  }
-  return false;
+const Texture& Font::page(std::size_t index) const {
+  return *impl_->pages.at(index);
 }
 
 float Font::Ascent(float fontSize) const {
-  return impl_->ascent * fontSize / bakeSize_;
+  return impl_->ascent * fontSize;
 }
 
 float Font::Descent(float fontSize) const {
-  return impl_->descent * fontSize / bakeSize_;
+  return impl_->descent * fontSize;
 }
 
 float Font::LineHeight(float fontSize) const {
   const Impl& f = *impl_;
-  return (f.ascent - f.descent + f.lineGap) * fontSize / bakeSize_;
+  return (f.ascent - f.descent + f.lineGap) * fontSize;
 }
 
 float Font::MeasureWidth(std::string_view text, float fontSize) const {
@@ -209,12 +260,12 @@ float Font::MeasureWidth(std::string_view text, float fontSize) const {
   float pen = 0.0f;
   int previous = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const int cp = Impl::SlotCodepoint(f.Slot(NextCodepoint(text, i)));
-    if (previous) pen += stbtt_GetCodepointKernAdvance(&f.info, previous, cp) * f.scale;
-    pen += f.glyphs[cp - kFirstCodepoint].xadvance;
+    const int slot = f.Slot(NextCodepoint(text, i));
+    const int cp = Impl::SlotCodepoint(slot);
+    pen += f.Kern(previous, cp) + f.advance[slot];
     previous = cp;
   }
-  return pen * fontSize / bakeSize_;
+  return pen * fontSize;
 }
 
 std::vector<std::string> Font::WrapLines(std::string_view text, float fontSize,
@@ -241,26 +292,32 @@ std::vector<std::string> Font::WrapLines(std::string_view text, float fontSize,
 }
 
 void Font::LayoutLine(std::string_view text, glm::vec2 baselineStart, float fontSize,
-                      std::vector<GlyphBox>& out) const {
+                      std::vector<GlyphBox>& out, float pixelsPerUnit) const {
   const Impl& f = *impl_;
-  const float u = fontSize / bakeSize_;
-  const glm::vec2 atlasSize(static_cast<float>(atlas_.width), static_cast<float>(atlas_.height));
+  if (!(pixelsPerUnit > 0.0f) || !std::isfinite(pixelsPerUnit)) pixelsPerUnit = 1.0f;
+  const float wanted = fontSize * pixelsPerUnit;
+  if (!(wanted >= 1.0f) || !std::isfinite(wanted)) return;
+  const int pixels = std::min(kLargestRaster, static_cast<int>(std::lround(wanted)));
+  // Units per raster texel: the raster's own size, stretched only past the largest.
+  const float unit = fontSize / static_cast<float>(pixels);
+  const glm::vec2 pageSize(static_cast<float>(kPageSize));
   float pen = baselineStart.x;
   int previous = 0;
   for (std::size_t i = 0; i < text.size();) {
     const int slot = f.Slot(NextCodepoint(text, i));
     const int cp = Impl::SlotCodepoint(slot);
-    if (previous) pen += stbtt_GetCodepointKernAdvance(&f.info, previous, cp) * f.scale * u;
-    const stbtt_packedchar& g = f.glyphs[slot];
-    if (g.x1 > g.x0 && g.y1 > g.y0) {
+    pen += f.Kern(previous, cp) * fontSize;
+    const Impl::Raster& r = f.Rasterise(slot, pixels);
+    if (r.page >= 0) {
       GlyphBox box;
-      box.min = {pen + g.xoff * u, baselineStart.y - g.yoff2 * u};
-      box.max = {pen + g.xoff2 * u, baselineStart.y - g.yoff * u};
-      box.uvMin = glm::vec2(g.x0, g.y0) / atlasSize;
-      box.uvMax = glm::vec2(g.x1, g.y1) / atlasSize;
+      box.min = {pen + r.left * unit, baselineStart.y - (r.top + r.h) * unit};
+      box.max = {box.min.x + r.w * unit, baselineStart.y - r.top * unit};
+      box.uvMin = glm::vec2(r.x, r.y) / pageSize;
+      box.uvMax = glm::vec2(r.x + r.w, r.y + r.h) / pageSize;
+      box.page = f.pages[static_cast<std::size_t>(r.page)].get();
       out.push_back(box);
     }
-    pen += g.xadvance * u;
+    pen += f.advance[slot] * fontSize;
     previous = cp;
   }
 }

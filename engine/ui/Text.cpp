@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <limits>
 
 namespace eng {
@@ -40,29 +41,35 @@ void Text::AppendQuads(const UiFrame& frame, const Rect& clip, UiDrawList& out) 
   const glm::vec4 color = drawColor();
   const Font* f = activeFont();
   if (color.a <= 0.0f || text.empty() || !f) return;
-  for (const Font::GlyphBox& g : Glyphs(*f, frame.local)) {
+  for (const Font::GlyphBox& g : Glyphs(*f, frame.local, frame.scale.y)) {
     UiQuad quad;
-    quad.min = frame.LocalToScreen({g.min.x, g.max.y});
-    quad.max = frame.LocalToScreen({g.max.x, g.min.y});
+    // Whole pixels, so each texel of the raster lands on one pixel of the window.
+    const glm::vec2 topLeft = frame.LocalToScreen({g.min.x, g.max.y});
+    const glm::vec2 size = frame.LocalToScreen({g.max.x, g.min.y}) - topLeft;
+    quad.min = glm::round(topLeft);
+    quad.max = quad.min + glm::round(size);
     quad.uvMin = g.uvMin;
     quad.uvMax = g.uvMax;
     quad.color = color;
-    quad.texture = &f->atlas();
+    quad.texture = g.page;
     AddClipped(out, quad, clip);
   }
 }
 
-const std::vector<Font::GlyphBox>& Text::Glyphs(const Font& f, const Rect& r) const {
+const std::vector<Font::GlyphBox>& Text::Glyphs(const Font& f, const Rect& r,
+                                               float pixelsPerUnit) const {
   GlyphCache& g = glyphs_;
   const bool same = g.font == &f && g.rect == r && g.text == text && g.fontSize == fontSize &&
-                    g.alignment == alignment && g.lineSpacing == lineSpacing && g.wrap == wrap;
+                    g.alignment == alignment && g.lineSpacing == lineSpacing && g.wrap == wrap &&
+                    g.pixelsPerUnit == pixelsPerUnit;
   if (same) return g.boxes;
-  g = {text, &f, fontSize, alignment, lineSpacing, wrap, r, {}};
+  g = {text, &f, fontSize, alignment, lineSpacing, wrap, r, pixelsPerUnit, {}};
   const std::vector<std::string>& lines = Lines(r.width());
   const float lineHeight = f.LineHeight(fontSize) * lineSpacing;
   float baseline = FirstBaseline(f, r, lines.size());
   for (const std::string& line : lines) {
-    f.LayoutLine(line, {LineStart(r, f.MeasureWidth(line, fontSize)), baseline}, fontSize, g.boxes);
+    f.LayoutLine(line, {LineStart(r, f.MeasureWidth(line, fontSize)), baseline}, fontSize, g.boxes,
+                 pixelsPerUnit);
     baseline -= lineHeight;
   }
   return g.boxes;

@@ -10,7 +10,8 @@
 
 namespace eng {
 
-// A string drawn in the rectangle: `fontSize` canvas units per em, lines
+// A string drawn in the rectangle: `fontSize` canvas units per em (its glyphs
+// rasterised at the window's pixel size, so it stays sharp when scaled), lines
 // broken at the rectangle's width (unless `wrap` is off) and at '\n', placed
 // by `alignment`. Lines that do not fit run past the rectangle.
 class Text : public Graphic {
@@ -30,7 +31,8 @@ class Text : public Graphic {
 
  private:
   // The glyphs in local units, laid out again only when something changed.
-  const std::vector<Font::GlyphBox>& Glyphs(const Font& f, const Rect& r) const;
+  const std::vector<Font::GlyphBox>& Glyphs(const Font& f, const Rect& r,
+                                            float pixelsPerUnit) const;
   float FirstBaseline(const Font& f, const Rect& r, std::size_t lineCount) const;
   float LineStart(const Rect& r, float lineWidth) const;
 
@@ -50,6 +52,7 @@ class Text : public Graphic {
     float lineSpacing = 0.0f;
     bool wrap = true;
     Rect rect;
+    float pixelsPerUnit = 0.0f;
     std::vector<Font::GlyphBox> boxes;
   };
   mutable LayoutCache cache_;

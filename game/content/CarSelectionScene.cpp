@@ -17,6 +17,7 @@
 #include "game/content/FighterRoster.h"
 #include "game/content/MenuAnimations.h"
 #include "game/content/MenuSoundManager.h"
+#include "game/content/LoadingScreen.h"
 #include "game/content/MenuWidgets.h"
 #include "game/frontend/CarSelectionScript.h"
 
@@ -59,8 +60,8 @@ void AddModels(eng::Scene& scene, CarSelectionScript& shop, const FighterRoster&
 
 void AddHeader(eng::SceneObject& canvas, CarSelectionScript& shop) {
   eng::SceneObject* title = W::Panel("ShopTitle", canvas, {0, 1}, {330, -60}, {620, 96});
-  W::Label("ShopTitleText", *title, "CHOOSE YOUR FIGHTER", 44, kCentre, {0, 0}, {600, 80},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
+  W::Display(W::Label("ShopTitleText", *title, "CHOOSE YOUR FIGHTER", 54, kCentre, {0, 2},
+                      {600, 80}, eng::TextAnchor::MiddleCenter, W::kAccent));
   eng::SceneObject* level = W::Panel("LevelPlate", canvas, {0, 1}, {330, -150}, {260, 64});
   shop.levelNumber_Text =
       W::Label("LevelNumberText", *level, "Level 1", 36, kCentre, {0, -2}, {240, 56});
@@ -69,10 +70,10 @@ void AddHeader(eng::SceneObject& canvas, CarSelectionScript& shop) {
   shop.fighterName_Text = W::Label("FighterNameText", *name, "", 36, kCentre, {0, -2}, {300, 56},
                                    eng::TextAnchor::MiddleCenter, W::kAccent);
   eng::SceneObject* cash = W::Panel("CashPlate", canvas, {1, 1}, {-200, -60}, {340, 96});
-  W::Label("CashSign", *cash, "$", 56, {0, 0.5f}, {40, -2}, {50, 80}, eng::TextAnchor::MiddleCenter,
-           W::kAccent);
-  shop.dollar_text = W::Label("CashText", *cash, "0", 52, kCentre, {24, -2}, {260, 80},
-                              eng::TextAnchor::MiddleRight);
+  W::Display(W::Label("CashSign", *cash, "$", 60, {0, 0.5f}, {44, 0}, {50, 80},
+                      eng::TextAnchor::MiddleCenter, W::kAccent));
+  shop.dollar_text = W::Display(W::Label("CashText", *cash, "0", 60, kCentre, {14, 0}, {260, 80},
+                                         eng::TextAnchor::MiddleRight));
 }
 
 void AddStats(eng::SceneObject& canvas, CarSelectionScript& shop) {
@@ -90,8 +91,8 @@ void AddStats(eng::SceneObject& canvas, CarSelectionScript& shop) {
   for (const Row& row : rows) {
     W::Label(std::string(row.name) + "Caption", *panel, row.caption, 34, kCentre, {-80, y},
              {220, 56}, eng::TextAnchor::MiddleLeft, {0.75f, 0.78f, 0.85f, 1});
-    *row.text = W::Label(row.name, *panel, "-", 40, kCentre, {100, y}, {180, 56},
-                         eng::TextAnchor::MiddleRight);
+    *row.text = W::Display(W::Label(row.name, *panel, "-", 46, kCentre, {100, y}, {180, 56},
+                                    eng::TextAnchor::MiddleRight));
     y -= 64;
   }
 }
@@ -166,12 +167,7 @@ void AddDialogs(eng::SceneObject& canvas, CarSelectionScript& shop) {
 }
 
 eng::SceneObject* AddLoadingPicture(eng::SceneObject& canvas) {
-  eng::SceneObject* loading = W::Stretch("LoadingImage", canvas);
-  W::Fill(*loading, {0.02f, 0.02f, 0.04f, 1}, true);
-  W::Label("LoadingText", *loading, "LOADING...", 72, kCentre, {0, 0}, {900, 100},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
-  loading->SetActive(false);
-  return loading;
+  return LoadingScreen::Build(canvas, CarSelectionScript::kLoadingSeconds);
 }
 
 void Build(eng::Scene& scene) {

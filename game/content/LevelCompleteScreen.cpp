@@ -16,18 +16,27 @@ namespace {
 constexpr glm::vec4 kPanel{0.03f, 0.04f, 0.07f, 0.9f};
 constexpr glm::vec4 kAccent{1.0f, 0.8f, 0.1f, 1.0f};
 constexpr glm::vec4 kButtonColour{0.12f, 0.14f, 0.22f, 1.0f};
-constexpr glm::vec2 kButtonSize{300.0f, 120.0f};
+constexpr glm::vec2 kButtonSize{280.0f, 112.0f};
+// The way on stands out: larger, and in the hot colour.
+constexpr glm::vec2 kLeadButtonSize{360.0f, 136.0f};
 
 eng::SceneObject* AddButton(eng::Scene& scene, eng::SceneObject& screen, const char* name,
                             const char* label, float x, float y, Gameoverscript& results,
-                            const char* handler) {
+                            const char* handler, bool lead = false) {
+  const glm::vec2 size = lead ? kLeadButtonSize : kButtonSize;
   eng::SceneObject* o = ArenaSceneParts::UiObject(scene, name, &screen.transform(), {0.5f, 0.5f},
-                                                  {0.5f, 0.5f}, {x, y}, kButtonSize);
-  o->AddComponent<eng::Image>()->color = kButtonColour;
-  o->AddComponent<eng::Button>();
+                                                  {0.5f, 0.5f}, {x, y}, size);
+  auto* plate = o->AddComponent<eng::Image>();
+  plate->color = lead ? MenuWidgets::kHot : kButtonColour;
+  plate->sprite = MenuWidgets::Plate();
+  plate->type = eng::Image::Type::Sliced;
+  auto* button = o->AddComponent<eng::Button>();
+  button->pressedColor = {0.72f, 0.72f, 0.72f, 1.0f};
+  button->pressedScale = 0.95f;
   MenuWidgets::Bind(*o, results, handler);
-  auto* text = ArenaSceneParts::Label(scene, "Label", &o->transform(), label, 40, {0, 0});
-  text->raycastTarget = false;
+  auto* text =
+      ArenaSceneParts::Label(scene, "Label", &o->transform(), label, lead ? 56 : 40, {0, 2});
+  MenuWidgets::Display(text)->raycastTarget = false;
   return o;
 }
 
@@ -37,8 +46,10 @@ eng::SceneObject* AddScreen(eng::Scene& scene, eng::SceneObject& canvas, UIManag
       ArenaSceneParts::UiObject(scene, name, &canvas.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
   screen->AddComponent<eng::Image>()->color = kPanel;
   const std::string titleName = std::string(name) + "Title";
-  ArenaSceneParts::Label(scene, titleName.c_str(), &screen->transform(), title, 96, {0, 170})
-      ->color = colour;
+  eng::Text* heading =
+      ArenaSceneParts::Label(scene, titleName.c_str(), &screen->transform(), title, 96, {0, 170});
+  heading->color = colour;
+  MenuWidgets::Display(heading);
   screens.UIMenus.push_back({name, screen});
   screen->SetActive(false);
   return screen;
@@ -59,15 +70,16 @@ eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject
   results.Rank = ArenaSceneParts::Label(scene, kRankText, at, "", 44, {0, 90});
   results.Rank->color = kAccent;
   ArenaSceneParts::Label(scene, "RewardCaption", at, "REWARD", 36, {-160, 20});
-  results.missionReward_Text1 = ArenaSceneParts::Label(scene, kRewardText, at, "0", 56, {140, 20});
+  results.missionReward_Text1 =
+      MenuWidgets::Display(ArenaSceneParts::Label(scene, kRewardText, at, "0", 60, {140, 20}));
   ArenaSceneParts::Label(scene, "TotalCaption", at, "CASH", 36, {-160, -60});
   results.TotalMissionReward_Text1 =
-      ArenaSceneParts::Label(scene, kTotalText, at, "0", 56, {140, -60});
-  results.next_Button1 =
-      AddButton(scene, *screen, kNextButton, "NEXT", 340, -200, results, "NextButton_OnClick");
+      MenuWidgets::Display(ArenaSceneParts::Label(scene, kTotalText, at, "0", 60, {140, -60}));
+  results.next_Button1 = AddButton(scene, *screen, kNextButton, "NEXT", 350, -200, results,
+                                   "NextButton_OnClick", true);
   results.restart_Button1 = AddButton(scene, *screen, kRestartButton, "RESTART", 0, -200, results,
                                       "RestartButton_OnClick");
-  AddButton(scene, *screen, kMenuButton, "MENU", -340, -200, results, "MainMenuButton_OnClick");
+  AddButton(scene, *screen, kMenuButton, "MENU", -320, -200, results, "MainMenuButton_OnClick");
   results.gameOver_Dialog1 = screen;
   return screen;
 }
@@ -81,9 +93,9 @@ void LevelCompleteScreen::AddFailedResult(eng::Scene& scene, eng::SceneObject& s
   ArenaSceneParts::Label(scene, "FailedTotalCaption", at, "CASH", 32, {120, -130});
   results.TotalMissionReward_Text =
       ArenaSceneParts::Label(scene, "FailedTotalCashText", at, "0", 44, {260, -130});
-  results.restart_Button =
-      AddButton(scene, screen, kRetryButton, "RETRY", 170, -250, results, "RestartButton_OnClick");
-  AddButton(scene, screen, kFailedMenuButton, "MENU", -170, -250, results,
+  results.restart_Button = AddButton(scene, screen, kRetryButton, "RETRY", 190, -250, results,
+                                     "RestartButton_OnClick", true);
+  AddButton(scene, screen, kFailedMenuButton, "MENU", -190, -250, results,
             "MainMenuButton_OnClick");
   // The fight's controls leave as this screen opens: the way back is RETRY.
   if (eng::Transform* hint = screen.transform().Find(kRestartHint)) {

@@ -16,11 +16,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/MenuAnimations.h"
 #include "game/content/MenuSoundManager.h"
+#include "game/content/LoadingScreen.h"
 #include "game/content/MenuWidgets.h"
 #include "game/frontend/GameLinks.h"
 #include "game/frontend/LevelSelectionScript.h"
@@ -98,34 +100,43 @@ void AddMenuButton(eng::SceneObject& panel, MainMenuScript& menu, const char* na
 
 eng::SceneObject* AddMainMenuPanel(eng::SceneObject& canvas, MainMenuScript& menu) {
   eng::SceneObject* panel = W::Stretch("MainMenuPanel", canvas);
-  eng::SceneObject* banner = W::Panel("TitleBanner", *panel, {0, 1}, {300, -92}, {520, 136});
-  W::Label("TitleText", *banner, "TURNBUCKLE", 72, kCentre, {0, 4}, {500, 100},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
-  W::Label("TitleSub", *banner, "RING WARS", 24, kBottom, {0, 18}, {500, 30});
+  // Everything keeps clear of the screen's sides, where a wide phone puts its
+  // camera cut-out and rounded corners.
+  panel->GetComponent<eng::RectTransform>()->sizeDelta = {-2 * MainMenuScene::kSideInset, 0};
+  eng::SceneObject* banner = W::Panel("TitleBanner", *panel, {0, 1}, {260, -96}, {520, 150});
+  W::Display(W::Label("TitleText", *banner, "TURNBUCKLE", 84, kCentre, {0, 8}, {500, 100},
+                      eng::TextAnchor::MiddleCenter, W::kAccent));
+  W::Label("TitleSub", *banner, "RING WARS", 22, kBottom, {0, 26}, {500, 30});
   const glm::vec2 left{0, 0.5f};
-  AddMenuButton(*panel, menu, "PlayButton", "PLAY", left, {300, 130}, {440, 116}, W::kHot, "Play",
-                52);
-  AddMenuButton(*panel, menu, "OneVsOneButton", "ONE VS ONE", left, {300, 0}, {440, 110},
-                W::kAccent, "oneVsOneButton", 38);
-  AddMenuButton(*panel, menu, "PracticeButton", "PRACTICE", left, {300, -126}, {440, 110},
-                W::kAccent, "practiceButton", 38);
+  AddMenuButton(*panel, menu, "PlayButton", "PLAY", left, {260, 118}, {440, 116}, W::kHot, "Play",
+                58);
+  AddMenuButton(*panel, menu, "OneVsOneButton", "ONE VS ONE", left, {260, -10}, {440, 104},
+                W::kAccent, "oneVsOneButton", 40);
+  AddMenuButton(*panel, menu, "PracticeButton", "PRACTICE", left, {260, -130}, {440, 104},
+                W::kAccent, "practiceButton", 40);
   struct Small {
     const char* name;
     const char* caption;
+    MenuIcons::Icon icon;
     const char* operation;
   };
-  const Small row[] = {{"SettingsButton", "SETTINGS", "SettingsShow"},
-                       {"RateUsButton", "RATE US", "RateUsButton_OnClick"},
-                       {"MoreAppsButton", "MORE APPS", "MoreAppsButton_OnClick"},
-                       {"ExitButton", "EXIT", "Exit_Button"}};
-  float x = 140;
+  using I = MenuIcons::Icon;
+  const Small row[] = {{"SettingsButton", "SETTINGS", I::Settings, "SettingsShow"},
+                       {"RateUsButton", "RATE US", I::Rate, "RateUsButton_OnClick"},
+                       {"MoreAppsButton", "MORE APPS", I::MoreGames, "MoreAppsButton_OnClick"},
+                       {"ExitButton", "EXIT", I::Exit, "Exit_Button"},
+                       {"PrivacyPolicyButton", "PRIVACY POLICY", I::Privacy, "PrivacyPolicyShow"}};
+  // One row, centred on the screen whatever its shape.
+  const glm::vec2 size = MainMenuScene::kSmallButton;
+  const float step = size.x + W::kGapL;
+  const float count = static_cast<float>(std::size(row));
+  float x = -step * (count - 1) * 0.5f;
   for (const Small& s : row) {
-    AddMenuButton(*panel, menu, s.name, s.caption, {0, 0}, {x, 70}, {230, 96}, W::kQuiet,
-                  s.operation, 28);
-    x += 250;
+    W::Bind(*W::IconButton(s.name, *panel, s.caption, s.icon, kBottom, {x, size.y * 0.5f + W::kGapM},
+                           size),
+            menu, s.operation);
+    x += step;
   }
-  AddMenuButton(*panel, menu, "PrivacyPolicyButton", "PRIVACY POLICY", {0, 0}, {x, 70}, {230, 96},
-                W::kQuiet, "PrivacyPolicyShow", 22);
   return panel;
 }
 
@@ -164,8 +175,8 @@ LevelSelectionScript* AddLevelSelection(eng::SceneObject& canvas, const Built& b
   eng::SceneObject* panel = W::Stretch("LevelSelectionPanel", canvas);
   W::Fill(*panel, {0.03f, 0.04f, 0.07f, 0.9f}, true);
   auto* levels = panel->AddComponent<LevelSelectionScript>();
-  W::Label("LevelSelectionTitle", *panel, "SELECT LEVEL", 64, kTop, {0, -70}, {900, 90},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
+  W::Display(W::Label("LevelSelectionTitle", *panel, "SELECT LEVEL", 72, kTop, {0, -70},
+                      {900, 90}, eng::TextAnchor::MiddleCenter, W::kAccent));
   eng::SceneObject* view = W::Object("LevelStripView", *panel, kCentre, {0, 20}, {900, 360});
   view->AddComponent<eng::RectMask2D>();
   eng::SceneObject* strip = W::Object("LevelStrip", *view, kCentre, {0, 0}, {900, 360});
@@ -207,11 +218,11 @@ OneVSOne_UI* AddOneVsOne(eng::Scene& scene, eng::SceneObject& canvas, const Buil
   eng::SceneObject* panel = W::Stretch("OneVsOnePanel", canvas);
   auto* pick = panel->AddComponent<OneVSOne_UI>();
   eng::SceneObject* banner = W::Panel("OneVsOneBanner", *panel, kTop, {0, -60}, {620, 100});
-  W::Label("OneVsOneTitle", *banner, "ONE VS ONE", 60, kCentre, {0, 0}, {600, 90},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
-  W::Label("YouLabel", *panel, "YOU", 44, {0.25f, 1}, {0, -150}, {300, 60});
-  W::Label("OpponentLabel", *panel, "OPPONENT", 44, {0.75f, 1}, {0, -150}, {360, 60},
-           eng::TextAnchor::MiddleCenter, W::kHot);
+  W::Display(W::Label("OneVsOneTitle", *banner, "ONE VS ONE", 64, kCentre, {0, 2}, {600, 90},
+                      eng::TextAnchor::MiddleCenter, W::kAccent));
+  W::Display(W::Label("YouLabel", *panel, "YOU", 48, {0.25f, 1}, {0, -150}, {300, 60}));
+  W::Display(W::Label("OpponentLabel", *panel, "OPPONENT", 48, {0.75f, 1}, {0, -150}, {360, 60},
+                      eng::TextAnchor::MiddleCenter, W::kHot));
 
   eng::SceneObject* fighterStand = scene.CreateObject("OneVsOneFighterStand");
   fighterStand->transform().SetPosition(kPickFighterStand);
@@ -315,12 +326,7 @@ void AddExitDialog(eng::SceneObject& canvas, MainMenuScript& menu) {
 }
 
 eng::SceneObject* AddLoadingPicture(eng::SceneObject& canvas) {
-  eng::SceneObject* loading = W::Stretch("LoadingImage", canvas);
-  W::Fill(*loading, {0.02f, 0.02f, 0.04f, 1}, true);
-  W::Label("LoadingText", *loading, "LOADING...", 72, kCentre, {0, 0}, {900, 100},
-           eng::TextAnchor::MiddleCenter, W::kAccent);
-  loading->SetActive(false);
-  return loading;
+  return LoadingScreen::Build(canvas, MainMenuScript::kLoadingSeconds);
 }
 
 void Build(eng::Scene& scene) {

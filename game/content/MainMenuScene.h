@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace game {
 
 // "MainMenu": the arena at night behind the menu, a fighter walking the ring,
@@ -10,6 +12,10 @@ class MainMenuScene {
   static constexpr const char* kName = "MainMenu";
   static constexpr int kLevels = 10;
   static constexpr int kLevelsPerPage = 3;
+  // Canvas units the main menu keeps clear of each side of the screen.
+  static constexpr float kSideInset = 48.0f;
+  // The bottom row's buttons.
+  static constexpr glm::vec2 kSmallButton{204.0f, 112.0f};
 
   static void Register();
 };

@@ -42,9 +42,9 @@ TEST_F(FrontendRun, CareerShotShowsTheHudUnderTheObjectiveDialog) {
   };
   // The fight shows dimmed behind the dialog.
   const Region regions[] = {
-      {"the dialog's OK button", 515, 497, 765, 583, {1.0f, 0.62f, 0.08f}, 0.1f, 15000},
+      {"the dialog's OK button", 515, 497, 765, 583, {1.0f, 0.62f, 0.08f}, 0.1f, 12000},
       {"level 1's picture", 435, 200, 845, 300, {0.28f, 0.24f, 0.32f}, 0.06f, 20000},
-      {"the dialog's panel", 270, 380, 500, 480, {0.06f, 0.07f, 0.11f}, 0.04f, 15000},
+      {"the dialog's panel", 280, 380, 500, 480, {0.09f, 0.10f, 0.16f}, 0.04f, 15000},
       {"the player's bar", 50, 40, 470, 60, {0.24f, 0.04f, 0.03f}, 0.06f, 6000},
       {"the first fighter's portrait in red trunks",
        40,

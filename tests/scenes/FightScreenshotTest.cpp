@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                          45.0,
                          {{"the title", 240, 150, 1040, 225, kAccent, 15000},
               {"the reward and the cash", 700, 315, 860, 445, {1, 1, 1}, 2500},
-              {"the three buttons", 150, 500, 1130, 620, {0.12f, 0.14f, 0.22f}, 60000}}}),
+              {"MENU and RESTART", 190, 510, 770, 555, {0.12f, 0.14f, 0.22f}, 15000},
+              // The way on is the largest button, and the hot one.
+              {"NEXT", 830, 500, 1150, 555, {0.86f, 0.16f, 0.12f}, 12000}}}),
     [](const testing::TestParamInfo<Shot>& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), '-', '_');

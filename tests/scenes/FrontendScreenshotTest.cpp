@@ -31,11 +31,15 @@ int Count(const stbi_uc* rgba, int width, int x0, int y0, int x1, int y1, glm::v
   return n;
 }
 
+// A box given in the pixels of the 1280x720 reference, pinned to a point of
+// the window (0..1, from the top left) as the widget inside it is: on another
+// window it moves with that point and scales with the canvas.
 struct Region {
   const char* what;
   int x0, y0, x1, y1;
   glm::vec3 colour;
-  int atLeast;
+  int atLeast;  // pixels at the reference size; -1: none at all
+  glm::vec2 pin{0.5f, 0.5f};
 };
 
 struct Shot {
@@ -46,6 +50,29 @@ struct Shot {
   std::vector<Region> regions;
 };
 
+struct Window {
+  const char* suffix;  // of the kept picture's name
+  int width, height;
+};
+
+// The reference, a 20:9 phone at its full size and a small 20:9 one.
+const Window kWindows[] = {{"", 1280, 720}, {"-2400x1080", 2400, 1080}, {"-915x412", 915, 412}};
+
+struct Placed {
+  int x0, y0, x1, y1, atLeast;
+};
+
+Placed Place(const Region& r, const Window& w) {
+  const float s = std::min(w.width / 1280.0f, w.height / 720.0f);
+  const glm::vec2 pin = r.pin * glm::vec2(w.width, w.height);
+  const glm::vec2 refPin = r.pin * glm::vec2(1280, 720);
+  const glm::vec2 a = pin + (glm::vec2(r.x0, r.y0) - refPin) * s;
+  const glm::vec2 b = pin + (glm::vec2(r.x1, r.y1) - refPin) * s;
+  return {std::max(0, static_cast<int>(a.x)), std::max(0, static_cast<int>(a.y)),
+          std::min(w.width, static_cast<int>(b.x)), std::min(w.height, static_cast<int>(b.y)),
+          static_cast<int>(r.atLeast * s * s)};
+}
+
 // A career two levels in, with the cash it earned.
 const nlohmann::json kMidCareer = {
     {"xplevel", 500},    {"cash", 2500},    {"unlocklevel", 3}, {"steeringmode", "wheel"},
@@ -55,35 +82,47 @@ const glm::vec3 kHot{0.86f, 0.16f, 0.12f};
 const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
 const glm::vec3 kQuiet{0.22f, 0.25f, 0.34f};
 const glm::vec3 kDark{0.02f, 0.02f, 0.04f};
+const glm::vec3 kPanelTop{0.11f, 0.12f, 0.19f};  // a panel's body under its rim
 
 class FrontendShotTest : public FrontendRun, public testing::WithParamInterface<Shot> {};
 
 // Drawn in the window (offscreen), at set times so every machine draws the same frame.
 TEST_P(FrontendShotTest, TheScreenShowsWhatAPlayerNeeds) {
   const Shot& shot = GetParam();
-  Preset(kMidCareer);
-  const fs::path file =
-      fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + shot.name + ".png");
-  eng::HostOptions o = Headless(shot.script);
-  o.headless = false;
-  o.firstScene = shot.scene;
-  o.screenshotFile = file.string();
-  o.screenshotAt = shot.at;
-  ASSERT_EQ(Run(o), 0);
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* rgba = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-  ASSERT_NE(rgba, nullptr);
-  EXPECT_EQ(width, 1280);
-  EXPECT_EQ(height, 720);
-  for (const Region& r : shot.regions) {
-    EXPECT_GE(Count(rgba, width, r.x0, r.y0, r.x1, r.y1, r.colour, 0.08f), r.atLeast) << r.what;
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+    Preset(kMidCareer);
+    const std::string name = std::string(shot.name) + w.suffix;
+    const fs::path file =
+        fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name + ".png");
+    eng::HostOptions o = Headless(shot.script);
+    o.headless = false;
+    o.firstScene = shot.scene;
+    o.screenshotFile = file.string();
+    o.screenshotAt = shot.at;
+    o.windowWidth = w.width;
+    o.windowHeight = w.height;
+    ASSERT_EQ(Run(o), 0);
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* rgba = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(width, w.width);
+    EXPECT_EQ(height, w.height);
+    for (const Region& r : shot.regions) {
+      const Placed p = Place(r, w);
+      const int n = Count(rgba, width, p.x0, p.y0, p.x1, p.y1, r.colour, 0.08f);
+      if (r.atLeast < 0) {
+        EXPECT_EQ(n, 0) << r.what;
+      } else {
+        EXPECT_GE(n, p.atLeast) << r.what;
+      }
+    }
+    stbi_image_free(rgba);
+    if (const char* keep = std::getenv("TURNBUCKLE_KEEP_SHOTS")) {
+      fs::copy_file(file, fs::path(keep) / (name + ".png"), fs::copy_options::overwrite_existing);
+    }
+    fs::remove(file);
   }
-  stbi_image_free(rgba);
-  if (const char* keep = std::getenv("TURNBUCKLE_KEEP_SHOTS")) {
-    fs::copy_file(file, fs::path(keep) / (std::string(shot.name) + ".png"),
-                  fs::copy_options::overwrite_existing);
-  }
-  fs::remove(file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,36 +131,44 @@ INSTANTIATE_TEST_SUITE_P(
                          "MainMenu",
                          "",
                          1.0,
-                         {{"the PLAY button", 90, 180, 510, 280, kHot, 30000},
-                          {"the ONE VS ONE button", 90, 312, 510, 405, kAccent, 30000},
-                          {"the bottom row", 30, 610, 1250, 690, kQuiet, 40000}}},
+                         {{"the PLAY button", 110, 198, 505, 250, kHot, 15000, {0, 0.5f}},
+                          {"the ONE VS ONE button", 110, 330, 505, 372, kAccent, 12000, {0, 0.5f}},
+                          {"the bottom row", 90, 602, 1190, 640, kQuiet, 20000, {0.5f, 1}}}},
                     Shot{"level-selection",
                          "MainMenu",
                          "at 0.5 tap PlayButton\nat 2.8 tap LevelButton1\n",
                          3.0,
                          {{"the highlight frame's top edge", 205, 172, 475, 180, kAccent, 1500},
-                          {"the START button", 700, 600, 980, 680, kHot, 18000}}},
+                          {"the START button", 700, 600, 980, 640, kHot, 9000, {0.5f, 1}}}},
                     Shot{"shop",
                          "CarSelection",
                          "at 0.5 tap NextArrow\n",
                          1.0,
-                         {{"the title", 30, 20, 630, 100, {0.06f, 0.07f, 0.11f}, 20000},
-                          {"the BUY button", 940, 605, 1240, 695, kHot, 9000},
-                          {"the level plate's accent bar", 205, 118, 455, 122, kAccent, 800},
-                          {"the fighter's name plate", 485, 118, 795, 122, kAccent, 800},
-                          {"the fighter's name", 490, 128, 790, 178, kAccent, 1500}}},
+                         {{"the title", 30, 20, 630, 100, kPanelTop, 20000, {0, 0}},
+                          {"the BUY button", 940, 605, 1240, 650, kHot, 6000, {1, 1}},
+                          {"the level plate's accent bar", 215, 129, 445, 134, kAccent, 400, {0.5f, 0}},
+                          {"the fighter's name plate", 495, 129, 785, 134, kAccent, 400, {0.5f, 0}},
+                          {"the fighter's name", 490, 128, 790, 178, kAccent, 1200, {0.5f, 0}}}},
                     Shot{"privacy-policy",
                          "MainMenu",
                          "at 0.5 tap PrivacyPolicyButton\n",
                          1.0,
-                         {{"the OK button", 525, 595, 755, 675, kAccent, 15000},
+                         {{"the OK button", 525, 595, 755, 635, kAccent, 7000},
                           {"the text", 90, 130, 1190, 540, {1, 1, 1}, 10000}}},
+                    // Half a second into the two-second wait, the bar is a quarter full.
+                    Shot{"loading",
+                         "MainMenu",
+                         "at 0.5 tap PlayButton\n",
+                         1.0,
+                         {{"the filled part of the bar", 266, 372, 440, 388, kAccent, 2000},
+                          {"the bar's empty rest", 700, 372, 1000, 388, kAccent, -1},
+                          {"the tip", 140, 440, 1140, 500, {1, 1, 1}, 1500}}},
                     Shot{"one-versus-one",
                          "MainMenu",
                          "at 0.5 tap OneVsOneButton\n",
                          3.0,
-                         {{"the FIGHT button", 700, 605, 980, 695, kHot, 15000},
-                          {"the fighter buttons", 50, 490, 990, 570, kQuiet, 40000}}}),
+                         {{"the FIGHT button", 700, 605, 980, 650, kHot, 8000, {0.5f, 1}},
+                          {"the fighter buttons", 50, 490, 990, 530, kQuiet, 20000, {0.5f, 1}}}}),
     [](const testing::TestParamInfo<Shot>& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), '-', '_');

@@ -173,6 +173,40 @@ TEST_F(DrawListTest, AFilledImageShowsItsShareCutFromItsOrigin) {
   EXPECT_TRUE(Build().quads.empty());
 }
 
+TEST_F(DrawListTest, ASlicedImageKeepsItsCornersAtTheirSizeAndStretchesTheMiddle) {
+  auto texture = std::make_shared<eng::Texture>();
+  texture->width = texture->height = 64;
+  texture->rgba.assign(64 * 64 * 4, 255);
+  Image* image = MakeImage("Panel", canvas, {0, 0}, {200, 100});  // x 540..740, y 310..410
+  image->type = Image::Type::Sliced;
+  image->sprite = {texture, {0, 0}, {1, 1}, "Panel", {16, 16, 16, 16}};
+  struct Case {
+    const char* what;
+    glm::ivec2 window;
+    float corner;  // window pixels of each 16-texel corner
+  };
+  const Case cases[] = {{"reference", {1280, 720}, 16}, {"1080p", {1920, 1080}, 24}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    eng::Screen::SetSize(k.window.x, k.window.y);
+    const UiDrawList& l = Build();
+    ASSERT_EQ(l.quads.size(), 9u);
+    const float s = k.window.x / 1280.0f;
+    ExpectNear(l.quads[0].min, glm::vec2(540, 310) * s);
+    ExpectNear(l.quads[0].max, glm::vec2(540, 310) * s + glm::vec2(k.corner));
+    ExpectNear(l.quads[0].uvMax, {0.25f, 0.25f});
+    ExpectNear(l.quads[8].min, glm::vec2(740, 410) * s - glm::vec2(k.corner));
+    ExpectNear(l.quads[8].uvMin, {0.75f, 0.75f});
+    ExpectNear(l.quads[4].uvMin, {0.25f, 0.25f});  // the middle stretches
+    ExpectNear(l.quads[4].uvMax, {0.75f, 0.75f});
+  }
+  eng::Screen::SetSize(1280, 720);
+  image->rectTransform()->sizeDelta = {20, 100};  // thinner than its two borders
+  const UiDrawList& l = Build();
+  ASSERT_EQ(l.quads.size(), 6u);
+  EXPECT_NEAR(l.quads[0].max.x - l.quads[0].min.x, 10.0f, 1e-3f);
+}
+
 TEST_F(DrawListTest, FillAmountStaysWithinZeroAndOne) {
   Image* image = MakeImage("Indicator", canvas, {0, 0}, {200, 100});
   image->SetFillAmount(0.0f);

@@ -242,6 +242,19 @@ TEST_F(PointerTest, APressedButtonIsTintedWithoutLosingItsColour) {
   EXPECT_EQ(image->drawColor(), image->color);
 }
 
+TEST_F(PointerTest, AButtonWithAPressedScaleShrinksWhileHeldAndComesBackWhole) {
+  Button* b = MakeButton("Play", canvas, {0, 0}, {200, 100});
+  b->pressedScale = 0.9f;
+  b->transform().SetLocalScale({1.2f, 1.2f, 1.0f});  // an authored size is kept
+  Down(1, At({0, 0}));
+  EXPECT_NEAR(b->transform().localScale().x, 1.08f, 1e-5f);
+  Up(1, At({0, 0}));
+  EXPECT_NEAR(b->transform().localScale().x, 1.2f, 1e-5f);
+  Down(2, At({0, 0}));
+  b->gameObject()->SetActive(false);  // a press cut short leaves no shrunk button behind
+  EXPECT_NEAR(b->transform().localScale().x, 1.2f, 1e-5f);
+}
+
 TEST_F(PointerTest, AWidgetSwitchedOffWhilePressedGetsNoRelease) {
   auto* probe =
       MakeImage("Defend", canvas, {0, 0}, {100, 100})->gameObject()->AddComponent<PointerProbe>();

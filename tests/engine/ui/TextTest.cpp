@@ -47,16 +47,46 @@ class TextTest : public UiFixture {
   }
 };
 
-TEST_F(TextTest, TheDefaultFontIsBakedIntoAnAtlas) {
+TEST_F(TextTest, GlyphsAreRasterisedIntoAPageAtTheSizeTheyAreDrawn) {
   const auto font = eng::Font::Default();
-  EXPECT_GT(font->atlas().width, 0);
-  EXPECT_EQ(font->atlas().rgba.size(),
-            static_cast<std::size_t>(font->atlas().width * font->atlas().height * 4));
-  const auto& px = font->atlas().rgba;
-  EXPECT_TRUE(std::any_of(px.begin(), px.end(), [](auto b) { return b != 255; }))
-      << "the atlas carries glyph coverage in alpha";
+  std::vector<eng::Font::GlyphBox> small, large;
+  font->LayoutLine("H", {0, 0}, 40, small, 1.0f);
+  font->LayoutLine("H", {0, 0}, 40, large, 3.0f);
+  ASSERT_EQ(small.size(), 1u);
+  ASSERT_EQ(large.size(), 1u);
+  ASSERT_GE(font->pageCount(), 1u);
+  const eng::Texture& page = *small[0].page;
+  EXPECT_EQ(page.rgba.size(), static_cast<std::size_t>(page.width * page.height * 4));
+  EXPECT_TRUE(std::any_of(page.rgba.begin(), page.rgba.end(), [](auto b) { return b != 255; }))
+      << "the page carries glyph coverage in alpha";
+  // Three times the pixels an em: three times the texels, the same size in units.
+  const auto texels = [&](const eng::Font::GlyphBox& g) {
+    return (g.uvMax - g.uvMin) * glm::vec2(page.width, page.height);
+  };
+  EXPECT_NEAR(texels(large[0]).y, 3 * texels(small[0]).y, 2.0f);
+  EXPECT_NEAR(large[0].max.y - large[0].min.y, small[0].max.y - small[0].min.y, 1.0f);
+  // Each texel covers 1 / pixelsPerUnit units, so it lands on one window pixel.
+  EXPECT_NEAR((large[0].max.y - large[0].min.y) * 3.0f, texels(large[0]).y, 1e-3f);
   EXPECT_GT(font->MeasureWidth("WWW", 40), font->MeasureWidth("iii", 40));
   EXPECT_NEAR(font->MeasureWidth("Fight", 80), 2 * font->MeasureWidth("Fight", 40), 1e-3f);
+}
+
+TEST_F(TextTest, GlyphQuadsAreOneWindowPixelPerTexelOnEveryWindow) {
+  Text* text = MakeText("Turnbuckle 10", {900, 200}, TextAnchor::MiddleCenter, 72);
+  for (glm::ivec2 window : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080), glm::ivec2(915, 412)}) {
+    SCOPED_TRACE(window.x);
+    eng::Screen::SetSize(window.x, window.y);
+    const UiDrawList list = Build();
+    ASSERT_FALSE(list.quads.empty());
+    for (const eng::UiQuad& q : list.quads) {
+      const glm::vec2 texels =
+          (q.uvMax - q.uvMin) * glm::vec2(q.texture->width, q.texture->height);
+      EXPECT_NEAR(q.max.x - q.min.x, texels.x, 0.01f);
+      EXPECT_NEAR(q.max.y - q.min.y, texels.y, 0.01f);
+      EXPECT_EQ(q.min, glm::round(q.min)) << "a glyph between pixels is smeared by filtering";
+    }
+  }
+  (void)text;
 }
 
 TEST_F(TextTest, GlyphQuadsLieInsideTheRectangleAtTheAlignedEdges) {
@@ -95,13 +125,16 @@ TEST_F(TextTest, GlyphQuadsLieInsideTheRectangleAtTheAlignedEdges) {
   }
 }
 
-TEST_F(TextTest, GlyphsUseTheAtlasAndTheTextColour) {
+TEST_F(TextTest, GlyphsUseTheFontsPagesAndTheTextColour) {
   Text* text = MakeText("Hi", {400, 200}, TextAnchor::MiddleCenter);
   text->color = {1.0f, 111 / 255.0f, 0.0f, 1.0f};  // the countdown's warning orange
   const UiDrawList list = Build();
   ASSERT_EQ(list.quads.size(), 2u);
   for (const eng::UiQuad& q : list.quads) {
-    EXPECT_EQ(q.texture, &eng::Font::Default()->atlas());
+    const auto font = eng::Font::Default();
+    bool onAPage = false;
+    for (std::size_t i = 0; i < font->pageCount(); ++i) onAPage |= q.texture == &font->page(i);
+    EXPECT_TRUE(onAPage);
     EXPECT_EQ(q.color, text->color);
     EXPECT_LT(q.uvMin.x, q.uvMax.x);
     EXPECT_LT(q.uvMin.y, q.uvMax.y);
@@ -122,7 +155,8 @@ TEST_F(TextTest, TheTextScalesWithTheCanvas) {
   MakeText("Level 3", {600, 200}, TextAnchor::MiddleCenter);
   const float small = Bounds(Build()).width();
   eng::Screen::SetSize(1920, 1080);
-  EXPECT_NEAR(Bounds(Build()).width(), small * 1.5f, 0.5f);
+  // Glyphs sit on whole pixels: within a pixel at each end.
+  EXPECT_NEAR(Bounds(Build()).width(), small * 1.5f, 2.0f);
 }
 
 TEST_F(TextTest, LongTextWrapsAtTheRectangleWidth) {
