@@ -23,10 +23,12 @@
 #include "game/content/WaveArenaScene.h"
 #include "game/frontend/GameLinks.h"
 #include "game/state/GameSettings.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
 void Content::RegisterAll() {
+  PrefKeys::Declare();
   GameSettings::RegisterResource();
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();
