@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -78,12 +79,12 @@ bool GameHost::LoadScript() {
   if (options_.scriptFile == "-") {
     follow = &std::cin;
   } else if (!options_.scriptFile.empty()) {
-    std::ifstream in(options_.scriptFile);
-    if (!in) {
-      Log::Error(fmt::format("script: cannot read {}", options_.scriptFile));
+    std::string why;
+    text = ReadScriptFile(options_.scriptFile, why);
+    if (!text) {
+      Log::Error(fmt::format("script: cannot read {}: {}", options_.scriptFile, why));
       return false;
     }
-    text = std::string(std::istreambuf_iterator<char>(in), {});
   }
   if (!text && !follow) return true;
   std::ostream& out = options_.out ? *options_.out : std::cout;
@@ -94,6 +95,32 @@ bool GameHost::LoadScript() {
   for (const std::string& error : parsed.errors) Log::Error(error);
   script_->Load(std::move(parsed.commands));
   return parsed.ok();
+}
+
+// Only a regular file: a folder, a FIFO or /dev/zero would throw, block or
+// never end.
+std::optional<std::string> GameHost::ReadScriptFile(const std::string& file, std::string& why) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    why = "there is no such file";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    why = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a regular file";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    why = "it cannot be opened";
+    return std::nullopt;
+  }
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) {
+    why = "it cannot be read";
+    return std::nullopt;
+  }
+  return text;
 }
 
 bool GameHost::OpenWindow() {
@@ -179,17 +206,24 @@ bool GameHost::BeforeFrame() {
       exitCode_ = script_->exitCode();
       return false;
     }
-    if (!more && !options_.seconds && options_.screenshotFile.empty()) return false;
+    // A signal that cut the read of standard input short looks like its end.
+    if (!more && !options_.seconds && options_.screenshotFile.empty()) {
+      SignalReceived();
+      return false;
+    }
   }
-  if (const int signal = QuitSignals::received()) {
-    Log::Info(fmt::format("signal {}: saving and quitting", signal));
-    return false;
-  }
+  if (SignalReceived()) return false;
   if (Application::quitRequested() || ScreenshotDone()) return false;
   if (options_.seconds && Now() + kTimeEpsilon >= *options_.seconds) return false;
   FrameHooks::RunAll(*this);
   emulation_->Update();
   return true;
+}
+
+bool GameHost::SignalReceived() {
+  const int signal = QuitSignals::received();
+  if (signal) Log::Info(fmt::format("signal {}: saving and quitting", signal));
+  return signal != 0;
 }
 
 // The screenshot is asked for once its time has come and saved by the next
@@ -204,17 +238,25 @@ bool GameHost::ScreenshotDone() {
   return false;
 }
 
+// The run's own files are written last; one that could not be written makes
+// the exit code 1 (after its log line), so a caller never takes it for done.
 int GameHost::Finish() {
+  bool written = true;
   if (!options_.audioTraceFile.empty()) {
     AudioTrace* trace = audio_ ? audio_->trace() : nullptr;
     if (trace) {
-      trace->WriteFile(options_.audioTraceFile);
+      written = trace->WriteFile(options_.audioTraceFile) && written;
     } else {
       Log::Warning("audio trace: only the null audio device keeps one (run with --headless)");
     }
   }
-  if (frameLog_) Log::Info(frameLog_->Summary());
-  if (Prefs::dirty()) Prefs::Save();
+  if (frameLog_) {
+    Log::Info(frameLog_->Summary());
+    written = frameLog_->Close() && written;
+  }
+  if (renderer_ && renderer_->failedScreenshots() > 0) written = false;
+  if (Prefs::dirty()) written = Prefs::Save() && written;
+  if (!written && exitCode_ == 0) exitCode_ = 1;
   Log::Flush();
   signals_.reset();
   return exitCode_;

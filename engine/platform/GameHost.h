@@ -57,6 +57,7 @@ class GameHost : public ScriptHost {
 
  private:
   bool LoadScript();
+  static std::optional<std::string> ReadScriptFile(const std::string& file, std::string& why);
   bool OpenWindow();
   void AddSystems();
   void AddRenderer();
@@ -64,6 +65,7 @@ class GameHost : public ScriptHost {
   void StartTouchEmulation();
   bool BeforeFrame();
   bool ScreenshotDone();
+  bool SignalReceived();  // logs the signal that ends the run
   int Finish();
 
   HostOptions options_;

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,8 @@ struct BadStart {
 
 // Each refuses to start with one line that says what was wrong, and exit code 2.
 TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const BadStart cases[] = {
       {"unknown option", {"--bogus"}, nullptr, "--bogus"},
       {"seconds not a number", {"--seconds", "abc"}, nullptr, "expects a number of seconds"},
@@ -112,6 +115,17 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
       {"bad number", {}, "at 1.x quit\n", "script line 1: bad time '1.x'"},
       {"bad pref value", {}, "at 1 pref cash lots\n", "script line 1: bad whole number 'lots'"},
       {"time going back", {}, "at 2 dump-state\nat 1 quit\n", "script line 2: time 1 is before"},
+      {"script that is a folder", {"--script", dir.string()}, nullptr, "it is a folder"},
+      {"script that never ends", {"--script", "/dev/zero"}, nullptr, "it is not a regular file"},
+      {"script that is a FIFO", {"--script", fifo.string()}, nullptr, "it is not a regular file"},
+      {"log in a missing folder", {"--log", (dir / "none" / "log.txt").string()}, nullptr,
+       "--log: cannot write"},
+      {"audio trace into a folder", {"--audio-trace", dir.string()}, nullptr, "it is a folder"},
+      {"audio trace into a FIFO", {"--audio-trace", fifo.string()}, nullptr,
+       "it is not a regular file"},
+      {"negative seed", {"--seed", "-1"}, nullptr, "--seed: expects a whole number"},
+      {"seed beyond 64 bits", {"--seed", "99999999999999999999"}, nullptr,
+       "--seed: expects a whole number"},
   };
   for (const BadStart& c : cases) {
     std::vector<std::string> args = c.args;
@@ -122,6 +136,7 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
     EXPECT_NE(run.errorLines[0].find(c.message), std::string::npos)
         << c.what << ": " << run.errorLines[0];
   }
+  EXPECT_FALSE(fs::exists(dir / "none")) << "--log made the folder it was to write in";
 }
 
 // A saved file that is not ours is kept aside untouched; the run plays on
