@@ -31,6 +31,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/StandardInput.h"
 #include "engine/platform/StateDump.h"
 #include "engine/platform/TouchEmulation.h"
 #include "engine/render/NullRenderer.h"
@@ -77,7 +78,8 @@ bool GameHost::LoadScript() {
   std::istream* follow = options_.scriptStream;
   std::optional<std::string> text = options_.scriptText;
   if (options_.scriptFile == "-") {
-    follow = &std::cin;
+    standardInput_ = std::make_unique<StandardInput>();
+    follow = &standardInput_->stream();
   } else if (!options_.scriptFile.empty()) {
     std::string why;
     text = ReadScriptFile(options_.scriptFile, why);
