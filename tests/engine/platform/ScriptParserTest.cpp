@@ -161,6 +161,20 @@ TEST(ScriptParser, WholeScriptResolvesRelativeTimesAgainstTheLineAbove) {
   EXPECT_EQ(r.commands[3].line, 6);
 }
 
+// 0.1 + 0.1 + 0.1 is 0.30000000000000004 in binary: a line at 0.3 after it
+// is at the same time, not before it, and runs after it.
+TEST(ScriptParser, RelativeTimesThatAddUpToTheNextLineAreInOrder) {
+  ScriptCommandTable none;
+  ScriptParser::Result r = ScriptParser(none).Parse(
+      "at 0.1 key J\n"
+      "at +0.1 key J\n"
+      "at +0.1 key J\n"
+      "at 0.3 quit\n");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  ASSERT_EQ(r.commands.size(), 4u);
+  EXPECT_GE(r.commands[3].time, r.commands[2].time);
+}
+
 TEST(ScriptParser, WholeScriptReportsEveryBadLineByNumber) {
   ScriptCommandTable none;
   ScriptParser::Result r = ScriptParser(none).Parse(
