@@ -7,6 +7,7 @@
 
 #include "engine/platform/SettableFields.h"
 #include "engine/platform/StateDump.h"
+#include "game/content/VersusRing.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -30,7 +31,7 @@ const Field kFields[] = {
     {"carNo", &GameConstants::carNo, 1, 4},
     {"hitCount", &GameConstants::hitCount},
     {"mode", &GameConstants::mode, 0, 2},
-    {"onevsoneobject", &GameConstants::onevsoneobject, 1, 3},
+    {"onevsoneobject", &GameConstants::onevsoneobject, 1, VersusRing::kOpponents},
     {"levelComplete", &GameConstants::levelComplete},
     {"levelFailed", &GameConstants::levelFailed},
     {"timeup", &GameConstants::timeup},
