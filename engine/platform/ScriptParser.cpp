@@ -24,6 +24,30 @@ std::vector<std::string> Words(std::string_view text) {
   return words;
 }
 
+// A fault names the words of the line; one of a megabyte would make the line
+// as long. Each quoted word past kLongestEcho characters keeps its start.
+std::string CutLongWords(const std::string& why) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < why.size()) {
+    const std::size_t open = why.find('\'', i);
+    const std::size_t close = open == std::string::npos ? open : why.find('\'', open + 1);
+    if (close == std::string::npos) break;
+    out.append(why, i, open + 1 - i);
+    const std::size_t length = close - open - 1;
+    if (length > ScriptParser::kLongestEcho) {
+      out.append(why, open + 1, ScriptParser::kLongestEcho);
+      out += fmt::format("... ({} characters)", length);
+    } else {
+      out.append(why, open + 1, length);
+    }
+    out += '\'';
+    i = close + 1;
+  }
+  out.append(why, i, std::string::npos);
+  return out;
+}
+
 // The whole word as a decimal number. The web's libc++ has no floating-point
 // from_chars; strtod is held to the same form there (no sign '+', no hex, no blanks).
 std::optional<double> ParseDouble(std::string_view word) {
@@ -114,7 +138,7 @@ ScriptParser::LineResult ScriptParser::ParseLine(std::string_view text, int line
   std::vector<std::string> words = Words(text);
   if (words.empty()) return result;
   auto fail = [&](const std::string& why) {
-    result.error = fmt::format("script line {}: {}", lineNumber, why);
+    result.error = fmt::format("script line {}: {}", lineNumber, CutLongWords(why));
     return result;
   };
   if (words[0] != "at" || words.size() < 2) return fail("expected 'at TIME COMMAND ...'");
@@ -140,23 +164,34 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text) const {
   Result result;
   double previous = 0.0;
   int lineNumber = 0;
+  std::size_t unshown = 0;
+  const auto report = [&](std::string error) {
+    if (result.errors.size() < kMostErrors) {
+      result.errors.push_back(std::move(error));
+    } else {
+      ++unshown;
+    }
+  };
   std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) {
     LineResult parsed = ParseLine(line, ++lineNumber);
-    if (!parsed.error.empty()) result.errors.push_back(parsed.error);
+    if (!parsed.error.empty()) report(std::move(parsed.error));
     if (!parsed.command) continue;
     ScriptCommand& command = *parsed.command;
     if (command.relative) command.time += previous;
     command.relative = false;
     if (command.time + 1e-9 < previous) {
-      result.errors.push_back(fmt::format("script line {}: time {} is before the line above ({})",
-                                          lineNumber, command.time, previous));
+      report(fmt::format("script line {}: time {} is before the line above ({})", lineNumber,
+                         command.time, previous));
       continue;
     }
     // A time a rounding error before the line above runs with it, never before it.
     command.time = std::max(command.time, previous);
     previous = command.time;
     result.commands.push_back(std::move(command));
+  }
+  if (unshown > 0) {
+    result.errors.push_back(fmt::format("script: {} more bad lines not shown", unshown));
   }
   return result;
 }
