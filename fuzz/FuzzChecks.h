@@ -36,6 +36,7 @@ inline bool IntegerKey(std::string_view key) {
 // memory and through the game's own reader and writer, on a file.
 inline void CheckSavedFile(std::string_view text) {
   eng::Prefs::SetIntegerKeys(&IntegerKey);
+  eng::PrefsWriter::SetSyncForTesting([](int) { return 0; });
   std::string problem;
   if (!eng::Prefs::Load(text, problem)) {
     Require(OneLine(problem), "a refused file is explained on one line");
@@ -68,6 +69,7 @@ inline void CheckSavedFile(std::string_view text) {
   Require(eng::Prefs::ToJson() == expected, "what is written is read back equal");
   eng::Prefs::Close();
   eng::Prefs::SetIntegerKeys(nullptr);
+  eng::PrefsWriter::SetSyncForTesting(nullptr);
   fs::remove_all(dir);
 }
 

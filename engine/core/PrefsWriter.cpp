@@ -32,10 +32,10 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-void SyncDirectory(const fs::path& dir) {
+void SyncDirectory(const fs::path& dir, const std::function<int(int)>& sync) {
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
-  ::fsync(fd);
+  sync ? sync(fd) : ::fsync(fd);
   ::close(fd);
 }
 
@@ -185,7 +185,7 @@ std::string PrefsWriter::WriteAtomically(const Snapshot& snapshot) {
     return error;
   }
   if (renamed_) renamed_();
-  SyncDirectory(dir);
+  SyncDirectory(dir, sync_);
   return {};
 }
 

@@ -47,7 +47,8 @@ class PrefsWriter {
   static std::string WriteAtomically(const Snapshot& snapshot);
   // The file a save replaces: `file` with its symbolic links followed.
   static std::filesystem::path Target(const std::filesystem::path& file);
-  // Test seam: called in place of ::fsync (the order of syncs and renames).
+  // Test seam: called in place of ::fsync (the order of syncs and renames;
+  // the fuzzer, which needs no disk to survive a power cut).
   static void SetSyncForTesting(std::function<int(int fd)> sync) { sync_ = std::move(sync); }
   static void SetRenameHookForTesting(std::function<void()> hook) { renamed_ = std::move(hook); }
   // A game killed while it wrote leaves its temporary file behind: removes

@@ -334,7 +334,7 @@ TEST_F(PrefsTest, TheTemporaryFileIsSyncedBeforeTheRename) {
   Prefs::Open(file);
   Prefs::SetInt("cash", 1);
   ASSERT_TRUE(Prefs::Save());
-  EXPECT_EQ(calls, (std::vector<std::string>{"sync", "rename"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"sync", "rename", "sync"}));  // then the folder
 }
 
 TEST_F(PrefsTest, ASaveIntoAFolderThatCannotBeWrittenFailsWithALine) {
