@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,8 +76,17 @@ inline void CheckSavedFile(std::string_view text) {
 
 // A script either parses, with times that never go back, or every fault is
 // one line that names its line number.
-inline void CheckScript(std::string_view text) {
-  const eng::ScriptParser::Result result = eng::ScriptParser().Parse(text);
+inline void CheckScript(std::string_view input) {
+  // Read back from a file, as `--script FILE` reads it.
+  namespace fs = std::filesystem;
+  static const fs::path file =
+      fs::temp_directory_path() / ("turnbuckle-fuzz-script-" + std::to_string(::getpid()));
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << input;
+  std::string why;
+  const std::optional<std::string> text = eng::ScriptParser::ReadFile(file.string(), why);
+  fs::remove(file);
+  Require(text && *text == input, "a script file reads back as it was written");
+  const eng::ScriptParser::Result result = eng::ScriptParser().Parse(*text);
   for (std::size_t i = 0; i < result.errors.size(); ++i) {
     const std::string& error = result.errors[i];
     Require(OneLine(error), "a script fault is one line");

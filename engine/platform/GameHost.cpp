@@ -82,7 +82,7 @@ bool GameHost::LoadScript() {
     follow = &standardInput_->stream();
   } else if (!options_.scriptFile.empty()) {
     std::string why;
-    text = ReadScriptFile(options_.scriptFile, why);
+    text = ScriptParser::ReadFile(options_.scriptFile, why);
     if (!text) {
       Log::Error(fmt::format("script: cannot read {}: {}", options_.scriptFile, why));
       return false;
@@ -97,32 +97,6 @@ bool GameHost::LoadScript() {
   for (const std::string& error : parsed.errors) Log::Error(error);
   script_->Load(std::move(parsed.commands));
   return parsed.ok();
-}
-
-// Only a regular file: a folder, a FIFO or /dev/zero would throw, block or
-// never end.
-std::optional<std::string> GameHost::ReadScriptFile(const std::string& file, std::string& why) {
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(file, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    why = "there is no such file";
-    return std::nullopt;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    why = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a regular file";
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    why = "it cannot be opened";
-    return std::nullopt;
-  }
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) {
-    why = "it cannot be read";
-    return std::nullopt;
-  }
-  return text;
 }
 
 bool GameHost::OpenWindow() {

@@ -58,7 +58,6 @@ class GameHost : public ScriptHost {
 
  private:
   bool LoadScript();
-  static std::optional<std::string> ReadScriptFile(const std::string& file, std::string& why);
   bool OpenWindow();
   void AddSystems();
   void AddRenderer();

@@ -8,6 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/input/KeyCode.h"
@@ -131,6 +134,30 @@ std::string ScriptParser::CheckArgs(const std::string& verb,
     return entry->check ? entry->check(args) : std::string();
   }
   return fmt::format("unknown command '{}'", verb);
+}
+
+std::optional<std::string> ScriptParser::ReadFile(const std::string& file, std::string& why) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    why = "there is no such file";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    why = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a regular file";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    why = "it cannot be opened";
+    return std::nullopt;
+  }
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) {
+    why = "it cannot be read";
+    return std::nullopt;
+  }
+  return text;
 }
 
 ScriptParser::LineResult ScriptParser::ParseLine(std::string_view text, int lineNumber) const {

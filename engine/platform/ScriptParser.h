@@ -41,6 +41,11 @@ class ScriptParser {
   // A whole script: relative times count from the line before; times may not go back.
   Result Parse(std::string_view text) const;
 
+  // A script file's text; empty, with `why` said, when it is not a regular
+  // file that can be read (a folder, a FIFO or /dev/zero would throw, block
+  // or never end).
+  static std::optional<std::string> ReadFile(const std::string& file, std::string& why);
+
   static bool IsEngineVerb(std::string_view verb);
   static std::optional<double> ParseNumber(std::string_view word);
 
