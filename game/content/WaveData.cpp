@@ -1,6 +1,7 @@
 #include "game/content/WaveData.h"
 
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -35,7 +36,9 @@ std::string ReadOptional(const json& doc, const char* key, T low, std::optional<
   auto it = doc.find(key);
   if (it == doc.end()) return "";
   const bool wellTyped = std::is_integral_v<T> ? it->is_number_integer() : it->is_number();
-  if (!wellTyped || it->get<T>() < low) {
+  // Compared before the cast: a 64-bit count would otherwise wrap to a small one.
+  if (!wellTyped || it->get<double>() < low ||
+      it->get<double>() > static_cast<double>(std::numeric_limits<T>::max())) {
     return fmt::format("{}: expected a {} of at least {}", key,
                        std::is_integral_v<T> ? "whole number" : "number", low);
   }

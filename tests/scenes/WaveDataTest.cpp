@@ -180,6 +180,8 @@ TEST(WaveData, BadLevelsSayWhatIsWrong) {
        "waves[1].area.size: every side must be above 0"},
       {{{"waves", {{{"opponents", 1}, {"enterX", 0}, {"area", area}, {"maxHp", 0}}}}},
        "waves[0].maxHp: expected a whole number of at least 1"},
+      {{{"waves", {{{"opponents", 1}, {"enterX", 0}, {"area", area}, {"maxHp", 4294967297}}}}},
+       "waves[0].maxHp: expected a whole number of at least 1"},
       {{{"waves", {{{"opponents", 1}, {"enterX", 0}, {"defendChance", "often"}}}}},
        "waves[0].defendChance: expected a number of at least 0"},
       {{{"waves", {{{"opponents", 1}, {"enterX", 0}, {"canDefendDuringAttack", 1}}}}},
