@@ -41,7 +41,7 @@ void Gameoverscript::LevelComplete() {
   GameConstants::isGameStarted = false;
   SetActive(gameOver_Dialog1, true);
   if (GameConstants::mode == 0) {
-    ShowRank(GameConstants::levelNo - 1);
+    ShowRank(eng::SaturatingInt::Add(GameConstants::levelNo, -1));
     PayReward(missionReward_Text1.get(), TotalMissionReward_Text1.get());
   } else if (GameConstants::mode == 1) {
     ShowRank(0);

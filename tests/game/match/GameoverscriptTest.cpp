@@ -156,12 +156,14 @@ TEST_F(GameoverscriptTest, LossShowsNothingEarnedAndChangesOnlyCash) {
 }
 
 TEST_F(GameoverscriptTest, LevelOutsideTheTablePaysNothing) {
-  GameConstants::levelNo = 11;
-  Prefs::SetInt(PrefKeys::cash, 700);
-  over->LevelComplete();
-  EXPECT_EQ(over->currentCash, 0);
-  EXPECT_EQ(Prefs::GetInt(PrefKeys::cash), 700);
-  EXPECT_TRUE(log.Contains("level 11 has no reward or rank"));
+  for (int level : {11, INT_MIN}) {  // INT_MIN: from --set, the row before it does not wrap
+    GameConstants::levelNo = level;
+    Prefs::SetInt(PrefKeys::cash, 700);
+    over->LevelComplete();
+    EXPECT_EQ(over->currentCash, 0) << level;
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::cash), 700) << level;
+    EXPECT_TRUE(log.Contains(fmt::format("level {} has no reward or rank", level))) << level;
+  }
 }
 
 // A level number preset from the command line at the top of the range: the
