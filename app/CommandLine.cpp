@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <charconv>
 #include <cmath>

@@ -90,7 +90,8 @@ inline void CheckScript(std::string_view input) {
   for (std::size_t i = 0; i < result.errors.size(); ++i) {
     const std::string& error = result.errors[i];
     Require(OneLine(error), "a script fault is one line");
-    const bool count = i == eng::ScriptParser::kMostErrors && error.ends_with("more bad lines not shown");
+    const bool count =
+        i == eng::ScriptParser::kMostErrors && error.ends_with("more bad lines not shown");
     Require(error.starts_with("script line ") || count, "a script fault names its line");
     Require(error.size() < 400, "a script fault is a short line");
   }

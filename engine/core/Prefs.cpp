@@ -169,8 +169,7 @@ bool Prefs::Load(std::string_view text, std::string& problem) {
   return Load(text, problem, converted);
 }
 
-bool Prefs::Load(std::string_view text, std::string& problem,
-                 std::vector<std::string>& converted) {
+bool Prefs::Load(std::string_view text, std::string& problem, std::vector<std::string>& converted) {
   values_.clear();
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {

@@ -65,7 +65,8 @@ class Prefs {
   // A value that reads unambiguously as a whole number (1500.0, or "1500" for
   // an integer key) is kept as that integer; `converted` names those keys.
   static bool Load(std::string_view text, std::string& problem);
-  static bool Load(std::string_view text, std::string& problem, std::vector<std::string>& converted);
+  static bool Load(std::string_view text, std::string& problem,
+                   std::vector<std::string>& converted);
   // The keys the game reads with GetInt, declared before Open: in the file,
   // such a key holding anything but a whole number is a fault that sets the
   // file aside, never a value read as absent and then overwritten.

@@ -15,7 +15,8 @@ std::optional<nlohmann::json> DataFile::Read(const std::filesystem::path& file, 
     why = std::filesystem::exists(file, ec) ? "not a regular file" : "cannot be read";
     return std::nullopt;
   }
-  if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileSize) {
+  if (const std::uintmax_t size = std::filesystem::file_size(file, ec);
+      !ec && size > kMaxFileSize) {
     why = fmt::format("{} bytes, more than the {} a data file may hold", size, kMaxFileSize);
     return std::nullopt;
   }

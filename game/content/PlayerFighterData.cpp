@@ -35,9 +35,9 @@ std::string Read(const json& doc, const char* key, T& field, T least, T most) {
   return "";
 }
 
-constexpr float kMostSpeed = 100.0f;     // units a second; the ring is a few units across
-constexpr float kMostForce = 100.0f;     // a push or jump
-constexpr float kMostSeconds = 60.0f;    // a recovery or timeout
+constexpr float kMostSpeed = 100.0f;   // units a second; the ring is a few units across
+constexpr float kMostForce = 100.0f;   // a push or jump
+constexpr float kMostSeconds = 60.0f;  // a recovery or timeout
 constexpr float kMostThreshold = 100.0f;
 
 std::string CheckKeys(const json& doc) {
@@ -78,20 +78,20 @@ std::string PlayerFighterData::FromJson(const json& doc, PlayerFighterData& out)
   if (!doc.is_object()) return "expected an object";
   if (std::string why = CheckKeys(doc); !why.empty()) return why;
   PlayerFighterData d;
-  for (std::string why :
-       {Read(doc, "maxHp", d.maxHp, 1, 100000), Read(doc, "walkSpeed", d.walkSpeed, 0.0f, kMostSpeed),
-        Read(doc, "ZSpeed", d.ZSpeed, 0.0f, kMostSpeed),
-        Read(doc, "JumpForce", d.JumpForce, 0.0f, kMostForce),
-        Read(doc, "AirAcceleration", d.AirAcceleration, 0.0f, kMostSpeed),
-        Read(doc, "AirMaxSpeed", d.AirMaxSpeed, 0.0f, kMostSpeed),
-        Read(doc, "landRecoveryTime", d.landRecoveryTime, 0.0f, kMostSeconds),
-        Read(doc, "hitRecoveryTime", d.hitRecoveryTime, 0.0f, kMostSeconds),
-        Read(doc, "hitThreshold", d.hitThreshold, 0.0f, kMostThreshold),
-        Read(doc, "hitKnockBackForce", d.hitKnockBackForce, 0.0f, kMostForce),
-        Read(doc, "knockdownHitCount", d.knockdownHitCount, 1, 100),
-        Read(doc, "KnockdownTimeout", d.KnockdownTimeout, 0.0f, kMostSeconds),
-        Read(doc, "KnockdownUpForce", d.KnockdownUpForce, 0.0f, kMostForce),
-        Read(doc, "KnockbackForce", d.KnockbackForce, 0.0f, kMostForce)}) {
+  for (std::string why : {Read(doc, "maxHp", d.maxHp, 1, 100000),
+                          Read(doc, "walkSpeed", d.walkSpeed, 0.0f, kMostSpeed),
+                          Read(doc, "ZSpeed", d.ZSpeed, 0.0f, kMostSpeed),
+                          Read(doc, "JumpForce", d.JumpForce, 0.0f, kMostForce),
+                          Read(doc, "AirAcceleration", d.AirAcceleration, 0.0f, kMostSpeed),
+                          Read(doc, "AirMaxSpeed", d.AirMaxSpeed, 0.0f, kMostSpeed),
+                          Read(doc, "landRecoveryTime", d.landRecoveryTime, 0.0f, kMostSeconds),
+                          Read(doc, "hitRecoveryTime", d.hitRecoveryTime, 0.0f, kMostSeconds),
+                          Read(doc, "hitThreshold", d.hitThreshold, 0.0f, kMostThreshold),
+                          Read(doc, "hitKnockBackForce", d.hitKnockBackForce, 0.0f, kMostForce),
+                          Read(doc, "knockdownHitCount", d.knockdownHitCount, 1, 100),
+                          Read(doc, "KnockdownTimeout", d.KnockdownTimeout, 0.0f, kMostSeconds),
+                          Read(doc, "KnockdownUpForce", d.KnockdownUpForce, 0.0f, kMostForce),
+                          Read(doc, "KnockbackForce", d.KnockbackForce, 0.0f, kMostForce)}) {
     if (!why.empty()) return why;
   }
   out = d;

@@ -53,8 +53,8 @@ std::string SetInt(int* field, const std::string& text, int least, int most) {
     return "expects a whole number, not '" + text + "'";
   }
   if (value < least || value > most) {
-    return "expects a whole number from " + std::to_string(least) + " to " +
-           std::to_string(most) + ", not '" + text + "'";
+    return "expects a whole number from " + std::to_string(least) + " to " + std::to_string(most) +
+           ", not '" + text + "'";
   }
   *field = value;
   return "";

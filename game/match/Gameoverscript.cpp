@@ -71,7 +71,7 @@ void Gameoverscript::ShowRank(int row) {
 void Gameoverscript::PayReward(eng::Text* rewardText, eng::Text* totalText) {
   if (rewardText) rewardText->text = std::to_string(currentCash);
   eng::Prefs::SetInt(PrefKeys::cash,
-                    eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::cash), currentCash));
+                     eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::cash), currentCash));
   if (totalText) totalText->text = std::to_string(eng::Prefs::GetInt(PrefKeys::cash));
 }
 
@@ -79,7 +79,8 @@ void Gameoverscript::OfferRateUs() {
   if (eng::Prefs::GetInt(PrefKeys::rateus, PrefKeys::kRateUsDefault) == kRateUsShown) {
     SetActive(rateUs_Dialog, true);
   } else {
-    eng::Prefs::SetInt(PrefKeys::rateus, eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::rateus), 1));
+    eng::Prefs::SetInt(PrefKeys::rateus,
+                       eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::rateus), 1));
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <fstream>
-#include <type_traits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -27,7 +27,8 @@ void ReadRanged(const nlohmann::json& data, const std::filesystem::path& file, c
                 double least, double most, T& field) {
   auto it = data.find(key);
   if (it == data.end()) return;
-  if (!it->is_number()) throw nlohmann::json::type_error::create(302, fmt::format("{} is not a number", key), nullptr);
+  if (!it->is_number())
+    throw nlohmann::json::type_error::create(302, fmt::format("{} is not a number", key), nullptr);
   const double value = it->get<double>();
   const bool whole = !std::is_integral_v<T> || value == std::floor(value);
   if (value >= least && value <= most && whole) {
@@ -47,8 +48,8 @@ std::shared_ptr<GameSettings> GameSettings::LoadFile(const std::filesystem::path
     return nullptr;
   }
   if (std::filesystem::file_size(file, ec) > kMaxFileSize) {
-    eng::Log::Warning(fmt::format("settings asset unreadable: {}: over {} bytes", file.string(),
-                                  kMaxFileSize));
+    eng::Log::Warning(
+        fmt::format("settings asset unreadable: {}: over {} bytes", file.string(), kMaxFileSize));
     return nullptr;
   }
   std::ifstream in(file);

@@ -10,8 +10,8 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -118,11 +118,17 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
       {"option without its value", {"--seconds"}, nullptr, "--seconds"},
       {"set without a value", {"--set", "mode"}, nullptr, "expects FIELD=VALUE"},
       {"set of a bad number", {"--set", "mode=x"}, nullptr, "mode"},
-      {"set of an opponent there is not", {"--set", "onevsoneobject=99"}, nullptr,
+      {"set of an opponent there is not",
+       {"--set", "onevsoneobject=99"},
+       nullptr,
        "onevsoneobject: expects a whole number from 1 to 3, not '99'"},
-      {"set of a fighter there is not", {"--set", "carNo=0"}, nullptr,
+      {"set of a fighter there is not",
+       {"--set", "carNo=0"},
+       nullptr,
        "carNo: expects a whole number from 1 to 4"},
-      {"set of a mode there is not", {"--set", "mode=3"}, nullptr,
+      {"set of a mode there is not",
+       {"--set", "mode=3"},
+       nullptr,
        "mode: expects a whole number from 0 to 2"},
       {"unknown scene", {"--scene", "Nowhere"}, nullptr, "no scene named 'Nowhere'"},
       {"missing script", {"--script", "/nonexistent/run.script"}, nullptr, "script: cannot read"},
@@ -133,13 +139,19 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
       {"script that is a folder", {"--script", dir.string()}, nullptr, "it is a folder"},
       {"script that never ends", {"--script", "/dev/zero"}, nullptr, "it is not a regular file"},
       {"script that is a FIFO", {"--script", fifo.string()}, nullptr, "it is not a regular file"},
-      {"log in a missing folder", {"--log", (dir / "none" / "log.txt").string()}, nullptr,
+      {"log in a missing folder",
+       {"--log", (dir / "none" / "log.txt").string()},
+       nullptr,
        "--log: cannot write"},
       {"audio trace into a folder", {"--audio-trace", dir.string()}, nullptr, "it is a folder"},
-      {"audio trace into a FIFO", {"--audio-trace", fifo.string()}, nullptr,
+      {"audio trace into a FIFO",
+       {"--audio-trace", fifo.string()},
+       nullptr,
        "it is not a regular file"},
       {"negative seed", {"--seed", "-1"}, nullptr, "--seed: expects a whole number"},
-      {"seed beyond 64 bits", {"--seed", "99999999999999999999"}, nullptr,
+      {"seed beyond 64 bits",
+       {"--seed", "99999999999999999999"},
+       nullptr,
        "--seed: expects a whole number"},
   };
   for (const BadStart& c : cases) {
@@ -214,32 +226,46 @@ TEST_F(BadInputRun, NoHostileSavedFileLosesProgress) {
   } cases[] = {
       {"a marker written as text",
        write(R"({"car0":1,"car1":1,"cash":25000,"initialvalue":"1","unlocklevel":6})"),
-       {{"car0", 1}, {"car1", 1}, {"cash", 25500}, {"initialvalue", 1}, {"unlocklevel", 6}}, 0},
-      {"no marker", write(R"({"car1":1,"cash":25000,"unlocklevel":6})"),
-       {{"car1", 1}, {"cash", 25500}, {"initialvalue", 1}, {"unlocklevel", 6}}, 0},
-      {"cash written as text", write(R"({"cash":"25000","initialvalue":1,"unlocklevel":6})"),
-       {{"cash", 25500}, {"unlocklevel", 6}}, 0},
-      {"cash as a whole decimal", write(R"({"cash":25000.0,"initialvalue":1,"unlocklevel":6})"),
-       {{"cash", 25500}, {"unlocklevel", 6}}, 0},
-      {"cash at the top", write(R"({"cash":2147483547,"initialvalue":1,"unlocklevel":1})"),
-       {{"cash", INT_MAX}, {"unlocklevel", 2}}, 0},
+       {{"car0", 1}, {"car1", 1}, {"cash", 25500}, {"initialvalue", 1}, {"unlocklevel", 6}},
+       0},
+      {"no marker",
+       write(R"({"car1":1,"cash":25000,"unlocklevel":6})"),
+       {{"car1", 1}, {"cash", 25500}, {"initialvalue", 1}, {"unlocklevel", 6}},
+       0},
+      {"cash written as text",
+       write(R"({"cash":"25000","initialvalue":1,"unlocklevel":6})"),
+       {{"cash", 25500}, {"unlocklevel", 6}},
+       0},
+      {"cash as a whole decimal",
+       write(R"({"cash":25000.0,"initialvalue":1,"unlocklevel":6})"),
+       {{"cash", 25500}, {"unlocklevel", 6}},
+       0},
+      {"cash at the top",
+       write(R"({"cash":2147483547,"initialvalue":1,"unlocklevel":1})"),
+       {{"cash", INT_MAX}, {"unlocklevel", 2}},
+       0},
       {"rateus at the top",
        write(R"({"cash":0,"initialvalue":1,"unlocklevel":1,"rateus":2147483647})"),
-       {{"cash", 500}, {"rateus", INT_MAX}}, 0},
-      {"a compact file near the size limit", write(nearlyTheCap),
-       {{"cash", 600}, {"unlocklevel", 2}, {"k0000007", fmt::format("{:0>24}", 7)}}, 0},
+       {{"cash", 500}, {"rateus", INT_MAX}},
+       0},
+      {"a compact file near the size limit",
+       write(nearlyTheCap),
+       {{"cash", 600}, {"unlocklevel", 2}, {"k0000007", fmt::format("{:0>24}", 7)}},
+       0},
       {"a link to a good file",
        [&] {
          std::ofstream(dir / "real.json") << R"({"cash":25000,"initialvalue":1,"unlocklevel":6})";
          fs::create_symlink("real.json", prefs);
        },
-       {{"cash", 25500}, {"unlocklevel", 6}}, 0},
+       {{"cash", 25500}, {"unlocklevel", 6}},
+       0},
       {"a read-only file",
        [&] {
          std::ofstream(prefs) << R"({"cash":25000,"initialvalue":1,"unlocklevel":6})";
          fs::permissions(prefs, fs::perms::owner_read);
        },
-       {{"cash", 25000}, {"unlocklevel", 6}}, 1},
+       {{"cash", 25000}, {"unlocklevel", 6}},
+       1},
       {"empty", write(""), {}, 0},
       {"truncated", write(R"({"cash": 15)"), {}, 0},
       {"deeply nested", write(std::string(100000, '[') + std::string(100000, ']')), {}, 0},
@@ -322,14 +348,14 @@ TEST_F(BadInputRun, EndedFromOutsideWhileFollowingStandardInputItSaves) {
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     const std::string prefsArg = prefs.string();
-    const char* argv[] = {TURNBUCKLE_APP, "--headless", "--script", "-", "--prefs",
-                          prefsArg.c_str(), nullptr};
+    const char* argv[] = {TURNBUCKLE_APP, "--headless",     "--script", "-",
+                          "--prefs",      prefsArg.c_str(), nullptr};
     std::vector<std::string> storage;
     std::vector<char*> env = LeakCheckedEnvironment(storage);
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, TURNBUCKLE_APP, &actions, nullptr, const_cast<char**>(argv),
-                          env.data()),
-              0);
+    ASSERT_EQ(
+        posix_spawn(&pid, TURNBUCKLE_APP, &actions, nullptr, const_cast<char**>(argv), env.data()),
+        0);
     posix_spawn_file_actions_destroy(&actions);
     ::close(in[0]);
     ::close(out[1]);

@@ -188,8 +188,8 @@ TEST(ScriptParser, AHugeBadScriptGivesAFewShortLines) {
   EXPECT_EQ(r.errors.back(), "script: 16 more bad lines not shown");
   const ScriptParser::LineResult longWord =
       ScriptParser(none).ParseLine("at 1 " + std::string(100000, 'y'), 7);
-  EXPECT_EQ(longWord.error, "script line 7: unknown command '" + std::string(60, 'y') +
-                                "... (100000 characters)'");
+  EXPECT_EQ(longWord.error,
+            "script line 7: unknown command '" + std::string(60, 'y') + "... (100000 characters)'");
 }
 
 TEST(ScriptParser, WholeScriptReportsEveryBadLineByNumber) {

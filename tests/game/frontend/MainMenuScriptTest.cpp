@@ -46,12 +46,21 @@ TEST_F(MainMenuScriptTest, FirstRunKeepsTheProgressOfAFileWithoutTheMarker) {
   } cases[] = {
       {"no marker",
        {{"car1", 1}, {"cash", 25000}, {"unlocklevel", 6}},
-       {{"car1", 1}, {"cash", 25000}, {"unlocklevel", 6}, {"xplevel", 500},
-        {"steeringmode", "wheel"}, {"initialvalue", 1}, {"removeadds", 0}}},
+       {{"car1", 1},
+        {"cash", 25000},
+        {"unlocklevel", 6},
+        {"xplevel", 500},
+        {"steeringmode", "wheel"},
+        {"initialvalue", 1},
+        {"removeadds", 0}}},
       {"a marker of 0",
        {{"initialvalue", 0}, {"cash", 0}, {"xplevel", 7}, {"steeringmode", "tilt"}},
-       {{"cash", 0}, {"xplevel", 7}, {"unlocklevel", 1}, {"steeringmode", "tilt"},
-        {"initialvalue", 1}, {"removeadds", 0}}},
+       {{"cash", 0},
+        {"xplevel", 7},
+        {"unlocklevel", 1},
+        {"steeringmode", "tilt"},
+        {"initialvalue", 1},
+        {"removeadds", 0}}},
   };
   for (const auto& c : cases) {
     Preset(c.file);

@@ -126,19 +126,17 @@ TEST_P(GameoverscriptWinTest, PaysTheRewardShowsTheRankAndUnlocks) {
   EXPECT_EQ(moved, !c.nextShown) << "restart takes the place of a hidden next button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, GameoverscriptWinTest,
-                         testing::Values(WinCase{"CareerLevel3", 0, 3, 1000, 3, 1500, 2500, 4, 4,
-                                                 "Sergeant First", "rank3", true},
-                                         WinCase{"ReplayLevel2", 0, 2, 1000, 7, 1000, 2000, 3, 7,
-                                                 "Staff Sergant", "rank2", true},
-                                         WinCase{"LastLevel", 0, 10, 0, 10, 5000, 5000, 11, 11,
-                                                 "Command Sergeant Major I", "rank10", false},
-                                         WinCase{"OneVersusOne", 1, 4, 1000, 3, 500, 1500, 4, 3,
-                                                 "SpecialistII", "rank1", false},
-                                         WinCase{"CashAtTheTopStaysThere", 0, 3, INT_MAX - 100,
-                                                 3, 1500, INT_MAX, 4, 4, "Sergeant First",
-                                                 "rank3", true}),
-                         [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Wins, GameoverscriptWinTest,
+    testing::Values(
+        WinCase{"CareerLevel3", 0, 3, 1000, 3, 1500, 2500, 4, 4, "Sergeant First", "rank3", true},
+        WinCase{"ReplayLevel2", 0, 2, 1000, 7, 1000, 2000, 3, 7, "Staff Sergant", "rank2", true},
+        WinCase{"LastLevel", 0, 10, 0, 10, 5000, 5000, 11, 11, "Command Sergeant Major I", "rank10",
+                false},
+        WinCase{"OneVersusOne", 1, 4, 1000, 3, 500, 1500, 4, 3, "SpecialistII", "rank1", false},
+        WinCase{"CashAtTheTopStaysThere", 0, 3, INT_MAX - 100, 3, 1500, INT_MAX, 4, 4,
+                "Sergeant First", "rank3", true}),
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(GameoverscriptTest, LossShowsNothingEarnedAndChangesOnlyCash) {
   GameConstants::levelNo = 5;
