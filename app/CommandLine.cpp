@@ -1,11 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -42,6 +46,20 @@ CLI::Validator RenderScale() {
       "FRACTION");
 }
 
+// CLI11 takes "-1" for an unsigned number (it wraps) and a value too big for
+// 64 bits: only the digits of a number that fits.
+CLI::Validator Seed() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t v = 0;
+        const char* last = text.data() + text.size();
+        auto [next, error] = std::from_chars(text.data(), last, v);
+        if (!text.empty() && error == std::errc() && next == last) return {};
+        return "expects a whole number from 0 to 18446744073709551615, not '" + text + "'";
+      },
+      "SEED");
+}
+
 CLI::Validator Assignment() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -63,10 +81,45 @@ bool ReadWindowSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// Where a run writes a file of its own: the folder must be there already
+// (nothing is created for a mistyped path) and a name already taken must be a
+// regular file that may be replaced; a FIFO would hold the run, a folder or a
+// device would lose what was written. Empty when it is fine.
+std::string CheckOutputFile(const char* what, const std::string& file) {
+  namespace fs = std::filesystem;
+  const auto refuse = [&](const std::string& why) {
+    return std::string(what) + ": cannot write '" + file + "': " + why;
+  };
+  if (file.empty()) return refuse("it needs a file name");
+  const fs::path path(file);
+  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return refuse("there is no folder '" + folder.string() + "'");
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::is_directory(status)) return refuse("it is a folder");
+  if (fs::exists(status) && !fs::is_regular_file(status)) return refuse("it is not a regular file");
+  if (::access(folder.c_str(), W_OK) != 0) return refuse("its folder cannot be written");
+  if (fs::exists(status) && ::access(path.c_str(), W_OK) != 0) return refuse("it is read-only");
+  return {};
+}
+
+std::string CheckOutputFiles(const Options& options) {
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--log", &options.logFile},
+      {"--audio-trace", &options.audioTraceFile},
+      {"--screenshot", &options.screenshotFile},
+      {"--frame-log", &options.frameLogFile}};
+  for (const auto& [what, file] : outputs) {
+    if (file->empty()) continue;
+    if (std::string why = CheckOutputFile(what, *file); !why.empty()) return why;
+  }
+  return {};
+}
+
 void AddOptions(CLI::App& cli, Options& options) {
   cli.add_flag("--headless", options.headless, "run without a window or sound device");
   cli.add_option("--seconds", options.seconds, "seconds to run, then quit")->check(Seconds(false));
-  cli.add_option("--seed", options.seed, "seed of the random source");
+  cli.add_option("--seed", options.seed, "seed of the random source")->check(Seed());
   cli.add_option("--log", options.logFile, "also write the game log to this file");
   cli.add_flag("--log-times", options.logTimes, "prefix log lines with the game time");
   cli.add_flag("--log-console", options.logConsole,
@@ -120,6 +173,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, Options& options) {
     return 0;
   } catch (const CLI::ParseError& e) {
     std::cerr << "turnbuckle: " << e.what() << " (see --help)\n";
+    return 2;
+  }
+  if (std::string why = CheckOutputFiles(options); !why.empty()) {
+    std::cerr << "turnbuckle: " << why << "\n";
     return 2;
   }
   return std::nullopt;

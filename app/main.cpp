@@ -16,6 +16,7 @@
 #include "engine/ui/Font.h"
 #include "game/bot/Autoplay.h"
 #include "game/content/Content.h"
+#include "game/state/PrefKeys.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
 #else
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
 #endif
+  game::PrefKeys::Declare();  // before the file is read: which of its values must be numbers
   eng::Prefs::Open(options.prefsFile.empty() ? DefaultPrefsFile()
                                              : std::filesystem::path(options.prefsFile));
 

@@ -68,6 +68,19 @@ void Engine::AdvanceTime(float realDeltaTime) {
   Time::unscaledTime += real;
   Time::realtimeSinceStartup += real;
   Time::deltaTime = std::min(real, Time::maximumDeltaTime) * std::max(0.0f, Time::timeScale);
+  // A huge time scale would ask for more physics steps than a frame can run,
+  // and the next frame for more still: the frame keeps what its steps cover.
+  const float most = kMostPhysicsStepsPerFrame * Time::fixedDeltaTime;
+  if (Time::deltaTime > most) {
+    if (!droppedTimeLogged_) {
+      Log::Warning(fmt::format(
+          "frame: {:g} s of game time in one frame (time scale {:g}) needs more than {} physics "
+          "steps; frames keep {:g} s and drop the rest",
+          Time::deltaTime, Time::timeScale, kMostPhysicsStepsPerFrame, most));
+      droppedTimeLogged_ = true;
+    }
+    Time::deltaTime = most;
+  }
   Time::time += Time::deltaTime;
   ++Time::frameCount;
 }

@@ -23,6 +23,10 @@ class SceneObject;
 // runs one frame at a time (Frame). A single engine exists at a time.
 class Engine {
  public:
+  // The most physics steps one frame runs: half a second of game time at the
+  // default step, past what a stalled frame (a third of a second) needs.
+  static constexpr int kMostPhysicsStepsPerFrame = 25;
+
   Engine();
   ~Engine();
   Engine(const Engine&) = delete;
@@ -106,6 +110,7 @@ class Engine {
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<DelayedDestroy> delayedDestroys_;
   double physicsAccumulator_ = 0.0;
+  bool droppedTimeLogged_ = false;  // game time a frame could not step was said once
   int buildDepth_ = 0;
 };
 

@@ -1,10 +1,16 @@
 #include "engine/core/Prefs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -36,6 +42,47 @@ std::string QuotedKey(const std::string& key) {
   std::string quoted = nlohmann::json(key).dump(-1, ' ', true);
   if (quoted.size() > kShown) quoted = quoted.substr(0, kShown) + "...\"";
   return quoted;
+}
+
+// The integer a saved value stands for beyond doubt: an integer in range, a
+// decimal that is whole (1500.0), or for a key the game reads as an integer,
+// text that is exactly one ("1500").
+std::optional<int> AsInteger(const nlohmann::json& value, bool integerKey) {
+  if (value.is_number_unsigned()) {
+    const auto v = value.get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(v);
+    return std::nullopt;
+  }
+  if (value.is_number_integer()) {
+    const auto v = value.get<std::int64_t>();
+    if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+    return std::nullopt;
+  }
+  if (value.is_number_float()) {
+    const double v = value.get<double>();
+    if (std::isfinite(v) && v == std::trunc(v) && v >= INT_MIN && v <= INT_MAX) {
+      return static_cast<int>(v);
+    }
+    return std::nullopt;
+  }
+  if (integerKey && value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    int v = 0;
+    const char* last = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), last, v);
+    if (!text.empty() && error == std::errc() && next == last) return v;
+  }
+  return std::nullopt;
+}
+
+std::string KeyList(const std::vector<std::string>& keys) {
+  constexpr std::size_t kNamed = 5;
+  std::string list;
+  for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i) {
+    list += (i ? ", " : "") + QuotedKey(keys[i]);
+  }
+  if (keys.size() > kNamed) list += fmt::format(" and {} more", keys.size() - kNamed);
+  return list;
 }
 
 }  // namespace
@@ -70,23 +117,59 @@ void Prefs::Close() {
 }
 
 bool Prefs::Read(const fs::path& file, std::string& problem) {
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (!ec && size > kMaxFileSize) {
-    problem = fmt::format("it is {} bytes, far more than a saved file holds", size);
+  // Without blocking: a FIFO with no writer must not hold the start for ever.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    problem = fmt::format("it cannot be opened: {}", std::strerror(errno));
     return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problem = "it cannot be opened";
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    problem = "it is not a regular file";  // a folder, a FIFO, a device such as /dev/zero
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Load(text.str(), problem);
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxFileSize) {
+    ::close(fd);
+    problem = fmt::format("it is {} bytes, far more than a saved file holds", info.st_size);
+    return false;
+  }
+  // One byte past the cap tells a file that grew while it was read.
+  std::string text(kMaxFileSize + 1, '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      problem = fmt::format("it cannot be read: {}", std::strerror(errno));
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got > kMaxFileSize) {
+    problem = fmt::format("it is over {} bytes, far more than a saved file holds", kMaxFileSize);
+    return false;
+  }
+  text.resize(got);
+  std::vector<std::string> converted;
+  if (!Load(text, problem, converted)) return false;
+  if (!converted.empty()) {
+    Log::Warning(fmt::format(
+        "prefs: {} holds {} as text or decimals; read them as the whole numbers they are",
+        file.string(), KeyList(converted)));
+  }
+  return true;
 }
 
 bool Prefs::Load(std::string_view text, std::string& problem) {
+  std::vector<std::string> converted;
+  return Load(text, problem, converted);
+}
+
+bool Prefs::Load(std::string_view text, std::string& problem, std::vector<std::string>& converted) {
   values_.clear();
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
@@ -98,13 +181,17 @@ bool Prefs::Load(std::string_view text, std::string& problem) {
     return false;
   }
   for (auto& [key, value] : doc.items()) {
-    if (value.is_number_integer() && value.get<long long>() >= INT_MIN &&
-        value.get<long long>() <= INT_MAX) {
-      values_[key] = value.get<int>();
-    } else if (value.is_string()) {
+    const bool integerKey = isIntegerKey_ && isIntegerKey_(key);
+    if (std::optional<int> whole = AsInteger(value, integerKey)) {
+      values_[key] = *whole;
+      if (!value.is_number_integer()) converted.push_back(key);
+    } else if (value.is_string() && !integerKey) {
       values_[key] = value.get<std::string>();
     } else {
-      problem = fmt::format("the value of {} is neither an integer nor a string", QuotedKey(key));
+      problem = integerKey ? fmt::format("the value of {} is not a whole number from {} to {}",
+                                         QuotedKey(key), INT_MIN, INT_MAX)
+                           : fmt::format("the value of {} is neither an integer nor a string",
+                                         QuotedKey(key));
       values_.clear();
       return false;
     }
@@ -190,9 +277,13 @@ bool Prefs::dirty() {
 }
 
 PrefsWriter::Snapshot Prefs::TakeSnapshot() {
-  PrefsWriter::Snapshot snapshot{
-      file_, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
-      beforeRename_};
+  const nlohmann::json doc = ToJson();
+  constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+  std::string data = doc.dump(2, ' ', false, kReplace) + "\n";
+  // A store that only fits compact is written compact: the reader's cap holds
+  // for what the game writes, or the next start would set the file aside.
+  if (data.size() > kMaxFileSize) data = doc.dump(-1, ' ', false, kReplace) + "\n";
+  PrefsWriter::Snapshot snapshot{file_, std::move(data), beforeRename_, kMaxFileSize};
   dirty_ = false;
   saveDue_.reset();
   return snapshot;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -61,8 +62,19 @@ class Prefs {
   static bool dirty();
   // Replaces every value with those of a saved file's text; false, with what
   // is wrong, when the text is not a store (the values are then cleared).
+  // A value that reads unambiguously as a whole number (1500.0, or "1500" for
+  // an integer key) is kept as that integer; `converted` names those keys.
   static bool Load(std::string_view text, std::string& problem);
+  static bool Load(std::string_view text, std::string& problem,
+                   std::vector<std::string>& converted);
+  // The keys the game reads with GetInt, declared before Open: in the file,
+  // such a key holding anything but a whole number is a fault that sets the
+  // file aside, never a value read as absent and then overwritten.
+  static void SetIntegerKeys(std::function<bool(std::string_view)> isIntegerKey) {
+    isIntegerKey_ = std::move(isIntegerKey);
+  }
   // A saved file is a few hundred bytes; anything this big is not one of ours.
+  // Saves keep to it too, so the game never writes a file it would refuse.
   static constexpr std::uintmax_t kMaxFileSize = 1 << 20;
   static Clock::time_point Now() { return clock_ ? clock_() : Clock::now(); }
   static void SetClock(std::function<Clock::time_point()> clock) { clock_ = std::move(clock); }
@@ -90,6 +102,7 @@ class Prefs {
   static inline PrefsWriter writer_;
   static inline std::function<bool()> beforeRename_;
   static inline std::function<void()> afterSave_;
+  static inline std::function<bool(std::string_view)> isIntegerKey_;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,11 +32,17 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-void SyncDirectory(const fs::path& dir) {
+void SyncDirectory(const fs::path& dir, const std::function<int(int)>& sync) {
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
-  ::fsync(fd);
+  sync ? sync(fd) : ::fsync(fd);
   ::close(fd);
+}
+
+// A file the player made read-only keeps its progress as it is: a rename
+// would replace it without asking.
+bool ReadOnly(const struct stat& info, const fs::path& file) {
+  return (info.st_mode & S_IWUSR) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
 }  // namespace
@@ -127,16 +134,41 @@ int PrefsWriter::RemoveLeftovers(const fs::path& file) {
   return removed;
 }
 
+fs::path PrefsWriter::Target(const fs::path& file) {
+  constexpr int kMostLinks = 40;  // as the system's own limit on a path's links
+  fs::path target = file;
+  std::error_code ec;
+  for (int n = 0; n < kMostLinks && fs::is_symlink(target, ec); ++n) {
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
 std::string PrefsWriter::WriteAtomically(const Snapshot& snapshot) {
-  const fs::path& file = snapshot.file;
+  if (snapshot.maxSize > 0 && snapshot.data.size() > snapshot.maxSize) {
+    return fmt::format("prefs: not saving {}: it would be {} bytes, more than the {} it may hold",
+                       snapshot.file.string(), snapshot.data.size(), snapshot.maxSize);
+  }
+  const fs::path file = Target(snapshot.file);
   const fs::path dir = file.parent_path();
   std::error_code ec;
   if (!dir.empty()) fs::create_directories(dir, ec);
+  struct stat info {};
+  const bool exists = ::stat(file.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) {
+    return fmt::format("prefs: cannot replace {}: it is not a regular file", file.string());
+  }
+  if (exists && ReadOnly(info, file)) {
+    return fmt::format("prefs: cannot replace {}: it is read-only", file.string());
+  }
   fs::path temp = file;
   temp += ".tmp-" + std::to_string(::getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fmt::format("prefs: cannot write {}: {}", temp.string(), std::strerror(errno));
-  bool ok = WriteAll(fd, snapshot.data) && ::fsync(fd) == 0;
+  if (exists) ::fchmod(fd, info.st_mode & 07777);  // the new file keeps the old one's permissions
+  bool ok = WriteAll(fd, snapshot.data) && (sync_ ? sync_(fd) : ::fsync(fd)) == 0;
   int err = errno;
   ::close(fd);
   if (!ok) {
@@ -152,7 +184,8 @@ std::string PrefsWriter::WriteAtomically(const Snapshot& snapshot) {
     fs::remove(temp, ec);
     return error;
   }
-  SyncDirectory(dir);
+  if (renamed_) renamed_();
+  SyncDirectory(dir, sync_);
   return {};
 }
 

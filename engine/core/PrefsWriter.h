@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -21,6 +22,7 @@ class PrefsWriter {
     std::filesystem::path file;
     std::string data;
     std::function<bool()> beforeRename;  // false abandons the write there, as a crash would
+    std::uintmax_t maxSize = 0;          // a bigger snapshot is refused (0: any size)
   };
 
   PrefsWriter() = default;
@@ -39,8 +41,16 @@ class PrefsWriter {
   int TakeWritten();
 
   // Temporary file, sync, rename over the old one, sync the folder. Empty when
-  // it worked, else the line that says what failed.
+  // it worked, else the line that says what failed. A symbolic link is
+  // followed: its target is what gets replaced. A read-only file, or one that
+  // is not a regular file, is left as it is and reported.
   static std::string WriteAtomically(const Snapshot& snapshot);
+  // The file a save replaces: `file` with its symbolic links followed.
+  static std::filesystem::path Target(const std::filesystem::path& file);
+  // Test seam: called in place of ::fsync (the order of syncs and renames;
+  // the fuzzer, which needs no disk to survive a power cut).
+  static void SetSyncForTesting(std::function<int(int fd)> sync) { sync_ = std::move(sync); }
+  static void SetRenameHookForTesting(std::function<void()> hook) { renamed_ = std::move(hook); }
   // A game killed while it wrote leaves its temporary file behind: removes
   // those of processes that are gone, never one a running game may still
   // rename. Returns how many went.
@@ -58,6 +68,8 @@ class PrefsWriter {
   std::vector<std::string> errors_;
   int written_ = 0;
   std::thread thread_;
+  static inline std::function<int(int fd)> sync_;
+  static inline std::function<void()> renamed_;
 };
 
 }  // namespace eng

@@ -22,6 +22,7 @@ double Percentile(std::vector<double> values, double fraction) {
 }  // namespace
 
 bool FrameLog::Open(const std::filesystem::path& file) {
+  file_ = file;
   out_.open(file);
   if (!out_) Log::Error(fmt::format("frame log: cannot write {}", file.string()));
   return static_cast<bool>(out_);
@@ -52,6 +53,16 @@ std::string FrameLog::Summary() const {
       "frames: {}; interval median {:.1f} ms, 99th percentile {:.1f} ms; work median {:.1f} ms, "
       "99th percentile {:.1f} ms",
       f.frames, f.intervalMedianMs, f.interval99Ms, f.workMedianMs, f.work99Ms);
+}
+
+bool FrameLog::Close() {
+  if (!out_.is_open()) return true;
+  out_.close();
+  if (out_.fail()) {
+    Log::Error(fmt::format("frame log: cannot write {}", file_.string()));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace eng

@@ -28,8 +28,11 @@ class FrameLog {
   Figures figures() const;
   // "frames: N; interval median A ms, 99th percentile B ms; work median C ms, 99th percentile D ms"
   std::string Summary() const;
+  // Puts the last lines on disk; false, with a log line, when any went unwritten.
+  bool Close();
 
  private:
+  std::filesystem::path file_;
   std::ofstream out_;
   std::vector<double> intervals_;
   std::vector<double> work_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/platform/SdlWindow.h"
+#include "engine/platform/StandardInput.h"
 #include "engine/platform/StateDump.h"
 #include "engine/platform/TouchEmulation.h"
 #include "engine/render/NullRenderer.h"
@@ -76,14 +78,15 @@ bool GameHost::LoadScript() {
   std::istream* follow = options_.scriptStream;
   std::optional<std::string> text = options_.scriptText;
   if (options_.scriptFile == "-") {
-    follow = &std::cin;
+    standardInput_ = std::make_unique<StandardInput>();
+    follow = &standardInput_->stream();
   } else if (!options_.scriptFile.empty()) {
-    std::ifstream in(options_.scriptFile);
-    if (!in) {
-      Log::Error(fmt::format("script: cannot read {}", options_.scriptFile));
+    std::string why;
+    text = ScriptParser::ReadFile(options_.scriptFile, why);
+    if (!text) {
+      Log::Error(fmt::format("script: cannot read {}: {}", options_.scriptFile, why));
       return false;
     }
-    text = std::string(std::istreambuf_iterator<char>(in), {});
   }
   if (!text && !follow) return true;
   std::ostream& out = options_.out ? *options_.out : std::cout;
@@ -179,17 +182,24 @@ bool GameHost::BeforeFrame() {
       exitCode_ = script_->exitCode();
       return false;
     }
-    if (!more && !options_.seconds && options_.screenshotFile.empty()) return false;
+    // A signal that cut the read of standard input short looks like its end.
+    if (!more && !options_.seconds && options_.screenshotFile.empty()) {
+      SignalReceived();
+      return false;
+    }
   }
-  if (const int signal = QuitSignals::received()) {
-    Log::Info(fmt::format("signal {}: saving and quitting", signal));
-    return false;
-  }
+  if (SignalReceived()) return false;
   if (Application::quitRequested() || ScreenshotDone()) return false;
   if (options_.seconds && Now() + kTimeEpsilon >= *options_.seconds) return false;
   FrameHooks::RunAll(*this);
   emulation_->Update();
   return true;
+}
+
+bool GameHost::SignalReceived() {
+  const int signal = QuitSignals::received();
+  if (signal) Log::Info(fmt::format("signal {}: saving and quitting", signal));
+  return signal != 0;
 }
 
 // The screenshot is asked for once its time has come and saved by the next
@@ -204,17 +214,25 @@ bool GameHost::ScreenshotDone() {
   return false;
 }
 
+// The run's own files are written last; one that could not be written makes
+// the exit code 1 (after its log line), so a caller never takes it for done.
 int GameHost::Finish() {
+  bool written = true;
   if (!options_.audioTraceFile.empty()) {
     AudioTrace* trace = audio_ ? audio_->trace() : nullptr;
     if (trace) {
-      trace->WriteFile(options_.audioTraceFile);
+      written = trace->WriteFile(options_.audioTraceFile) && written;
     } else {
       Log::Warning("audio trace: only the null audio device keeps one (run with --headless)");
     }
   }
-  if (frameLog_) Log::Info(frameLog_->Summary());
-  if (Prefs::dirty()) Prefs::Save();
+  if (frameLog_) {
+    Log::Info(frameLog_->Summary());
+    written = frameLog_->Close() && written;
+  }
+  if (renderer_ && renderer_->failedScreenshots() > 0) written = false;
+  if (Prefs::dirty()) written = Prefs::Save() && written;
+  if (!written && exitCode_ == 0) exitCode_ = 1;
   Log::Flush();
   signals_.reset();
   return exitCode_;

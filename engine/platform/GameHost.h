@@ -18,6 +18,7 @@ class RenderSystem;
 class ScriptRunner;
 class SdlBackend;
 class SdlWindow;
+class StandardInput;
 class TouchEmulation;
 
 // One run of the game: makes the engine with its systems in frame order
@@ -64,6 +65,7 @@ class GameHost : public ScriptHost {
   void StartTouchEmulation();
   bool BeforeFrame();
   bool ScreenshotDone();
+  bool SignalReceived();  // logs the signal that ends the run
   int Finish();
 
   HostOptions options_;
@@ -73,6 +75,7 @@ class GameHost : public ScriptHost {
   std::unique_ptr<TouchEmulation> emulation_;
   std::unique_ptr<SdlBackend> backend_;  // window runs; held here for the browser's frame loop
   std::unique_ptr<QuitSignals> signals_;
+  std::unique_ptr<StandardInput> standardInput_;  // `--script -`
   std::unique_ptr<FrameLog> frameLog_;
   UiBridge ui_;
   RenderSystem* renderer_ = nullptr;

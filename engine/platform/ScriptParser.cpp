@@ -8,6 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/input/KeyCode.h"
@@ -22,6 +25,30 @@ std::vector<std::string> Words(std::string_view text) {
   std::istringstream in{std::string(text)};
   for (std::string word; in >> word;) words.push_back(word);
   return words;
+}
+
+// A fault names the words of the line; one of a megabyte would make the line
+// as long. Each quoted word past kLongestEcho characters keeps its start.
+std::string CutLongWords(const std::string& why) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < why.size()) {
+    const std::size_t open = why.find('\'', i);
+    const std::size_t close = open == std::string::npos ? open : why.find('\'', open + 1);
+    if (close == std::string::npos) break;
+    out.append(why, i, open + 1 - i);
+    const std::size_t length = close - open - 1;
+    if (length > ScriptParser::kLongestEcho) {
+      out.append(why, open + 1, ScriptParser::kLongestEcho);
+      out += fmt::format("... ({} characters)", length);
+    } else {
+      out.append(why, open + 1, length);
+    }
+    out += '\'';
+    i = close + 1;
+  }
+  out.append(why, i, std::string::npos);
+  return out;
 }
 
 // The whole word as a decimal number. The web's libc++ has no floating-point
@@ -109,12 +136,36 @@ std::string ScriptParser::CheckArgs(const std::string& verb,
   return fmt::format("unknown command '{}'", verb);
 }
 
+std::optional<std::string> ScriptParser::ReadFile(const std::string& file, std::string& why) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    why = "there is no such file";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    why = std::filesystem::is_directory(status) ? "it is a folder" : "it is not a regular file";
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    why = "it cannot be opened";
+    return std::nullopt;
+  }
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) {
+    why = "it cannot be read";
+    return std::nullopt;
+  }
+  return text;
+}
+
 ScriptParser::LineResult ScriptParser::ParseLine(std::string_view text, int lineNumber) const {
   LineResult result;
   std::vector<std::string> words = Words(text);
   if (words.empty()) return result;
   auto fail = [&](const std::string& why) {
-    result.error = fmt::format("script line {}: {}", lineNumber, why);
+    result.error = fmt::format("script line {}: {}", lineNumber, CutLongWords(why));
     return result;
   };
   if (words[0] != "at" || words.size() < 2) return fail("expected 'at TIME COMMAND ...'");
@@ -140,23 +191,34 @@ ScriptParser::Result ScriptParser::Parse(std::string_view text) const {
   Result result;
   double previous = 0.0;
   int lineNumber = 0;
+  std::size_t unshown = 0;
+  const auto report = [&](std::string error) {
+    if (result.errors.size() < kMostErrors) {
+      result.errors.push_back(std::move(error));
+    } else {
+      ++unshown;
+    }
+  };
   std::istringstream in{std::string(text)};
   for (std::string line; std::getline(in, line);) {
     LineResult parsed = ParseLine(line, ++lineNumber);
-    if (!parsed.error.empty()) result.errors.push_back(parsed.error);
+    if (!parsed.error.empty()) report(std::move(parsed.error));
     if (!parsed.command) continue;
     ScriptCommand& command = *parsed.command;
     if (command.relative) command.time += previous;
     command.relative = false;
     if (command.time + 1e-9 < previous) {
-      result.errors.push_back(fmt::format("script line {}: time {} is before the line above ({})",
-                                          lineNumber, command.time, previous));
+      report(fmt::format("script line {}: time {} is before the line above ({})", lineNumber,
+                         command.time, previous));
       continue;
     }
     // A time a rounding error before the line above runs with it, never before it.
     command.time = std::max(command.time, previous);
     previous = command.time;
     result.commands.push_back(std::move(command));
+  }
+  if (unshown > 0) {
+    result.errors.push_back(fmt::format("script: {} more bad lines not shown", unshown));
   }
   return result;
 }

@@ -31,9 +31,20 @@ class ScriptParser {
   explicit ScriptParser(const ScriptCommandTable& gameCommands = ScriptCommandTable::Game())
       : gameCommands_(gameCommands) {}
 
+  // A bad script says what is wrong with its first lines and how many more
+  // there are, never a line for each of millions.
+  static constexpr std::size_t kMostErrors = 10;
+  // An echoed word is cut at this many characters, so an error stays one short line.
+  static constexpr std::size_t kLongestEcho = 60;
+
   LineResult ParseLine(std::string_view text, int lineNumber) const;
   // A whole script: relative times count from the line before; times may not go back.
   Result Parse(std::string_view text) const;
+
+  // A script file's text; empty, with `why` said, when it is not a regular
+  // file that can be read (a folder, a FIFO or /dev/zero would throw, block
+  // or never end).
+  static std::optional<std::string> ReadFile(const std::string& file, std::string& why);
 
   static bool IsEngineVerb(std::string_view verb);
   static std::optional<double> ParseNumber(std::string_view word);

@@ -34,6 +34,8 @@ class RenderSystem : public EngineSystem {
   virtual void Render(const UiDrawList& ui) = 0;
   // Saved after the next frame is drawn.
   virtual void RequestScreenshot(std::filesystem::path file) = 0;
+  // Screenshots that could not be written (each logged), so a run can end with an error.
+  virtual int failedScreenshots() const { return 0; }
   // False when the frame's UI list would go unused, so it is not built.
   virtual bool WantsUi() const { return true; }
 

@@ -119,8 +119,11 @@ void Renderer::SaveRequestedScreenshots() {
   if (screenshots_.empty()) return;
   Texture picture = ReadPixels();
   for (const auto& file : screenshots_) {
-    if (Screenshot::SavePng(picture, file))
+    if (Screenshot::SavePng(picture, file)) {
       Log::Info(fmt::format("screenshot saved to {}", file.string()));
+    } else {
+      ++failedScreenshots_;
+    }
   }
   screenshots_.clear();
 }

@@ -63,6 +63,7 @@ class Renderer final : public RenderSystem {
   UiPass ui_;
   std::vector<RenderItem> items_;
   std::vector<std::filesystem::path> screenshots_;
+  int failedScreenshots_ = 0;
 };
 
 }  // namespace eng

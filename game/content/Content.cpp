@@ -25,10 +25,12 @@
 #include "game/frontend/GameUtilities.h"
 #include "game/match/Gameoverscript.h"
 #include "game/state/GameSettings.h"
+#include "game/state/PrefKeys.h"
 
 namespace game {
 
 void Content::RegisterAll() {
+  PrefKeys::Declare();
   GameSettings::RegisterResource();
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();

@@ -10,6 +10,16 @@
 namespace game {
 
 std::optional<nlohmann::json> DataFile::Read(const std::filesystem::path& file, std::string& why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    why = std::filesystem::exists(file, ec) ? "not a regular file" : "cannot be read";
+    return std::nullopt;
+  }
+  if (const std::uintmax_t size = std::filesystem::file_size(file, ec);
+      !ec && size > kMaxFileSize) {
+    why = fmt::format("{} bytes, more than the {} a data file may hold", size, kMaxFileSize);
+    return std::nullopt;
+  }
   std::ifstream in(file);
   if (!in) {
     why = "cannot be read";

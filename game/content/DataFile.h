@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,7 +28,10 @@ class DataFile {
     return fallback();
   }
 
-  // The file's JSON; empty, with `why` said, when it cannot be read or is not JSON.
+  // The shipped files are a few kilobytes; a bigger one is not one of ours.
+  static constexpr std::uintmax_t kMaxFileSize = 1 << 20;
+  // The file's JSON; empty, with `why` said, when it cannot be read, is not a
+  // regular file of at most kMaxFileSize bytes, or is not JSON.
   static std::optional<nlohmann::json> Read(const std::filesystem::path& file, std::string& why);
 
   // Readers of one optional field of an object: "" when it is absent (`out`

@@ -1,6 +1,7 @@
 #include "game/content/FighterFigureDetail.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include <fmt/format.h>
 
@@ -15,14 +16,20 @@ using eng::Mesh;
 using nlohmann::json;
 using Level = FighterFigureDetail::Level;
 
+constexpr std::int64_t kMostSegments = 64;
+
 std::string ReadLevel(const json& doc, Level& level) {
   if (!doc.is_object()) return "expected an object";
   auto segments = doc.find("segments");
-  if (segments == doc.end() || !segments->is_number_integer() || segments->get<int>() < 3)
-    return "segments: expected a whole number of at least 3";
+  // Each is a mesh's triangles: a typing error of a few more digits must not
+  // build a figure of a billion of them.
+  if (segments == doc.end() || !segments->is_number_integer() ||
+      segments->get<std::int64_t>() < 3 || segments->get<std::int64_t>() > kMostSegments)
+    return fmt::format("segments: expected a whole number from 3 to {}", kMostSegments);
   auto rings = doc.find("rings");
-  if (rings == doc.end() || !rings->is_number_integer() || rings->get<int>() < 1)
-    return "rings: expected a whole number of at least 1";
+  if (rings == doc.end() || !rings->is_number_integer() || rings->get<std::int64_t>() < 1 ||
+      rings->get<std::int64_t>() > kMostSegments)
+    return fmt::format("rings: expected a whole number from 1 to {}", kMostSegments);
   level.segments = segments->get<int>();
   level.rings = rings->get<int>();
   if (auto below = doc.find("belowPixels"); below != doc.end()) {

@@ -58,8 +58,8 @@ eng::SceneObject* AddScreen(eng::Scene& scene, eng::SceneObject& canvas, UIManag
 }  // namespace
 
 int LevelCompleteScreen::RewardOf(int levelNo) {
-  const int row = levelNo - 1;
-  if (row < 0 || row >= static_cast<int>(LevelConstants::levelReward.size())) return 0;
+  const long long row = static_cast<long long>(levelNo) - 1;  // any int, from --set
+  if (row < 0 || row >= static_cast<long long>(LevelConstants::levelReward.size())) return 0;
   return LevelConstants::levelReward[static_cast<std::size_t>(row)];
 }
 

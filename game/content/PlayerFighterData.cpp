@@ -21,18 +21,26 @@ namespace {
 
 using nlohmann::json;
 
+// Every number within what the fight can live with: a walk speed of a
+// million carries the fighter past the kill boxes between two steps.
 template <class T>
-std::string Read(const json& doc, const char* key, T& field, T least) {
+std::string Read(const json& doc, const char* key, T& field, T least, T most) {
   auto it = doc.find(key);
   if (it == doc.end()) return "";
   const bool kind = std::is_same_v<T, int> ? it->is_number_integer() : it->is_number();
-  if (!kind || it->get<T>() < least) {
-    return fmt::format("{}: expected {} of at least {}", key,
-                       std::is_same_v<T, int> ? "a whole number" : "a number", least);
+  if (!kind || it->get<double>() < least || it->get<double>() > most) {
+    return fmt::format("{}: expected {} from {} to {}", key,
+                       std::is_same_v<T, int> ? "a whole number" : "a number", least, most);
   }
   field = it->get<T>();
   return "";
 }
+
+constexpr float kMostSpeed = 100.0f;   // units a second; the ring is a few units across
+constexpr float kMostForce = 100.0f;   // a push or jump
+constexpr float kMostSeconds = 60.0f;  // a recovery or timeout
+constexpr float kMostThreshold = 100.0f;
+constexpr float kMostReach = 5.0f;     // units ahead of the body
 
 std::string CheckKeys(const json& doc) {
   static const char* const kKeys[] = {"maxHp",
@@ -73,20 +81,21 @@ std::string PlayerFighterData::FromJson(const json& doc, PlayerFighterData& out)
   if (!doc.is_object()) return "expected an object";
   if (std::string why = CheckKeys(doc); !why.empty()) return why;
   PlayerFighterData d;
-  for (std::string why :
-       {Read(doc, "maxHp", d.maxHp, 1), Read(doc, "walkSpeed", d.walkSpeed, 0.0f),
-        Read(doc, "ZSpeed", d.ZSpeed, 0.0f), Read(doc, "JumpForce", d.JumpForce, 0.0f),
-        Read(doc, "AirAcceleration", d.AirAcceleration, 0.0f),
-        Read(doc, "AirMaxSpeed", d.AirMaxSpeed, 0.0f),
-        Read(doc, "landRecoveryTime", d.landRecoveryTime, 0.0f),
-        Read(doc, "hitRecoveryTime", d.hitRecoveryTime, 0.0f),
-        Read(doc, "hitThreshold", d.hitThreshold, 0.0f),
-        Read(doc, "hitKnockBackForce", d.hitKnockBackForce, 0.0f),
-        Read(doc, "knockdownHitCount", d.knockdownHitCount, 1),
-        Read(doc, "KnockdownTimeout", d.KnockdownTimeout, 0.0f),
-        Read(doc, "KnockdownUpForce", d.KnockdownUpForce, 0.0f),
-        Read(doc, "KnockbackForce", d.KnockbackForce, 0.0f),
-        Read(doc, "defendEffectReach", d.defendEffectReach, 0.0f)}) {
+  for (std::string why : {Read(doc, "maxHp", d.maxHp, 1, 100000),
+                          Read(doc, "walkSpeed", d.walkSpeed, 0.0f, kMostSpeed),
+                          Read(doc, "ZSpeed", d.ZSpeed, 0.0f, kMostSpeed),
+                          Read(doc, "JumpForce", d.JumpForce, 0.0f, kMostForce),
+                          Read(doc, "AirAcceleration", d.AirAcceleration, 0.0f, kMostSpeed),
+                          Read(doc, "AirMaxSpeed", d.AirMaxSpeed, 0.0f, kMostSpeed),
+                          Read(doc, "landRecoveryTime", d.landRecoveryTime, 0.0f, kMostSeconds),
+                          Read(doc, "hitRecoveryTime", d.hitRecoveryTime, 0.0f, kMostSeconds),
+                          Read(doc, "hitThreshold", d.hitThreshold, 0.0f, kMostThreshold),
+                          Read(doc, "hitKnockBackForce", d.hitKnockBackForce, 0.0f, kMostForce),
+                          Read(doc, "knockdownHitCount", d.knockdownHitCount, 1, 100),
+                          Read(doc, "KnockdownTimeout", d.KnockdownTimeout, 0.0f, kMostSeconds),
+                          Read(doc, "KnockdownUpForce", d.KnockdownUpForce, 0.0f, kMostForce),
+                          Read(doc, "KnockbackForce", d.KnockbackForce, 0.0f, kMostForce),
+                          Read(doc, "defendEffectReach", d.defendEffectReach, 0.0f, kMostReach)}) {
     if (!why.empty()) return why;
   }
   out = d;

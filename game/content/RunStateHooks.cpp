@@ -1,11 +1,13 @@
 #include "game/content/RunStateHooks.h"
 
 #include <charconv>
+#include <climits>
 #include <string>
 #include <variant>
 
 #include "engine/platform/SettableFields.h"
 #include "engine/platform/StateDump.h"
+#include "game/content/VersusRing.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -15,6 +17,8 @@ namespace {
 struct Field {
   const char* name;
   std::variant<bool*, int*> value;
+  // What the game can start with: a mode, fighter or opponent it has.
+  int least = INT_MIN, most = INT_MAX;
 };
 
 const Field kFields[] = {
@@ -24,10 +28,10 @@ const Field kFields[] = {
     {"isGameMusic", &GameConstants::isGameMusic},
     {"isGameSound", &GameConstants::isGameSound},
     {"levelNo", &GameConstants::levelNo},
-    {"carNo", &GameConstants::carNo},
+    {"carNo", &GameConstants::carNo, 1, 4},
     {"hitCount", &GameConstants::hitCount},
-    {"mode", &GameConstants::mode},
-    {"onevsoneobject", &GameConstants::onevsoneobject},
+    {"mode", &GameConstants::mode, 0, 2},
+    {"onevsoneobject", &GameConstants::onevsoneobject, 1, VersusRing::kOpponents},
     {"levelComplete", &GameConstants::levelComplete},
     {"levelFailed", &GameConstants::levelFailed},
     {"timeup", &GameConstants::timeup},
@@ -42,11 +46,15 @@ std::string SetBool(bool* field, const std::string& text) {
   return "expects true or false, not '" + text + "'";
 }
 
-std::string SetInt(int* field, const std::string& text) {
+std::string SetInt(int* field, const std::string& text, int least, int most) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) {
     return "expects a whole number, not '" + text + "'";
+  }
+  if (value < least || value > most) {
+    return "expects a whole number from " + std::to_string(least) + " to " + std::to_string(most) +
+           ", not '" + text + "'";
   }
   *field = value;
   return "";
@@ -65,9 +73,9 @@ eng::StateDump::Json Dump() {
 void RunStateHooks::Register() {
   eng::StateDump::Register("GameConstants", Dump);
   for (const Field& f : kFields) {
-    eng::SettableFields::Register(f.name, [value = f.value](const std::string& text) {
-      if (auto* b = std::get_if<bool*>(&value)) return SetBool(*b, text);
-      return SetInt(std::get<int*>(value), text);
+    eng::SettableFields::Register(f.name, [f](const std::string& text) {
+      if (auto* b = std::get_if<bool*>(&f.value)) return SetBool(*b, text);
+      return SetInt(std::get<int*>(f.value), text, f.least, f.most);
     });
   }
 }

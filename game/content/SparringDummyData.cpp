@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/core/Resources.h"
 #include "game/content/DataFile.h"
 
@@ -20,8 +22,9 @@ std::string SparringDummyData::FromJson(const nlohmann::json& doc, SparringDummy
   if (!doc.is_object()) return "expected an object";
   SparringDummyData data;
   if (auto it = doc.find("maxHp"); it != doc.end()) {
-    if (!it->is_number_integer() || it->get<int>() < 1)
-      return "maxHp: expected a whole number above 0";
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 1 ||
+        it->get<std::int64_t>() > 1000000)
+      return "maxHp: expected a whole number from 1 to 1000000";
     data.maxHp = it->get<int>();
   }
   for (std::string why : {DataFile::ReadNumber(doc, "attackInterval", data.attackInterval),

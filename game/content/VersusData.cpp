@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/core/Resources.h"
 #include "game/content/DataFile.h"
 
@@ -16,8 +18,9 @@ constexpr float kDefaultMoveSeconds = 1.0f;
 std::string ReadHp(const json& doc, const char* key, int& out) {
   auto it = doc.find(key);
   if (it == doc.end()) return "";
-  if (!it->is_number_integer() || it->get<int>() < 1) {
-    return fmt::format("{}: expected a whole number above 0", key);
+  if (!it->is_number_integer() || it->get<std::int64_t>() < 1 ||
+      it->get<std::int64_t>() > 1000000) {
+    return fmt::format("{}: expected a whole number from 1 to 1000000", key);
   }
   out = it->get<int>();
   return "";

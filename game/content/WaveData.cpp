@@ -1,5 +1,8 @@
 #include "game/content/WaveData.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "game/content/DataFile.h"
@@ -33,7 +36,9 @@ std::string ReadOptional(const json& doc, const char* key, T low, std::optional<
   auto it = doc.find(key);
   if (it == doc.end()) return "";
   const bool wellTyped = std::is_integral_v<T> ? it->is_number_integer() : it->is_number();
-  if (!wellTyped || it->get<T>() < low) {
+  // Compared before the cast: a 64-bit count would otherwise wrap to a small one.
+  if (!wellTyped || it->get<double>() < low ||
+      it->get<double>() > static_cast<double>(std::numeric_limits<T>::max())) {
     return fmt::format("{}: expected a {} of at least {}", key,
                        std::is_integral_v<T> ? "whole number" : "number", low);
   }
@@ -48,8 +53,9 @@ std::string ReadWave(const json& doc, WaveData::Wave& out) {
     out.WaveName = it->get<std::string>();
   }
   auto count = doc.find("opponents");
-  if (count == doc.end() || !count->is_number_integer() || count->get<int>() < 1) {
-    return "opponents: expected a whole number above 0";
+  if (count == doc.end() || !count->is_number_integer() || count->get<std::int64_t>() < 1 ||
+      count->get<std::int64_t>() > WaveData::kMostOpponents) {
+    return fmt::format("opponents: expected a whole number from 1 to {}", WaveData::kMostOpponents);
   }
   out.opponents = count->get<int>();
   auto x = doc.find("enterX");
@@ -86,8 +92,10 @@ std::string ReadAttackNames(const json& doc, std::vector<std::string>& out) {
 
 std::string WaveData::ReadSettings(const json& doc, WaveData& out) {
   if (auto it = doc.find("MaxAttackers"); it != doc.end()) {
-    if (!it->is_number_integer() || it->get<int>() < 1) {
-      return "MaxAttackers: expected a whole number above 0";
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 1 ||
+        it->get<std::int64_t>() > WaveData::kMostOpponents) {
+      return fmt::format("MaxAttackers: expected a whole number from 1 to {}",
+                         WaveData::kMostOpponents);
     }
     out.MaxAttackers = it->get<int>();
   }

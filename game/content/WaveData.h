@@ -33,6 +33,9 @@ class WaveData {
   };
 
   int MaxAttackers = 3;
+  // More than this in one wave is a typing error, not a level: each one is a
+  // whole fighter in the ring.
+  static constexpr int kMostOpponents = 50;
   bool activateSlowMotionOnLastHit = false;
   float effectDuration = 1.5f;
   // Each opponent climbs in through the ropes in this long, and lands no

@@ -52,14 +52,22 @@ void MainMenuScript::Start() {
   removeaddsStatus = eng::Prefs::GetInt(PrefKeys::removeadds);
 }
 
+// Runs until the first-run marker is set. A file with progress but no marker
+// (a save made by hand, or one whose marker was lost) keeps every value it
+// has: only the keys it lacks get their first-run values.
 void MainMenuScript::FirstRunSetUp() {
   if (eng::Prefs::GetInt(PrefKeys::initialvalue, PrefKeys::kInitialValueDefault) != 0) return;
-  eng::Prefs::SetInt(PrefKeys::xplevel, PrefKeys::kFirstRunXpLevel);
-  eng::Prefs::SetInt(PrefKeys::cash, PrefKeys::kFirstRunCash);
-  eng::Prefs::SetInt(PrefKeys::unlocklevel, PrefKeys::kFirstRunUnlockLevel);
-  eng::Prefs::SetString(PrefKeys::steeringmode, PrefKeys::kFirstRunSteeringMode);
+  const auto setIfAbsent = [](const char* key, int value) {
+    if (!eng::Prefs::HasKey(key)) eng::Prefs::SetInt(key, value);
+  };
+  setIfAbsent(PrefKeys::xplevel, PrefKeys::kFirstRunXpLevel);
+  setIfAbsent(PrefKeys::cash, PrefKeys::kFirstRunCash);
+  setIfAbsent(PrefKeys::unlocklevel, PrefKeys::kFirstRunUnlockLevel);
+  if (!eng::Prefs::HasKey(PrefKeys::steeringmode)) {
+    eng::Prefs::SetString(PrefKeys::steeringmode, PrefKeys::kFirstRunSteeringMode);
+  }
   eng::Prefs::SetInt(PrefKeys::initialvalue, PrefKeys::kFirstRunInitialValue);
-  eng::Prefs::SetInt(PrefKeys::removeadds, PrefKeys::kFirstRunRemoveAdds);
+  setIfAbsent(PrefKeys::removeadds, PrefKeys::kFirstRunRemoveAdds);
 }
 
 void MainMenuScript::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SaturatingInt.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -40,7 +41,7 @@ void Gameoverscript::LevelComplete() {
   GameConstants::isGameStarted = false;
   SetActive(gameOver_Dialog1, true);
   if (GameConstants::mode == 0) {
-    ShowRank(GameConstants::levelNo - 1);
+    ShowRank(eng::SaturatingInt::Add(GameConstants::levelNo, -1));
     PayReward(missionReward_Text1.get(), TotalMissionReward_Text1.get());
   } else if (GameConstants::mode == 1) {
     ShowRank(0);
@@ -69,7 +70,8 @@ void Gameoverscript::ShowRank(int row) {
 
 void Gameoverscript::PayReward(eng::Text* rewardText, eng::Text* totalText) {
   if (rewardText) rewardText->text = std::to_string(currentCash);
-  eng::Prefs::SetInt(PrefKeys::cash, eng::Prefs::GetInt(PrefKeys::cash) + currentCash);
+  eng::Prefs::SetInt(PrefKeys::cash,
+                     eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::cash), currentCash));
   if (totalText) totalText->text = std::to_string(eng::Prefs::GetInt(PrefKeys::cash));
 }
 
@@ -77,12 +79,13 @@ void Gameoverscript::OfferRateUs() {
   if (eng::Prefs::GetInt(PrefKeys::rateus, PrefKeys::kRateUsDefault) == kRateUsShown) {
     SetActive(rateUs_Dialog, true);
   } else {
-    eng::Prefs::SetInt(PrefKeys::rateus, eng::Prefs::GetInt(PrefKeys::rateus) + 1);
+    eng::Prefs::SetInt(PrefKeys::rateus,
+                       eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::rateus), 1));
   }
 }
 
 void Gameoverscript::UnlockNextLevel() {
-  GameConstants::levelNo += 1;
+  GameConstants::levelNo = eng::SaturatingInt::Add(GameConstants::levelNo, 1);
   if (GameConstants::levelNo > eng::Prefs::GetInt(PrefKeys::unlocklevel)) {
     eng::Prefs::SetInt(PrefKeys::unlocklevel, GameConstants::levelNo);
   }

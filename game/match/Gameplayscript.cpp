@@ -132,8 +132,8 @@ void Gameplayscript::SetUpCareer() {
 }
 
 void Gameplayscript::ShowObjective() {
-  const int row = GameConstants::levelNo - 1;
-  if (row < 0 || row >= static_cast<int>(LevelConstants::levelObjective.size())) {
+  const long long row = static_cast<long long>(GameConstants::levelNo) - 1;  // from any --set
+  if (row < 0 || row >= static_cast<long long>(LevelConstants::levelObjective.size())) {
     // Reading past the table would show garbage; the dialog keeps its own text.
     eng::Log::Warning(
         fmt::format("Gameplayscript: level {} has no objective", GameConstants::levelNo));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -9,6 +10,8 @@ namespace game {
 // name "GameSettings" and decide for themselves what to do when it is missing.
 struct GameSettings {
   static constexpr const char* kResourceName = "GameSettings";
+  static constexpr double kLeastTimeScale = 0.1, kMostTimeScale = 10.0;
+  static constexpr std::uintmax_t kMaxFileSize = 1 << 20;  // a few hundred bytes in truth
 
   float timeScale = 1.0f;
   int framerate = 60;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -30,6 +31,11 @@ class PrefKeys {
 
   // "car" followed by the fighter index counted from 0 (carNo n is car(n - 1)).
   static std::string car(int fighterIndex);
+
+  // Every key but "steeringmode" holds a whole number.
+  static bool IsIntegerKey(std::string_view key);
+  // Tells the preference store which keys those are; before it opens the file.
+  static void Declare();
 };
 
 }  // namespace game

@@ -1,21 +1,31 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
 struct RunResult {
   int exitCode = -1;
@@ -99,6 +109,8 @@ struct BadStart {
 
 // Each refuses to start with one line that says what was wrong, and exit code 2.
 TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const BadStart cases[] = {
       {"unknown option", {"--bogus"}, nullptr, "--bogus"},
       {"seconds not a number", {"--seconds", "abc"}, nullptr, "expects a number of seconds"},
@@ -106,12 +118,41 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
       {"option without its value", {"--seconds"}, nullptr, "--seconds"},
       {"set without a value", {"--set", "mode"}, nullptr, "expects FIELD=VALUE"},
       {"set of a bad number", {"--set", "mode=x"}, nullptr, "mode"},
+      {"set of an opponent there is not",
+       {"--set", "onevsoneobject=99"},
+       nullptr,
+       "onevsoneobject: expects a whole number from 1 to 3, not '99'"},
+      {"set of a fighter there is not",
+       {"--set", "carNo=0"},
+       nullptr,
+       "carNo: expects a whole number from 1 to 4"},
+      {"set of a mode there is not",
+       {"--set", "mode=3"},
+       nullptr,
+       "mode: expects a whole number from 0 to 2"},
       {"unknown scene", {"--scene", "Nowhere"}, nullptr, "no scene named 'Nowhere'"},
       {"missing script", {"--script", "/nonexistent/run.script"}, nullptr, "script: cannot read"},
       {"unknown command", {}, "at 1 dance\n", "script line 1: unknown command 'dance'"},
       {"bad number", {}, "at 1.x quit\n", "script line 1: bad time '1.x'"},
       {"bad pref value", {}, "at 1 pref cash lots\n", "script line 1: bad whole number 'lots'"},
       {"time going back", {}, "at 2 dump-state\nat 1 quit\n", "script line 2: time 1 is before"},
+      {"script that is a folder", {"--script", dir.string()}, nullptr, "it is a folder"},
+      {"script that never ends", {"--script", "/dev/zero"}, nullptr, "it is not a regular file"},
+      {"script that is a FIFO", {"--script", fifo.string()}, nullptr, "it is not a regular file"},
+      {"log in a missing folder",
+       {"--log", (dir / "none" / "log.txt").string()},
+       nullptr,
+       "--log: cannot write"},
+      {"audio trace into a folder", {"--audio-trace", dir.string()}, nullptr, "it is a folder"},
+      {"audio trace into a FIFO",
+       {"--audio-trace", fifo.string()},
+       nullptr,
+       "it is not a regular file"},
+      {"negative seed", {"--seed", "-1"}, nullptr, "--seed: expects a whole number"},
+      {"seed beyond 64 bits",
+       {"--seed", "99999999999999999999"},
+       nullptr,
+       "--seed: expects a whole number"},
   };
   for (const BadStart& c : cases) {
     std::vector<std::string> args = c.args;
@@ -122,6 +163,7 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
     EXPECT_NE(run.errorLines[0].find(c.message), std::string::npos)
         << c.what << ": " << run.errorLines[0];
   }
+  EXPECT_FALSE(fs::exists(dir / "none")) << "--log made the folder it was to write in";
 }
 
 // A saved file that is not ours is kept aside untouched; the run plays on
@@ -157,6 +199,191 @@ TEST_F(BadInputRun, AHostileSavedFileIsSetAsideAndTheRunGoesOn) {
     ASSERT_EQ(aside.size(), 1u) << c.what;
     EXPECT_EQ(ReadFile(aside[0]), c.content) << c.what;
     EXPECT_NE(ReadFile(dir / "prefs.json").find("\"cash\": 7"), std::string::npos) << c.what;
+  }
+}
+
+// Hostile saved files, each through a whole start: the menus, a level-1 win
+// by the bot, the saves. What the file held that the game can read is still
+// there afterwards, changed only by the match (its reward, the next level, the
+// rate-us count); what it cannot read is kept aside as it was and play starts
+// as on a first run.
+TEST_F(BadInputRun, NoHostileSavedFileLosesProgress) {
+  const fs::path prefs = dir / "prefs.json";
+  const auto write = [prefs](std::string content) {
+    return [prefs, content] { std::ofstream(prefs, std::ios::binary) << content; };
+  };
+  std::string nearlyTheCap = "{\"cash\":100,\"initialvalue\":1,\"unlocklevel\":1";
+  for (int i = 0; nearlyTheCap.size() < (1 << 20) - 100; ++i) {
+    nearlyTheCap += fmt::format(",\"k{:07}\":\"{:0>24}\"", i, i);
+  }
+  nearlyTheCap += "}";
+  const json firstRun = {{"cash", 1500}, {"unlocklevel", 2}, {"initialvalue", 1}};
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    json kept;     // after the run; empty: the file is set aside and play starts afresh
+    int exitCode;  // the read-only file cannot take the save at exit
+  } cases[] = {
+      {"a marker written as text",
+       write(R"({"car0":1,"car1":1,"cash":25000,"initialvalue":"1","unlocklevel":6})"),
+       {{"car0", 1}, {"car1", 1}, {"cash", 25500}, {"initialvalue", 1}, {"unlocklevel", 6}},
+       0},
+      {"no marker",
+       write(R"({"car1":1,"cash":25000,"unlocklevel":6})"),
+       {{"car1", 1}, {"cash", 25500}, {"initialvalue", 1}, {"unlocklevel", 6}},
+       0},
+      {"cash written as text",
+       write(R"({"cash":"25000","initialvalue":1,"unlocklevel":6})"),
+       {{"cash", 25500}, {"unlocklevel", 6}},
+       0},
+      {"cash as a whole decimal",
+       write(R"({"cash":25000.0,"initialvalue":1,"unlocklevel":6})"),
+       {{"cash", 25500}, {"unlocklevel", 6}},
+       0},
+      {"cash at the top",
+       write(R"({"cash":2147483547,"initialvalue":1,"unlocklevel":1})"),
+       {{"cash", INT_MAX}, {"unlocklevel", 2}},
+       0},
+      {"rateus at the top",
+       write(R"({"cash":0,"initialvalue":1,"unlocklevel":1,"rateus":2147483647})"),
+       {{"cash", 500}, {"rateus", INT_MAX}},
+       0},
+      {"a compact file near the size limit",
+       write(nearlyTheCap),
+       {{"cash", 600}, {"unlocklevel", 2}, {"k0000007", fmt::format("{:0>24}", 7)}},
+       0},
+      {"a link to a good file",
+       [&] {
+         std::ofstream(dir / "real.json") << R"({"cash":25000,"initialvalue":1,"unlocklevel":6})";
+         fs::create_symlink("real.json", prefs);
+       },
+       {{"cash", 25500}, {"unlocklevel", 6}},
+       0},
+      {"a read-only file",
+       [&] {
+         std::ofstream(prefs) << R"({"cash":25000,"initialvalue":1,"unlocklevel":6})";
+         fs::permissions(prefs, fs::perms::owner_read);
+       },
+       {{"cash", 25000}, {"unlocklevel", 6}},
+       1},
+      {"empty", write(""), {}, 0},
+      {"truncated", write(R"({"cash": 15)"), {}, 0},
+      {"deeply nested", write(std::string(100000, '[') + std::string(100000, ']')), {}, 0},
+      {"huge", write("{\"cash\": 1, \"pad\": \"" + std::string(2 << 20, 'x') + "\"}"), {}, 0},
+      {"not UTF-8", write("{\"name\": \"caf\xe9\"}"), {}, 0},
+      {"a NUL byte", write(std::string("{\"cash\": 1\0}", 12)), {}, 0},
+      {"cash that is not a number", write(R"({"cash":"lots","initialvalue":1})"), {}, 0},
+      {"a folder", [&] { fs::create_directory(prefs); }, {}, 0},
+      {"a FIFO", [&] { ::mkfifo(prefs.c_str(), 0600); }, {}, 0},
+      {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", prefs); }, {}, 0},
+  };
+  const std::string bot =
+      Script(
+          "at 0 autoplay standing ObjectiveOkButton RateLaterButton VideoYesButton\n"
+          "at 0 autoplay route PlayButton LevelButton1 StartButton ShopPlayButton\n"
+          "at 0 autoplay on 11\n")
+          .string();
+  for (const auto& c : cases) {
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename() != "run.script") fs::remove_all(entry.path());
+    }
+    c.make();
+    const std::string before =
+        fs::is_regular_file(prefs) ? ReadFile(prefs) : std::string("(not a regular file)");
+    const RunResult run = Run({"--script", bot, "--seconds", "60"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename().string().starts_with("prefs.json.unreadable-"))
+        aside.push_back(entry.path());
+    }
+    const json after = json::parse(ReadFile(prefs), nullptr, false);
+    ASSERT_TRUE(after.is_object()) << c.what << ": the game wrote a file it cannot read";
+    EXPECT_LE(fs::file_size(prefs), std::uintmax_t{1} << 20) << c.what;
+    const json& expected = c.kept.empty() ? firstRun : c.kept;
+    for (const auto& [key, value] : expected.items()) {
+      EXPECT_EQ(after.value(key, json()), value) << c.what << ": " << key;
+    }
+    if (c.kept.empty()) {
+      ASSERT_EQ(aside.size(), 1u) << c.what;
+      if (fs::is_regular_file(aside[0]) && !fs::is_symlink(aside[0])) {
+        EXPECT_EQ(ReadFile(aside[0]), before) << c.what;
+      }
+    } else {
+      EXPECT_TRUE(aside.empty()) << c.what;
+    }
+    if (fs::exists(dir / "real.json")) {
+      EXPECT_TRUE(fs::is_symlink(prefs)) << c.what << ": the link was replaced by a file";
+    }
+    if (c.exitCode != 0) {
+      EXPECT_EQ(ReadFile(prefs), before) << c.what;
+      EXPECT_NE(std::find_if(run.errorLines.begin(), run.errorLines.end(),
+                             [](const std::string& l) { return l.ends_with("it is read-only"); }),
+                run.errorLines.end())
+          << c.what;
+    }
+  }
+}
+
+// A game driven through standard input, ended from outside while it waits for
+// the next line: by a quit signal, or by its reader going away (the next
+// dump-state then writes into a closed pipe). Each time it saves what was
+// earned and exits 0, and a signal says so in the log.
+TEST_F(BadInputRun, EndedFromOutsideWhileFollowingStandardInputItSaves) {
+  const struct {
+    const char* what;
+    int signal;  // 0: the reader of standard output closes it instead
+  } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}, {"reader gone", 0}};
+  for (const auto& c : cases) {
+    const fs::path prefs = dir / "prefs.json";
+    fs::remove(prefs);
+    int in[2], out[2];
+    ASSERT_EQ(::pipe2(in, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(out, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    const std::string errors = (dir / "stderr.txt").string();
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    const std::string prefsArg = prefs.string();
+    const char* argv[] = {TURNBUCKLE_APP, "--headless",     "--script", "-",
+                          "--prefs",      prefsArg.c_str(), nullptr};
+    std::vector<std::string> storage;
+    std::vector<char*> env = LeakCheckedEnvironment(storage);
+    pid_t pid = -1;
+    ASSERT_EQ(
+        posix_spawn(&pid, TURNBUCKLE_APP, &actions, nullptr, const_cast<char**>(argv), env.data()),
+        0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(in[0]);
+    ::close(out[1]);
+    const std::string lines = "at 0.2 pref cash 7\nat 0.3 dump-state\n";
+    ASSERT_EQ(::write(in[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    FILE* fromGame = ::fdopen(out[0], "r");
+    char buffer[1 << 16];
+    ASSERT_NE(std::fgets(buffer, sizeof buffer, fromGame), nullptr) << c.what;  // now it waits
+    if (c.signal) {
+      ::kill(pid, c.signal);
+    } else {
+      std::fclose(fromGame);
+      fromGame = nullptr;
+      const std::string more = "at 0.4 dump-state\nat 0.5 quit\n";
+      ASSERT_EQ(::write(in[1], more.data(), more.size()), static_cast<ssize_t>(more.size()));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(in[1]);
+    if (fromGame) std::fclose(fromGame);
+    EXPECT_TRUE(WIFEXITED(status)) << c.what << ": ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << c.what;
+    EXPECT_EQ(json::parse(ReadFile(prefs), nullptr, false).value("cash", -1), 7) << c.what;
+    if (c.signal) {
+      EXPECT_NE(ReadFile(errors).find(fmt::format("signal {}: saving and quitting", c.signal)),
+                std::string::npos)
+          << c.what << ": " << ReadFile(errors);
+    }
   }
 }
 

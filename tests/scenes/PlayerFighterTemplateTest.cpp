@@ -45,10 +45,13 @@ TEST(PlayerFighterData, BadDocumentsSayWhatIsWrong) {
   const Bad cases[] = {
       {json::array(), "expected an object"},
       {{{"jumpForce", 6}}, "unknown field 'jumpForce'"},
-      {{{"maxHp", 0}}, "maxHp: expected a whole number of at least 1"},
-      {{{"maxHp", 99.5}}, "maxHp: expected a whole number of at least 1"},
-      {{{"walkSpeed", "fast"}}, "walkSpeed: expected a number of at least 0"},
-      {{{"KnockbackForce", -1}}, "KnockbackForce: expected a number of at least 0"},
+      {{{"maxHp", 0}}, "maxHp: expected a whole number from 1 to 100000"},
+      {{{"maxHp", 99.5}}, "maxHp: expected a whole number from 1 to 100000"},
+      {{{"maxHp", 4294967297}}, "maxHp: expected a whole number from 1 to 100000"},
+      {{{"walkSpeed", "fast"}}, "walkSpeed: expected a number from 0 to 100"},
+      {{{"walkSpeed", 1e6}}, "walkSpeed: expected a number from 0 to 100"},
+      {{{"KnockbackForce", -1}}, "KnockbackForce: expected a number from 0 to 100"},
+      {{{"JumpForce", 1e30}}, "JumpForce: expected a number from 0 to 100"},
   };
   for (const Bad& c : cases) {
     PlayerFighterData out;

@@ -33,7 +33,9 @@ TEST(SparringDummyData, BadDocumentsSayWhatIsWrong) {
   };
   const Bad cases[] = {
       {json::array(), "expected an object"},
-      {{{"maxHp", 0}, {"blows", {blow}}}, "maxHp: expected a whole number above 0"},
+      {{{"maxHp", 0}, {"blows", {blow}}}, "maxHp: expected a whole number from 1 to 1000000"},
+      {{{"maxHp", 4294967297}, {"blows", {blow}}},
+       "maxHp: expected a whole number from 1 to 1000000"},
       {{{"reach", -1}, {"blows", {blow}}}, "reach: expected a number of at least 0"},
       {{{"blowSpeed", 0}, {"blows", {blow}}}, "blowSpeed: must be above 0"},
       {{{"attackInterval", 2}}, "blows: expected a list of attacks"},

@@ -270,6 +270,20 @@ test('a save survives a reload of the page', async () => {
   assert.equal(state.prefs.cash, value);
 });
 
+// The page must hear of a save that did not reach the file: here a folder
+// stands where the saved file goes, then is taken away again.
+test('a save that fails is reported to the page', async () => {
+  const saved = await game(() => {
+    const file = '/save/prefs.json';
+    try { FS.unlink(file); } catch (e) { /* no file yet */ }
+    FS.mkdir(file);
+    const result = Module.turnbuckle.saveInt('cash', 1);
+    FS.rmdir(file);
+    return result;
+  });
+  assert.equal(saved, false);
+});
+
 test('frames per second of a career fight with five opponents in the ring', async () => {
   const hook = await page.evaluateOnNewDocument(fiveAtOnce);
   await loadGame('Game');

@@ -231,6 +231,14 @@ TEST_F(FrameOrderTest, ADelayedCallMayCancelOrMakeCallsOfTheSameRun) {
        [](Rescheduling& r) { r.CancelInvoke("A"); },
        {"A"},
        {"A"}},
+      {"a negative delay runs as no delay, never before the calls made ahead of it",
+       [](Rescheduling& r) {
+         r.Invoke("A", 0.0f);
+         r.Invoke("B", -1.0f);
+       },
+       nullptr,
+       {"A", "B"},
+       {"A", "B"}},
       {"cancels everything of its component",
        [](Rescheduling& r) {
          r.Invoke("A", 0.01f);

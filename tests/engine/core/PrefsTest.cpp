@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
+#include <variant>
+
+#include <fmt/format.h>
 
 #include "engine/core/LogCapture.h"
 #include "engine/core/Prefs.h"
@@ -27,6 +33,10 @@ class PrefsTest : public ::testing::Test {
   }
   void TearDown() override {
     Prefs::Close();
+    Prefs::SetIntegerKeys(nullptr);
+    eng::PrefsWriter::SetSyncForTesting(nullptr);
+    eng::PrefsWriter::SetRenameHookForTesting(nullptr);
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(dir);
   }
   void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
@@ -160,7 +170,15 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideLoggedAndDefaultsApply) {
       {"a boolean", "{\"cash\": true}"},
       {"a nested object", "{\"cash\": {\"a\": 1}}"},
       {"an integer too large", "{\"cash\": 99999999999}"},
+      {"an integer too large to be signed", "{\"cash\": 18446744073709551615}"},
+      {"a whole decimal too large", "{\"cash\": 1e10}"},
+      {"text for an integer key", "{\"cash\": \"lots\"}"},
+      {"a decimal in text for an integer key", "{\"cash\": \"1500.5\"}"},
+      {"an empty text for an integer key", "{\"cash\": \"\"}"},
+      {"null", "{\"cash\": null}"},
+      {"a good key beside a bad one", "{\"unlocklevel\": 6, \"cash\": \"x\"}"},
   };
+  Prefs::SetIntegerKeys([](std::string_view key) { return key == "cash" || key == "unlocklevel"; });
   for (const Case& c : cases) {
     for (auto& p : SetAside()) fs::remove(p);
     Write(c.content);
@@ -177,6 +195,146 @@ TEST_F(PrefsTest, AnUnreadableFileIsSetAsideLoggedAndDefaultsApply) {
     EXPECT_TRUE(Prefs::Save()) << c.what;
     Prefs::Close();
   }
+}
+
+// What can be read beyond doubt is kept: a player's cash is never lost to how
+// the number was written.
+TEST_F(PrefsTest, ValuesThatAreWholeNumbersAreReadAsThem) {
+  const struct {
+    const char* what;
+    const char* content;
+    const char* key;
+    std::variant<int, std::string> value;
+  } cases[] = {
+      {"the largest int", "{\"cash\": 2147483647}", "cash", INT_MAX},
+      {"the smallest int", "{\"cash\": -2147483648}", "cash", INT_MIN},
+      {"a whole decimal", "{\"cash\": 25000.0}", "cash", 25000},
+      {"a whole decimal in a text key", "{\"steeringmode\": 2.0}", "steeringmode", 2},
+      {"a number in text for an integer key", "{\"cash\": \"25000\"}", "cash", 25000},
+      {"a negative number in text", "{\"cash\": \"-5\"}", "cash", -5},
+      {"the largest int in text", "{\"cash\": \"2147483647\"}", "cash", INT_MAX},
+      {"a number in text for a text key", "{\"steeringmode\": \"1\"}", "steeringmode",
+       std::string("1")},
+  };
+  Prefs::SetIntegerKeys([](std::string_view key) { return key == "cash"; });
+  for (const auto& c : cases) {
+    Write(c.content);
+    eng::LogCapture log;
+    Prefs::Open(file);
+    EXPECT_TRUE(SetAside().empty()) << c.what;
+    EXPECT_FALSE(log.Contains("is unreadable")) << c.what;
+    if (const int* v = std::get_if<int>(&c.value)) {
+      EXPECT_EQ(Prefs::GetInt(c.key, -1), *v) << c.what;
+      EXPECT_EQ(Prefs::ToJson()[c.key], *v) << c.what;  // and saved as an integer from now on
+    } else {
+      EXPECT_EQ(Prefs::GetString(c.key), std::get<std::string>(c.value)) << c.what;
+    }
+    Prefs::Close();
+  }
+}
+
+// Only a regular file is read: a folder, a FIFO with no writer or a link to
+// an endless device is set aside at once, and play starts from defaults.
+TEST_F(PrefsTest, WhatIsNotARegularFileIsSetAsideWithoutWaiting) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser's file system has no FIFOs or devices";
+#endif
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+  };
+  for (const auto& c : cases) {
+    for (auto& p : SetAside()) fs::remove_all(p);
+    c.make(file);
+    eng::LogCapture log;
+    const auto started = std::chrono::steady_clock::now();
+    Prefs::Open(file);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << c.what;
+    EXPECT_TRUE(log.Contains("it is not a regular file")) << c.what;
+    EXPECT_EQ(SetAside().size(), 1u) << c.what;
+    Prefs::SetInt("cash", 5);
+    EXPECT_TRUE(Prefs::Save()) << c.what;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << c.what;
+    Prefs::Close();
+    fs::remove(file);
+  }
+}
+
+// The game never writes a file its own reader would refuse: a store that
+// only fits compact is written compact, and one too big for that is not
+// written at all (the file on disk stays as it was).
+TEST_F(PrefsTest, ASaveKeepsToTheSizeTheReaderTakes) {
+  const std::size_t entries = Prefs::kMaxFileSize / 40;
+  std::string compact = "{";
+  for (std::size_t i = 0; i < entries; ++i) {
+    compact += fmt::format("{}\"k{:07}\":\"{:0>24}\"", i ? "," : "", i, i);
+  }
+  compact += "}";
+  ASSERT_LT(compact.size(), Prefs::kMaxFileSize);
+  Write(compact);
+  Prefs::Open(file);
+  ASSERT_TRUE(SetAside().empty());
+  Prefs::SetInt("cash", 1);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_LE(fs::file_size(file), Prefs::kMaxFileSize);
+  Prefs::Close();
+  Prefs::Open(file);
+  EXPECT_TRUE(SetAside().empty());
+  EXPECT_EQ(Prefs::GetInt("cash"), 1);
+  EXPECT_EQ(Prefs::GetString("k0000007"), fmt::format("{:0>24}", 7));
+
+  const std::string before = Read(file);
+  Prefs::SetString("pad", std::string(Prefs::kMaxFileSize, 'x'));
+  eng::LogCapture log;
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(log.Contains("prefs: not saving")) << "no line said why";
+  EXPECT_EQ(Read(file), before);
+}
+
+// A linked saved file stays linked: the save replaces the link's target.
+TEST_F(PrefsTest, ASaveThroughALinkReplacesItsTarget) {
+  fs::create_directories(dir / "real");
+  const fs::path target = dir / "real" / "progress.json";
+  std::ofstream(target) << "{\"cash\": 100}";
+  fs::create_symlink(fs::path("real") / "progress.json", file);
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetInt("cash"), 100);
+  Prefs::SetInt("cash", 200);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_NE(Read(target).find("\"cash\": 200"), std::string::npos);
+}
+
+// A file the player made read-only is reported, not replaced behind their back.
+TEST_F(PrefsTest, AReadOnlyFileIsReportedAndLeftAsItIs) {
+  Write("{\"cash\": 100}");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  Prefs::Open(file);
+  EXPECT_EQ(Prefs::GetInt("cash"), 100);
+  Prefs::SetInt("cash", 200);
+  eng::LogCapture log;
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_TRUE(log.Contains("it is read-only"));
+  EXPECT_EQ(Read(file), "{\"cash\": 100}");
+}
+
+// The new file's data is on the disk before it takes the old one's name: a
+// power cut between the two leaves the old file, never an empty one.
+TEST_F(PrefsTest, TheTemporaryFileIsSyncedBeforeTheRename) {
+  std::vector<std::string> calls;
+  eng::PrefsWriter::SetSyncForTesting([&calls](int fd) {
+    calls.push_back("sync");
+    return ::fsync(fd);
+  });
+  eng::PrefsWriter::SetRenameHookForTesting([&calls] { calls.push_back("rename"); });
+  Prefs::Open(file);
+  Prefs::SetInt("cash", 1);
+  ASSERT_TRUE(Prefs::Save());
+  EXPECT_EQ(calls, (std::vector<std::string>{"sync", "rename", "sync"}));  // then the folder
 }
 
 TEST_F(PrefsTest, ASaveIntoAFolderThatCannotBeWrittenFailsWithALine) {

@@ -51,6 +51,10 @@ struct Host : Component {
     co_await eng::NextFrame();
     log.push_back("later still");
   }
+  Routine WaitsThenLogs(double seconds) {
+    co_await eng::Seconds(seconds);
+    log.push_back("woke");
+  }
   Routine StopsItself() {
     log.push_back("before");
     StopRoutine("self");
@@ -76,6 +80,26 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenOncePerFrame) {
   EXPECT_EQ(Ticks(h, "t"), 1);
   Step(3);
   EXPECT_EQ(Ticks(h, "t"), 4);
+}
+
+// Frame times do not add up exactly (0.02 as a float is a little under
+// 0.02): a wait of exactly N frames' time still ends on the Nth frame.
+TEST_F(RoutineTest, AWaitOfExactlyNFramesTimeWakesOnFrameN) {
+  const struct {
+    float dt;
+    double seconds;
+    int frames;
+  } cases[] = {{0.02f, 0.02, 1}, {0.02f, 0.04, 2}, {0.01f, 0.03, 3}, {1.0f / 60.0f, 0.05, 3}};
+  for (const auto& c : cases) {
+    Host* h = MakeHost();
+    h->StartRoutine("wait", h->WaitsThenLogs(c.seconds));
+    Step(c.frames - 1, c.dt);
+    EXPECT_TRUE(h->log.empty()) << c.seconds;
+    Step(1, c.dt);
+    EXPECT_EQ(h->log, std::vector<std::string>{"woke"}) << c.seconds << " s in frames of " << c.dt;
+    eng::Destroy(h->gameObject());
+    Step();
+  }
 }
 
 TEST_F(RoutineTest, StopByNameAndStopAll) {

@@ -161,6 +161,37 @@ TEST_F(HostFixture, HeadlessRunWritesTheAudioTrace) {
   fs::remove(trace);
 }
 
+// A run whose own files could not be written at its end must not look like
+// one that did: each failure is a line and the exit code is 1.
+TEST_F(HostFixture, AFinalWriteThatFailsEndsTheRunWithCodeOne) {
+  const fs::path blocked = TempFile("blocked");
+  std::ofstream(blocked) << "a file where a folder should be";
+  const struct {
+    const char* what;
+    bool traceBlocked, prefsBlocked;
+    const char* line;
+  } cases[] = {
+      {"the audio trace", true, false, "cannot write the audio trace"},
+      {"the saved progress", false, true, "prefs: cannot write"},
+  };
+  for (const auto& c : cases) {
+    eng::Prefs::Open(c.prefsBlocked ? blocked / "prefs.json" : TempFile("final-prefs.json"));
+    eng::ScriptCommandTable::Game().Register(
+        "earn", [](const std::vector<std::string>&) { return std::string(); },
+        [](const eng::ScriptCommand&, eng::ScriptRunner&) { eng::Prefs::SetInt("cash", 1); });
+    eng::HostOptions options = Headless("at 0.1 earn\nat 0.2 quit\n");
+    options.audioTraceFile = (c.traceBlocked ? blocked / "trace.txt" : TempFile("t.txt")).string();
+    EXPECT_EQ(Run(options), 1) << c.what;
+    eng::ScriptCommandTable::Game().Unregister("earn");
+    EXPECT_TRUE(log.Contains(c.line)) << c.what;
+    host.reset();
+    eng::Prefs::Close();
+  }
+  fs::remove(blocked);
+  fs::remove(TempFile("final-prefs.json"));
+  fs::remove(TempFile("t.txt"));
+}
+
 TEST_F(HostFixture, WindowRunDrawsSavesTheScreenshotAndExits) {
   const fs::path shot = TempFile("shot.png");
   eng::HostOptions options = Headless("");
@@ -187,7 +218,7 @@ std::string ReadFile(const fs::path& file) {
 
 // A phone's system ends a backgrounded game with a signal: what it saved is kept.
 TEST_F(HostFixture, ASignalSavesTheProgressAndEndsTheRunAtTheNextFrame) {
-  for (int signal : {SIGTERM, SIGINT}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     const fs::path prefs = TempFile("signal-prefs.json");
     fs::remove(prefs);
     eng::Prefs::Open(prefs);

@@ -161,6 +161,37 @@ TEST(ScriptParser, WholeScriptResolvesRelativeTimesAgainstTheLineAbove) {
   EXPECT_EQ(r.commands[3].line, 6);
 }
 
+// 0.1 + 0.1 + 0.1 is 0.30000000000000004 in binary: a line at 0.3 after it
+// is at the same time, not before it, and runs after it.
+TEST(ScriptParser, RelativeTimesThatAddUpToTheNextLineAreInOrder) {
+  ScriptCommandTable none;
+  ScriptParser::Result r = ScriptParser(none).Parse(
+      "at 0.1 key J\n"
+      "at +0.1 key J\n"
+      "at +0.1 key J\n"
+      "at 0.3 quit\n");
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  ASSERT_EQ(r.commands.size(), 4u);
+  EXPECT_GE(r.commands[3].time, r.commands[2].time);
+}
+
+// A script of millions of bad lines, or a word of a megabyte, still gives a
+// few short lines: the first faults, a count of the rest, words cut short.
+TEST(ScriptParser, AHugeBadScriptGivesAFewShortLines) {
+  ScriptCommandTable none;
+  std::string text;
+  for (int i = 0; i < 25; ++i) text += "at 1 dance\n";
+  text += "at 2 tap " + std::string(100000, 'x') + " extra\n";
+  ScriptParser::Result r = ScriptParser(none).Parse(text);
+  ASSERT_EQ(r.errors.size(), ScriptParser::kMostErrors + 1);
+  EXPECT_EQ(r.errors[0], "script line 1: unknown command 'dance'");
+  EXPECT_EQ(r.errors.back(), "script: 16 more bad lines not shown");
+  const ScriptParser::LineResult longWord =
+      ScriptParser(none).ParseLine("at 1 " + std::string(100000, 'y'), 7);
+  EXPECT_EQ(longWord.error,
+            "script line 7: unknown command '" + std::string(60, 'y') + "... (100000 characters)'");
+}
+
 TEST(ScriptParser, WholeScriptReportsEveryBadLineByNumber) {
   ScriptCommandTable none;
   ScriptParser::Result r = ScriptParser(none).Parse(

@@ -42,6 +42,39 @@ TEST_F(MainMenuScriptTest, FirstRunStoresTheSixValuesAndALaterStartWritesNothing
   EXPECT_EQ(eng::Prefs::GetInt("cash"), 0);
 }
 
+// A file with progress but no first-run marker (a save edited by hand, an
+// older one) loses nothing: only what it lacks gets its first-run value.
+TEST_F(MainMenuScriptTest, FirstRunKeepsTheProgressOfAFileWithoutTheMarker) {
+  const struct {
+    const char* what;
+    json file;
+    json after;
+  } cases[] = {
+      {"no marker",
+       {{"car1", 1}, {"cash", 25000}, {"unlocklevel", 6}},
+       {{"car1", 1},
+        {"cash", 25000},
+        {"unlocklevel", 6},
+        {"xplevel", 500},
+        {"steeringmode", "wheel"},
+        {"initialvalue", 1},
+        {"removeadds", 0}}},
+      {"a marker of 0",
+       {{"initialvalue", 0}, {"cash", 0}, {"xplevel", 7}, {"steeringmode", "tilt"}},
+       {{"cash", 0},
+        {"xplevel", 7},
+        {"unlocklevel", 1},
+        {"steeringmode", "tilt"},
+        {"initialvalue", 1},
+        {"removeadds", 0}}},
+  };
+  for (const auto& c : cases) {
+    Preset(c.file);
+    Open("MainMenu");
+    EXPECT_EQ(eng::Prefs::ToJson(), c.after) << c.what;
+  }
+}
+
 TEST_F(MainMenuScriptTest, ComingBackAfterChoosingALevelOpensLevelSelectionOnce) {
   GameConstants::goingToLevelSelection = true;
   Open("MainMenu");

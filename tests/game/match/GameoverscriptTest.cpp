@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -125,16 +126,17 @@ TEST_P(GameoverscriptWinTest, PaysTheRewardShowsTheRankAndUnlocks) {
   EXPECT_EQ(moved, !c.nextShown) << "restart takes the place of a hidden next button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Wins, GameoverscriptWinTest,
-                         testing::Values(WinCase{"CareerLevel3", 0, 3, 1000, 3, 1500, 2500, 4, 4,
-                                                 "Sergeant First", "rank3", true},
-                                         WinCase{"ReplayLevel2", 0, 2, 1000, 7, 1000, 2000, 3, 7,
-                                                 "Staff Sergant", "rank2", true},
-                                         WinCase{"LastLevel", 0, 10, 0, 10, 5000, 5000, 11, 11,
-                                                 "Command Sergeant Major I", "rank10", false},
-                                         WinCase{"OneVersusOne", 1, 4, 1000, 3, 500, 1500, 4, 3,
-                                                 "SpecialistII", "rank1", false}),
-                         [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Wins, GameoverscriptWinTest,
+    testing::Values(
+        WinCase{"CareerLevel3", 0, 3, 1000, 3, 1500, 2500, 4, 4, "Sergeant First", "rank3", true},
+        WinCase{"ReplayLevel2", 0, 2, 1000, 7, 1000, 2000, 3, 7, "Staff Sergant", "rank2", true},
+        WinCase{"LastLevel", 0, 10, 0, 10, 5000, 5000, 11, 11, "Command Sergeant Major I", "rank10",
+                false},
+        WinCase{"OneVersusOne", 1, 4, 1000, 3, 500, 1500, 4, 3, "SpecialistII", "rank1", false},
+        WinCase{"CashAtTheTopStaysThere", 0, 3, INT_MAX - 100, 3, 1500, INT_MAX, 4, 4,
+                "Sergeant First", "rank3", true}),
+    [](const auto& info) { return info.param.label; });
 
 TEST_F(GameoverscriptTest, LossShowsNothingEarnedAndChangesOnlyCash) {
   GameConstants::levelNo = 5;
@@ -166,12 +168,24 @@ TEST_F(GameoverscriptTest, AFailAfterAWinPaysNothingMore) {
 }
 
 TEST_F(GameoverscriptTest, LevelOutsideTheTablePaysNothing) {
-  GameConstants::levelNo = 11;
-  Prefs::SetInt(PrefKeys::cash, 700);
+  for (int level : {11, INT_MIN}) {  // INT_MIN: from --set, the row before it does not wrap
+    GameConstants::levelNo = level;
+    Prefs::SetInt(PrefKeys::cash, 700);
+    over->LevelComplete();
+    EXPECT_EQ(over->currentCash, 0) << level;
+    EXPECT_EQ(Prefs::GetInt(PrefKeys::cash), 700) << level;
+    EXPECT_TRUE(log.Contains(fmt::format("level {} has no reward or rank", level))) << level;
+  }
+}
+
+// A level number preset from the command line at the top of the range: the
+// next level does not wrap round to the most negative one.
+TEST_F(GameoverscriptTest, TheLevelNumberStopsAtTheTopOfItsRange) {
+  GameConstants::levelNo = INT_MAX;
+  Prefs::SetInt(PrefKeys::unlocklevel, 3);
   over->LevelComplete();
-  EXPECT_EQ(over->currentCash, 0);
-  EXPECT_EQ(Prefs::GetInt(PrefKeys::cash), 700);
-  EXPECT_TRUE(log.Contains("level 11 has no reward or rank"));
+  EXPECT_EQ(GameConstants::levelNo, INT_MAX);
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::unlocklevel), INT_MAX);
 }
 
 struct ReplayCase {
@@ -298,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RateUsCase{
                         "DeclinedComesBackEveryOther", 0, "cnccc", {true, false, true, true}, 2},
                     RateUsCase{"RatedNeverAgain", 0, "cyccc", {true, false, false, false}, 6},
-                    RateUsCase{"UnansweredShowsAgain", 0, "ccc", {true, true, true}, 0}),
+                    RateUsCase{"UnansweredShowsAgain", 0, "ccc", {true, true, true}, 0},
+                    RateUsCase{"AtTheTopStaysThere", INT_MAX, "cc", {false, false}, INT_MAX}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(GameoverscriptTest, WithoutAVideoFailCheckerFailsAtOnce) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -65,11 +67,14 @@ TEST_P(CareerObjectiveTest, LevelNShowsRowNMinusOneAndItsPicture) {
 INSTANTIATE_TEST_SUITE_P(Levels, CareerObjectiveTest, testing::Values(1, 4, 10));
 
 TEST_F(GameplayscriptTest, ALevelOutsideTheTableKeepsTheDialogTextAndSaysSo) {
-  GameConstants::levelNo = 11;
-  LoadMatch(0);
-  EXPECT_EQ(control->objective_Text->text, "");
-  EXPECT_TRUE(shownNumbers(control->levelsobjective).empty());
-  EXPECT_TRUE(log.Contains("Gameplayscript: level 11 has no objective"));
+  for (int level : {11, 0, INT_MAX, INT_MIN}) {  // from --set, any int
+    GameConstants::levelNo = level;
+    LoadMatch(0);
+    EXPECT_EQ(control->objective_Text->text, "") << level;
+    EXPECT_TRUE(shownNumbers(control->levelsobjective).empty()) << level;
+    EXPECT_TRUE(log.Contains(fmt::format("Gameplayscript: level {} has no objective", level)))
+        << level;
+  }
 }
 
 class PracticeStartTest : public GameplayscriptTest, public testing::WithParamInterface<bool> {};
