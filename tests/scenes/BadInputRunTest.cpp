@@ -290,7 +290,8 @@ TEST_F(BadInputRun, NoHostileSavedFileLosesProgress) {
     c.make();
     const std::string before =
         fs::is_regular_file(prefs) ? ReadFile(prefs) : std::string("(not a regular file)");
-    const RunResult run = Run({"--script", bot, "--seconds", "60"});
+    // Level selection opens on the page of the level last chosen: level 1 here, for every file.
+    const RunResult run = Run({"--script", bot, "--seconds", "60", "--set", "levelNo=1"});
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(dir)) {
