@@ -129,6 +129,9 @@ class Gameplayscript : public eng::Component {
   eng::Routine CallLevelFILED(float delayTime);
   // The one-versus-one intro: the opponent's figure, the fighter's, then the bell.
   eng::Routine playCutscene(float delay);
+  // The intro's SKIP: its remaining steps all run at once, in their order, and
+  // the match starts as it would have at the end of the intro.
+  void SkipIntro();
 
   // The current one-versus-one opponent in the ring, if the scene has it.
   eng::SceneObject* currentOpponent() const;
@@ -151,10 +154,12 @@ class Gameplayscript : public eng::Component {
   eng::Routine LoadAfter(float seconds, std::string scene);
   eng::Routine PlayFigureMove(eng::SceneObject* figure, eng::Animator* animator, float delay,
                               const CutsceneMove& move, double& due);
-  static eng::WaitAwaiter Until(double& due, float seconds);
+  eng::Routine Until(double& due, float seconds);
   void Fade(bool toBlack);
   eng::ScreenFade* screenFade() const;
   void EndCutscene();
+
+  bool introSkipped_ = false;
 };
 
 }  // namespace game
