@@ -26,7 +26,7 @@ namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kDialogButton{260.0f, 96.0f};
 constexpr float kBannerSeconds = 1.0f;
-constexpr glm::vec2 kBannerAt{0.0f, 175.0f};
+constexpr glm::vec2 kBannerAt{0.0f, -135.0f};  // over the front ropes, below the feet
 constexpr glm::vec2 kBannerSize{520.0f, 120.0f};
 constexpr float kBannerFontSize = 104.0f;
 
@@ -66,8 +66,8 @@ void AddObjective(eng::SceneObject& canvas, Gameplayscript& control) {
   control.objective_UI = dialog;
 }
 
-// Does not take pointers: the fight goes on under it. It sits above the
-// fighters' heads, drawn at nothing until its clip pops it up, and is gone
+// Does not take pointers: the fight goes on under it. It sits below the
+// fighters' feet, drawn at nothing until its clip pops it up, and is gone
 // again within a second, so the first exchange is never played behind it.
 void AddBanner(eng::SceneObject& canvas, Gameplayscript& control) {
   eng::SceneObject* banner = MenuWidgets::Object(MatchScreens::kFightBanner, canvas, kCentre,

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
+#include "game/content/IntroCardScreen.h"
 #include "game/content/IntroMoveAnimations.h"
 #include "game/content/MenuWidgets.h"
 #include "game/presentation/HideWhileShown.h"
@@ -111,6 +112,7 @@ void VersusIntro::Build(eng::Scene& scene, Gameplayscript& control, const Versus
   if (control.ui && control.ui->transform().parent()) {
     eng::SceneObject& canvas = *control.ui->transform().parent()->gameObject();
     control.fader = AddCover(scene, canvas);
+    IntroCardScreen::Build(scene, control, canvas);
     AddSkip(canvas, *group, control);
   }
   // The fight's controls would act on a ring the intro camera does not show;
