@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/content/BigScreen.h"
 
 namespace game {
 
@@ -68,10 +69,7 @@ void BuildFloorAndCrowd(eng::Scene& scene, eng::Transform* root) {
         {0.12f, 0.12f, 0.16f, 1}, root);
   Piece(scene, "Ramp", eng::Mesh::Box({2.5f, 0.3f, 6}), {-9, kFloor + 0.15f, -3},
         {0.15f, 0.15f, 0.2f, 1}, root);
-  Piece(scene, "BigScreen", eng::Mesh::Box({5, 2.8f, 0.2f}), {-9, 3.2f, -8}, {0.1f, 0.25f, 0.6f, 1},
-        root)
-      ->GetComponent<eng::MeshRenderer>()
-      ->material.emissive = {0.1f, 0.25f, 0.6f};
+  BigScreen::Build(scene, root);
   auto body = eng::Mesh::Box({0.45f, 0.7f, 0.3f});
   auto head = eng::Mesh::Box({0.25f, 0.25f, 0.25f});
   for (int row = 0; row < 3; ++row) {

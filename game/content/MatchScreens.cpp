@@ -25,7 +25,10 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kDialogButton{260.0f, 96.0f};
-constexpr float kBannerSeconds = 1.35f;
+constexpr float kBannerSeconds = 1.0f;
+constexpr glm::vec2 kBannerAt{0.0f, -135.0f};  // over the front ropes, below the feet
+constexpr glm::vec2 kBannerSize{520.0f, 120.0f};
+constexpr float kBannerFontSize = 104.0f;
 
 // The panel in the middle of a dialog, where its content goes.
 eng::SceneObject* BoxOf(eng::SceneObject& dialog) {
@@ -63,19 +66,24 @@ void AddObjective(eng::SceneObject& canvas, Gameplayscript& control) {
   control.objective_UI = dialog;
 }
 
-// Does not take pointers: the fight goes on under it.
+// Does not take pointers: the fight goes on under it. It sits below the
+// fighters' feet, drawn at nothing until its clip pops it up, and is gone
+// again within a second, so the first exchange is never played behind it.
 void AddBanner(eng::SceneObject& canvas, Gameplayscript& control) {
-  eng::SceneObject* banner =
-      MenuWidgets::Object(MatchScreens::kFightBanner, canvas, kCentre, {0, 120}, {600, 160});
-  MenuWidgets::Label("FightBannerText", *banner, "FIGHT!", 120, kCentre, {0, 0}, {600, 160},
-                     eng::TextAnchor::MiddleCenter, MenuWidgets::kAccent)
+  eng::SceneObject* banner = MenuWidgets::Object(MatchScreens::kFightBanner, canvas, kCentre,
+                                                 kBannerAt, kBannerSize);
+  // A dark copy just below the letters keeps them legible over the lit mat.
+  MenuWidgets::Label("FightBannerShadow", *banner, "FIGHT!", kBannerFontSize, kCentre, {5, -6},
+                     kBannerSize, eng::TextAnchor::MiddleCenter, {0.0f, 0.0f, 0.0f, 0.75f})
       ->raycastTarget = false;
-  // It pops up, holds a moment and shrinks away, so the fight is not played behind it.
+  MenuWidgets::Label("FightBannerText", *banner, "FIGHT!", kBannerFontSize, kCentre, {0, 0},
+                     kBannerSize, eng::TextAnchor::MiddleCenter, MenuWidgets::kAccent)
+      ->raycastTarget = false;
   eng::AnimationCurve pop;
-  for (auto [t, scale] : {std::pair{0.0f, 0.5f},
-                          {0.12f, 1.15f},
-                          {0.22f, 1.0f},
-                          {kBannerSeconds - 0.25f, 1.0f},
+  for (auto [t, scale] : {std::pair{0.0f, 0.4f},
+                          {0.1f, 1.12f},
+                          {0.18f, 1.0f},
+                          {kBannerSeconds - 0.2f, 1.0f},
                           {kBannerSeconds, 0.0f}}) {
     pop.AddKey(t, scale);
   }
@@ -84,6 +92,7 @@ void AddBanner(eng::SceneObject& canvas, Gameplayscript& control) {
   auto* animation = banner->AddComponent<eng::Animation>();
   animation->AddClip(clip);
   animation->playAutomatically = false;
+  banner->transform().SetLocalScale(glm::vec3(0.0f, 0.0f, 1.0f));
   banner->SetActive(false);
   control.fight = banner;
 }

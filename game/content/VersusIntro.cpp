@@ -11,8 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
+#include "game/content/IntroCardScreen.h"
 #include "game/content/IntroMoveAnimations.h"
+#include "game/content/MenuWidgets.h"
 #include "game/presentation/HideWhileShown.h"
+#include "game/presentation/ShowWhileShown.h"
 
 namespace game {
 
@@ -64,6 +67,24 @@ eng::SceneObject* AddCover(eng::Scene& scene, eng::SceneObject& canvas) {
   return o;
 }
 
+// Bottom right, where the fight's buttons will be: a thumb finds it at once.
+void AddSkip(eng::SceneObject& canvas, eng::SceneObject& group, Gameplayscript& control) {
+  eng::SceneObject* skip = MenuWidgets::Button(VersusIntro::kSkipButton, canvas, "SKIP >>",
+                                               {1, 0}, {-170, 100}, {260, 110}, MenuWidgets::kHot);
+  MenuWidgets::Bind(*skip, control, "SkipIntro");
+  skip->SetActive(false);
+  auto* shows = group.AddComponent<ShowWhileShown>();
+  shows->watched = control.cutsceneCamera;
+  shows->shown = skip;
+}
+
+void HideWhileIntro(eng::SceneObject& group, const Gameplayscript& control,
+                    const eng::Ref<eng::SceneObject>& what) {
+  auto* hides = group.AddComponent<HideWhileShown>();
+  hides->watched = control.cutsceneCamera;
+  hides->hidden = what;
+}
+
 std::vector<FighterLook> OpponentLooks(const FighterRoster& roster) {
   std::vector<FighterLook> looks;
   for (const FighterRoster::Opponent& o : roster.opponents) looks.push_back(o.look);
@@ -89,12 +110,15 @@ void VersusIntro::Build(eng::Scene& scene, Gameplayscript& control, const Versus
   control.cutscenePlayerArray =
       AddFigures(scene, *group, "FighterFigure", FighterLooks(roster), data.intro, moves);
   if (control.ui && control.ui->transform().parent()) {
-    control.fader = AddCover(scene, *control.ui->transform().parent()->gameObject());
+    eng::SceneObject& canvas = *control.ui->transform().parent()->gameObject();
+    control.fader = AddCover(scene, canvas);
+    IntroCardScreen::Build(scene, control, canvas);
+    AddSkip(canvas, *group, control);
   }
-  // The fight's controls would act on a ring the intro camera does not show.
-  auto* controls = group->AddComponent<HideWhileShown>();
-  controls->watched = control.cutsceneCamera;
-  controls->hidden = control.UserCanvas;
+  // The fight's controls would act on a ring the intro camera does not show;
+  // the HUD goes from the first frame on, before the routine's own step hides it.
+  HideWhileIntro(*group, control, control.UserCanvas);
+  HideWhileIntro(*group, control, control.ui);
 }
 
 }  // namespace game

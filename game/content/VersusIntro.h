@@ -10,12 +10,14 @@ namespace game {
 // the group "CutScene" with its own camera on the ramp, one hidden figure per
 // ring opponent and per fighter (each in its roster look, knowing every
 // intro move), and the black cover "IntroCover" laid over the whole screen.
-// The touch controls are put away while the intro camera is on.
+// The touch controls and the HUD are put away while the intro camera is on,
+// and the SKIP button "IntroSkipButton" is there only then.
 class VersusIntro {
  public:
   static constexpr const char* kGroup = "CutScene";
   static constexpr const char* kCamera = "CutsceneCamera";
   static constexpr const char* kCover = "IntroCover";
+  static constexpr const char* kSkipButton = "IntroSkipButton";
   static constexpr float kCameraDepth = 1.0f;  // over the fight's camera while it is on
 
   // After the UI is finished, so the cover lies over every screen.

@@ -58,6 +58,7 @@ bool HasHealth(eng::SceneObject* unit) {
 constexpr glm::vec3 kBlack{0.0f, 0.0f, 0.0f};
 constexpr float kFadeSeconds = 1.0f;
 constexpr float kCutsceneStartDelay = 0.5f;
+constexpr double kIntroTimeEpsilon = 1e-9;  // as the engine's timed waits compare
 
 }  // namespace
 
@@ -71,6 +72,7 @@ Gameplayscript::Gameplayscript() {
   Expose("Revive_No", &Gameplayscript::Revive_No);
   Expose("GiveReward", &Gameplayscript::GiveReward);
   Expose("DisableGO", &Gameplayscript::DisableGO);
+  Expose("SkipIntro", &Gameplayscript::SkipIntro);
 }
 
 void Gameplayscript::Awake() {
@@ -432,9 +434,17 @@ eng::Routine Gameplayscript::playCutscene(float delay) {
   EndCutscene();
 }
 
-eng::WaitAwaiter Gameplayscript::Until(double& due, float seconds) {
+// Looked at every frame rather than slept through, so that SKIP can end it
+// on the frame after the press; unskipped it ends on the frame a timed wait would.
+eng::Routine Gameplayscript::Until(double& due, float seconds) {
   due += seconds;
-  return eng::Seconds(due - eng::Time::time);
+  while (!introSkipped_ && eng::Time::time + kIntroTimeEpsilon < due) co_await eng::NextFrame();
+}
+
+void Gameplayscript::SkipIntro() {
+  if (introSkipped_ || !cutsceneCamera || !cutsceneCamera->activeSelf()) return;
+  Click();
+  introSkipped_ = true;
 }
 
 eng::Routine Gameplayscript::PlayFigureMove(eng::SceneObject* figure, eng::Animator* animator,

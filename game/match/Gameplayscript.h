@@ -131,6 +131,9 @@ class Gameplayscript : public eng::Component {
   eng::Routine CallLevelFILED(float delayTime);
   // The one-versus-one intro: the opponent's figure, the fighter's, then the bell.
   eng::Routine playCutscene(float delay);
+  // The intro's SKIP: its remaining steps all run at once, in their order, and
+  // the match starts as it would have at the end of the intro.
+  void SkipIntro();
 
   // HELP brought the player's partner in: the help earned so far is used.
   void PartnerCalledIn();
@@ -159,7 +162,7 @@ class Gameplayscript : public eng::Component {
   eng::Routine LoadAfter(float seconds, std::string scene);
   eng::Routine PlayFigureMove(eng::SceneObject* figure, eng::Animator* animator, float delay,
                               const CutsceneMove& move, double& due);
-  static eng::WaitAwaiter Until(double& due, float seconds);
+  eng::Routine Until(double& due, float seconds);
   void Fade(bool toBlack);
   eng::ScreenFade* screenFade() const;
   void EndCutscene();
@@ -172,6 +175,7 @@ class Gameplayscript : public eng::Component {
   bool helpEarned_ = false;
   eng::Ref<CheatPartner> playerPartner_;
   bool matchDecided_ = false;
+  bool introSkipped_ = false;
 };
 
 }  // namespace game

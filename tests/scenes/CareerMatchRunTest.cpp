@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
@@ -308,6 +309,39 @@ TEST_F(CareerMatchRun, PauseHoldsTheBannerAndTheCountdown) {
   EXPECT_EQ(samples[2].countdown, samples[0].countdown);
   EXPECT_TRUE(samples[3].banner) << "2 s of match time after the objective";
   EXPECT_NE(samples[4].countdown, samples[0].countdown);
+}
+
+// "FIGHT!" pops up 2 s after the objective's OK, at full size long enough to
+// read, and is off the fighters again within about a second.
+TEST_F(CareerMatchRun, TheFightBannerIsBriefAndOnlyDrawnWhileItPlays) {
+  std::vector<std::pair<double, float>> sizes;  // game time, drawn scale (0 when hidden)
+  eng::ScriptCommandTable::Game().Register(
+      "sample", [](const std::vector<std::string>&) { return std::string(); },
+      [&sizes](const eng::ScriptCommand&, eng::ScriptRunner&) {
+        auto* banner = eng::SceneObject::Find("FightBanner");
+        const float scale = banner && banner->activeInHierarchy()
+                                ? std::min(banner->transform().localScale().x,
+                                           banner->transform().localScale().y)
+                                : 0.0f;
+        sizes.emplace_back(eng::Time::time, scale);
+      });
+  std::string script = "at 0.2 tap ObjectiveOkButton\n";
+  for (int i = 0; i < 100; ++i) script += fmt::format("at {:.2f} sample\n", 0.25 + i * 0.05);
+  const int code = Run(Match(1, script + "at 5.4 quit\n"));
+  eng::ScriptCommandTable::Game().Unregister("sample");
+  ASSERT_EQ(code, 0);
+  double drawn = 0.0, full = 0.0, first = -1.0;
+  for (const auto& [time, scale] : sizes) {
+    if (scale > 0.05f) {
+      drawn += 0.05;
+      if (first < 0.0) first = time;
+    }
+    if (scale > 0.95f) full += 0.05;
+  }
+  EXPECT_GE(first, 2.2) << "nothing drawn while it waits for its cue";
+  EXPECT_LE(drawn, 1.1) << "seconds over the fighters";
+  EXPECT_GE(full, 0.5) << "seconds at full size, to be read";
+  EXPECT_EQ(TextOf("FightBannerText"), "FIGHT!");
 }
 
 // Low on health, the player is offered a video once a match: watching it

@@ -178,7 +178,9 @@ TEST_F(VersusRun, TheIntroShowsOpponentTwoThenFighterThreeAndRingsTheBellAtTheHa
     const double t = l.time - start;
     if (t > 0.55 && t < 28.45) {
       EXPECT_FALSE(l.opponent) << "the real opponent waits out of the ring";
-      EXPECT_FALSE(l.hud);
+    }
+    if (t < 28.45) {
+      EXPECT_FALSE(l.hud) << "not even before the routine's own step hides it";
     }
     if (t > 28.55) {
       EXPECT_TRUE(l.opponent);
@@ -328,6 +330,89 @@ TEST_F(VersusRun, AMatchStartsWithoutSetUpWarnings) {
   EXPECT_EQ(warnings, std::vector<std::string>{});
   EXPECT_EQ(count, "0");
   EXPECT_FALSE(countShown);
+}
+
+// Notes when the object it sits on comes and goes, in the order it happens.
+struct Comings : eng::Component {
+  static inline std::vector<std::pair<double, std::string>> seen;
+  void OnEnable() override { seen.emplace_back(eng::Time::time, gameObject()->name + " on"); }
+  void OnDisable() override { seen.emplace_back(eng::Time::time, gameObject()->name + " off"); }
+};
+
+struct IntroRun {
+  std::vector<std::pair<double, std::string>> comings;
+  std::vector<double> bells;
+  json afterHandOver;
+};
+
+std::vector<std::string> NamesOf(const std::vector<std::pair<double, std::string>>& comings) {
+  std::vector<std::string> names;
+  for (const auto& c : comings) names.push_back(c.second);
+  return names;
+}
+
+// SKIP ends the intro on the frame it is pressed, through every step the
+// routine takes, in its order; the bell rings once; and the match it hands
+// over to is the one an intro left to run hands over to.
+TEST_F(VersusRun, SkipRunsEveryIntroStepAtOnceAndStartsTheSameMatch) {
+  const auto run = [this](const std::string& script) {
+    IntroRun r;
+    onLook = [] {
+      for (const char* name :
+           {"Opponent2", "OpponentFigure2", "FighterFigure3", "CutsceneCamera", "HUD"}) {
+        Named(name)->AddComponent<Comings>();
+      }
+      Comings::seen.clear();  // from here on, only what the intro changes
+    };
+    const fs::path trace =
+        fs::temp_directory_path() / ("turnbuckle-" + std::to_string(::getpid()) + "-skip.txt");
+    eng::HostOptions o = Match(2, 3, "at 0.1 look\n" + script);
+    o.audioTraceFile = trace.string();
+    EXPECT_EQ(Run(o), 0);
+    r.bells = BellTimes(trace);
+    fs::remove(trace);
+    r.comings = Comings::seen;
+    std::vector<json> d = Dumps();
+    if (!d.empty()) r.afterHandOver = d.front();
+    return r;
+  };
+  const IntroRun skipped = run("at 5 tap IntroSkipButton\nat 5.05 dump-state\nat 31 quit\n");
+  const IntroRun whole = run("at 28.55 dump-state\nat 28.6 quit\n");
+
+  const std::vector<std::string> steps{
+      "Opponent2 off",      "OpponentFigure2 on", "OpponentFigure2 off", "FighterFigure3 on",
+      "FighterFigure3 off", "CutsceneCamera off", "Opponent2 on",        "HUD on"};
+  EXPECT_EQ(NamesOf(whole.comings), steps);
+  ASSERT_EQ(NamesOf(skipped.comings), steps) << "and nothing more up to 31 s";
+  // The tap's release, a couple of frames after its press, is the click.
+  const double click = skipped.comings[2].first;
+  EXPECT_NEAR(click, 5.0, 0.05);
+  for (std::size_t i = 2; i < steps.size(); ++i) {
+    EXPECT_DOUBLE_EQ(skipped.comings[i].first, click) << steps[i] << ": on the click's frame";
+  }
+  const auto later = [](const std::vector<double>& bells) {
+    return std::count_if(bells.begin(), bells.end(), [](double t) { return t > 0.6; });
+  };
+  ASSERT_EQ(later(skipped.bells), 1) << "the bell rings once, at the skip, never at 28.5 s";
+  EXPECT_NEAR(skipped.bells.back(), click, 1e-3);
+  EXPECT_EQ(later(whole.bells), 1);
+
+  const json& a = skipped.afterHandOver;
+  const json& b = whole.afterHandOver;
+  ASSERT_TRUE(a.contains("units") && b.contains("units"));
+  EXPECT_EQ(a["GameConstants"], b["GameConstants"]);
+  EXPECT_EQ(a["screens"], b["screens"]);
+  EXPECT_EQ(a["buttons"], b["buttons"]) << "SKIP gone with the intro, the HUD's back";
+  ASSERT_EQ(a["units"].size(), b["units"].size());
+  for (std::size_t i = 0; i < a["units"].size(); ++i) {
+    const json& ua = a["units"][i];
+    const json& ub = b["units"][i];
+    SCOPED_TRACE(ua["name"].get<std::string>());
+    for (const char* key : {"name", "tag", "state", "hp", "maxHp"}) EXPECT_EQ(ua[key], ub[key]);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(ua["position"][axis].get<double>(), ub["position"][axis].get<double>(), 0.1);
+    }
+  }
 }
 
 }  // namespace

@@ -27,9 +27,13 @@ struct Shot {
   int mode;
   double at;
   std::vector<Region> regions;
+  int width = 1280, height = 720;
+  const char* script = "";
 };
 
 const glm::vec3 kNight{0.02f, 0.02f, 0.04f};
+const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
+const glm::vec3 kSkip{0.86f, 0.16f, 0.12f};
 
 class VersusShotTest : public FrontendRun, public testing::WithParamInterface<Shot> {
  protected:
@@ -48,15 +52,18 @@ TEST_P(VersusShotTest, TheScreenShowsTheModesOwnPieces) {
   game::GameConstants::carNo = 3;
   const fs::path file =
       fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + shot.name + ".png");
-  eng::HostOptions o = Headless("");
+  game::GameConstants::levelNo = 1;
+  eng::HostOptions o = Headless(shot.script);
+  o.windowWidth = shot.width;
+  o.windowHeight = shot.height;
   o.headless = false;
   o.firstScene = "Game";
   o.screenshotFile = file.string();
   o.screenshotAt = shot.at;
   ASSERT_EQ(Run(o), 0);
   scenetest::Picture p = scenetest::Picture::Load(file);
-  ASSERT_EQ(p.width, 1280);
-  ASSERT_EQ(p.height, 720);
+  ASSERT_EQ(p.width, shot.width);
+  ASSERT_EQ(p.height, shot.height);
   for (const Region& r : shot.regions) {
     EXPECT_GE(p.Count(r.x0, r.y0, r.x1, r.y1, r.colour, 0.08f), r.atLeast) << r.what;
   }
@@ -70,14 +77,49 @@ TEST_P(VersusShotTest, TheScreenShowsTheModesOwnPieces) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, VersusShotTest,
     testing::Values(
-        // Opponent 2's figure on the ramp, both fists up, through the intro camera.
+        // Opponent 2's figure on the ramp, both fists up, through the intro
+        // camera, its name card in the lower third and the big screen behind.
         Shot{"versus-intro",
              1,
              7.0,
-             {{"the big screen over the ramp", 440, 20, 840, 220, {0.14f, 0.35f, 0.85f}, 75000},
+             {{"the big screen's logo behind the figure", 380, 260, 920, 370, kAccent, 3500},
               {"the opponent's purple trunks", 605, 390, 675, 430, {0.22f, 0.05f, 0.35f}, 1500},
-              {"no HUD over the intro", 60, 40, 460, 60, kNight, 7000},
-              {"no touch controls either", 960, 560, 1060, 590, kNight, 2800}}},
+              {"the name card's name", 60, 490, 620, 560, kAccent, 2500},
+              {"its nickname", 60, 555, 620, 600, {1, 1, 1}, 1200},
+              {"SKIP", 980, 565, 1240, 675, kSkip, 20000},
+              {"no HUD over the intro", 60, 40, 460, 60, kNight, 7000}}},
+        Shot{"versus-intro-wide",
+             1,
+             7.0,
+             {{"the big screen's logo", 900, 460, 1610, 550, kAccent, 8000},
+              {"the name card", 80, 700, 970, 830, kAccent, 10000},
+              {"SKIP", 1940, 840, 2350, 1020, kSkip, 45000}},
+             2400,
+             1080},
+        // Between the figures, over the black cover: "VS" and both names.
+        Shot{"versus-card",
+             1,
+             16.0,
+             {{"VS", 500, 250, 780, 420, kAccent, 9000},
+              {"both names", 150, 460, 1100, 520, {1, 1, 1}, 3000}}},
+        Shot{"versus-card-wide", 1, 16.0, {{"VS", 990, 400, 1390, 610, kAccent, 20000}}, 2400, 1080},
+        // The fighter's own card once its figure is up.
+        Shot{"versus-fighter-card", 1, 19.0, {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
+        // An idle career fight: the big screen's logo below the HUD's top band.
+        Shot{"career-idle",
+             0,
+             4.0,
+             {{"the big screen's logo", 1100, 175, 1280, 260, kAccent, 600}},
+             1280,
+             720,
+             "at 0.2 tap ObjectiveOkButton\n"},
+        Shot{"career-idle-wide",
+             0,
+             4.0,
+             {{"the big screen's logo", 1990, 285, 2170, 350, kAccent, 1300}},
+             2400,
+             1080,
+             "at 0.2 tap ObjectiveOkButton\n"},
         // The bag hanging in the ring and the warm-up fill three quarters full.
         Shot{"practice-bag",
              2,
