@@ -338,7 +338,8 @@ TEST_F(CareerMatchRun, TheFightBannerIsBriefAndOnlyDrawnWhileItPlays) {
     }
     if (scale > 0.95f) full += 0.05;
   }
-  EXPECT_GE(first, 2.2) << "nothing drawn while it waits for its cue";
+  // Game time stands behind the objective, so it counts from the OK.
+  EXPECT_GE(first, 1.95) << "nothing drawn while it waits for its cue";
   EXPECT_LE(drawn, 1.1) << "seconds over the fighters";
   EXPECT_GE(full, 0.5) << "seconds at full size, to be read";
   EXPECT_EQ(TextOf("FightBannerText"), "FIGHT!");

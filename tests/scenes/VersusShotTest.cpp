@@ -86,14 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
               {"the opponent's purple trunks", 605, 390, 675, 430, {0.22f, 0.05f, 0.35f}, 1500},
               {"the name card's name", 60, 490, 620, 560, kAccent, 2500},
               {"its nickname", 60, 555, 620, 600, {1, 1, 1}, 1200},
-              {"SKIP", 980, 565, 1240, 675, kSkip, 20000},
+              {"SKIP", 980, 565, 1240, 675, kSkip, 14000},  // a themed button: gradient and rim
               {"no HUD over the intro", 60, 40, 460, 60, kNight, 7000}}},
         Shot{"versus-intro-wide",
              1,
              7.0,
              {{"the big screen's logo", 900, 460, 1610, 550, kAccent, 8000},
               {"the name card", 80, 700, 970, 830, kAccent, 10000},
-              {"SKIP", 1940, 840, 2350, 1020, kSkip, 45000}},
+              {"SKIP", 1940, 840, 2350, 1020, kSkip, 32000}},
              2400,
              1080},
         // Between the figures, over the black cover: "VS" and both names.
