@@ -6,6 +6,8 @@ namespace eng {
 
 void PointerQueue::Down(int id, glm::vec2 position) {
   down_[id] = position;
+  ++downCount_;
+  lastDownId_ = id;
   Push({PointerEvent::Type::Down, id, position});
 }
 

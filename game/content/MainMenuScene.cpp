@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "game/content/ArenaBuilder.h"
+#include "game/content/ControlsSettingsPanel.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/MenuAnimations.h"
@@ -268,9 +269,10 @@ void AddSettings(eng::SceneObject& canvas, MainMenuScript& menu) {
   eng::SceneObject& box = *dialog->transform().GetChild(0)->gameObject();
   AddSwitch(box, menu, "Music", 60, menu.MusicOn, menu.MusicOff);
   AddSwitch(box, menu, "Sound", -50, menu.SoundOn, menu.SoundOff);
-  W::Bind(*W::Button("SettingsOkButton", box, "OK", kBottom, {0, 65}, {240, 90}, W::kAccent, 38),
+  W::Bind(*W::Button("SettingsOkButton", box, "OK", kBottom, {-150, 65}, {240, 90}, W::kAccent, 38),
           menu, "Settings_Ok");
   menu.SettingsDialog = dialog;
+  ControlsSettingsPanel::Build(canvas, box);
 }
 
 void AddExitDialog(eng::SceneObject& canvas, MainMenuScript& menu) {
