@@ -44,6 +44,8 @@ std::vector<PointerEvent> PointerQueue::TakeAll() {
 void PointerQueue::Clear() {
   events_.clear();
   down_.clear();
+  downCount_ = 0;
+  lastDownId_ = 0;
 }
 
 void PointerQueue::Push(const PointerEvent& event) {

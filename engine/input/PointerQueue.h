@@ -28,8 +28,8 @@ class PointerQueue {
   std::optional<glm::vec2> PositionOf(int id) const;
 
   std::vector<PointerEvent> TakeAll();
-  // Every Down since the start counts, also those already taken: readers that
-  // come after the UI see which kind of pointer went down last.
+  // Every Down since the start (or Clear) counts, also those already taken:
+  // readers that come after the UI see which kind of pointer went down last.
   std::uint64_t downCount() const { return downCount_; }
   int lastDownId() const { return lastDownId_; }
   bool empty() const { return events_.empty(); }

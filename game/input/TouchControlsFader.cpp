@@ -10,10 +10,6 @@
 
 namespace game {
 
-void TouchControlsFader::Start() {
-  downsSeen_ = eng::Input::pointers().downCount();
-}
-
 void TouchControlsFader::Update() {
   NoteLastPress();
   const float target = fading_ ? fadedAlpha : 1.0f;
