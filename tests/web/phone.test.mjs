@@ -457,3 +457,122 @@ test('first frame over a slow and a normal 4G network (figures)', async () => {
   figures.normal4G = await firstFrameOver({latency: 85, downloadThroughput: 9e6 / 8,
                                            uploadThroughput: 4e6 / 8});
 });
+
+// The player's controls (settings, CONTROLS): the tunables they start from.
+const controls = JSON.parse(readFileSync(join(root, 'data/controls.json'), 'utf8'));
+
+// A touch at a widget's centre once it can be pressed, and its release.
+async function tapWidget(name) {
+  await page.waitForFunction((name) => {
+    const w = Module.turnbuckle.widget(name);
+    return w && w.pressable;
+  }, {polling: 'raf', timeout: 10000}, name);
+  const at = await centreOf(name);
+  await touch('touchStart', [{id: 1, x: at.x, y: at.y}]);
+  await touch('touchEnd', []);
+  await nextFrames(2);
+}
+
+const savedOnce = () => game(() => { window.savedOnce = false; Module.onSaved = () => { window.savedOnce = true; }; });
+const waitSaved = () => page.waitForFunction(() => window.savedOnce, {timeout: 10000});
+
+test('the layout editor moves a button by touch, and the fight has it there after a reload', async () => {
+  await loadGame('MainMenu');
+  for (const name of ['SettingsButton', 'ControlsButton', 'EditLayoutButton']) await tapWidget(name);
+  await page.waitForFunction(() => Module.turnbuckle.widget('LayoutDoneButton')?.pressable,
+                             {polling: 'raf', timeout: 10000});
+  const from = await centreOf('PunchButton');
+  const to = {x: from.x - 160, y: from.y - 90};
+  await touch('touchStart', [{id: 1, x: from.x, y: from.y}]);
+  for (let i = 1; i <= 8; ++i) {
+    await touch('touchMove', [{id: 1, x: from.x + (to.x - from.x) * i / 8,
+                               y: from.y + (to.y - from.y) * i / 8}]);
+    await nextFrames(1);
+  }
+  await touch('touchEnd', []);
+  await nextFrames(3);
+  const moved = await centreOf('PunchButton');
+  assert.ok(Math.abs(moved.x - to.x) < 1.5 && Math.abs(moved.y - to.y) < 1.5,
+            `the editor's PUNCH is at ${JSON.stringify(moved)}, not ${JSON.stringify(to)}`);
+  writeFileSync(join(out, 'web-layout-editor.png'), await page.screenshot({type: 'png'}));
+
+  await savedOnce();
+  await tapWidget('LayoutDoneButton');
+  await waitSaved();
+  await loadGame('Training');
+  const inFight = await centreOf('PunchButton');
+  assert.ok(Math.abs(inFight.x - to.x) < 1.5 && Math.abs(inFight.y - to.y) < 1.5,
+            `after the reload the fight's PUNCH is at ${JSON.stringify(inFight)}, not ${JSON.stringify(to)}`);
+  assert.ok(inFight.pressable);
+});
+
+// The training arena driven by the game's own script: walk up to the dummy and
+// punch through the chain, whose third punch knocks it down.
+const CHAIN = 'at 1.0 stick 1 0 for 0.45\nat 1.7 press PUNCH\nat 1.8 press PUNCH\nat 2.1 press PUNCH\n';
+
+function chainAndVibrationStub(script) {
+  window.vibrations = [];
+  Object.defineProperty(Navigator.prototype, 'vibrate', {configurable: true, value(pattern) {
+    window.vibrations.push(pattern);
+    return true;
+  }});
+  let module;
+  Object.defineProperty(window, 'Module', {configurable: true, get: () => module, set: (m) => {
+    module = m;
+    m.onRuntimeInitialized = () => FS.writeFile('/controls-chain.txt', script);
+  }});
+}
+
+// Plays the chain and looks at the camera and the dummy every frame until it lies down.
+async function playTheChain() {
+  const hook = await page.evaluateOnNewDocument(chainAndVibrationStub, CHAIN);
+  try {
+    await page.goto(`${server.url}index.html?arg=--scene&arg=Training&arg=--script&arg=/controls-chain.txt`,
+                    {waitUntil: 'load'});
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
+                               {timeout: LOAD_TIMEOUT_MS});
+  } finally {
+    await page.removeScriptToEvaluateOnNewDocument(hook.identifier);
+  }
+  return game(() => new Promise((done) => {
+    const seen = {furthestShake: 0, knockedDown: false, slowed: false};
+    (function look() {
+      const state = Module.turnbuckle.dumpState();
+      for (const v of (state.camera && state.camera.shake) || []) {
+        seen.furthestShake = Math.max(seen.furthestShake, Math.abs(v));
+      }
+      seen.slowed = seen.slowed || state.timeScale < 1;
+      if (state.units.some((u) => u.name === 'SparringDummy' && u.state === 'KNOCKDOWNGROUNDED')) {
+        seen.knockedDown = true;
+      }
+      if (state.time > 4) done({...seen, vibrations: window.vibrations});
+      else requestAnimationFrame(look);
+    })();
+  }));
+}
+
+test('vibration is asked on a landed blow, and the knock-down shakes the camera', async () => {
+  const seen = await playTheChain();
+  assert.ok(seen.knockedDown, 'the chain did not knock the dummy down');
+  assert.equal(seen.vibrations[0], controls.vibration.blowLanded.milliseconds,
+               `asked: ${JSON.stringify(seen.vibrations)}`);
+  assert.ok(seen.vibrations.includes(controls.vibration.knockDown.milliseconds));
+  assert.ok(seen.furthestShake > 0.01, 'the blows did not shake the camera');
+  figures.vibrationsOnTheChain = seen.vibrations;
+});
+
+test('with reduce shake and flashes on, the camera stays still on a knock-down', async () => {
+  await savedOnce();
+  assert.equal(await game(() => Module.turnbuckle.saveInt('controls.reduceshake', 1)), 1);
+  await waitSaved();
+  try {
+    const seen = await playTheChain();
+    assert.ok(seen.knockedDown, 'the chain did not knock the dummy down');
+    assert.equal(seen.furthestShake, 0, 'the camera moved');
+    assert.equal(seen.slowed, false);
+  } finally {
+    await savedOnce();
+    await game(() => Module.turnbuckle.saveInt('controls.reduceshake', 0));
+    await waitSaved();
+  }
+});
