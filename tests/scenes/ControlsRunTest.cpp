@@ -149,9 +149,9 @@ TEST_F(ControlsRun, TheLayoutEditorMovesAButtonByTouchAndTheFightKeepsItAfterARe
       "at 2.0 quit\n";
   ASSERT_EQ(Run(Menu(script)), 0);
   const json prefs = Dumps().at(0)["prefs"];
-  EXPECT_EQ(prefs[ControlSettings::Key("PunchButton", "x")], -580);
-  EXPECT_EQ(prefs[ControlSettings::Key("PunchButton", "y")], 320);
-  EXPECT_EQ(prefs["cash"], 1234);
+  EXPECT_EQ(prefs.value(ControlSettings::Key("PunchButton", "x"), 0), -580);
+  EXPECT_EQ(prefs.value(ControlSettings::Key("PunchButton", "y"), 0), 320);
+  EXPECT_EQ(prefs.value("cash", 0), 1234);
   host.reset();
 
   Reload();
@@ -230,7 +230,7 @@ TEST_F(ControlsRun, TheControlsDialogsSwitchesAreKeptAndShowTheirState) {
                                    c.tap))),
               0);
     const json dump = Dumps().at(0);
-    EXPECT_EQ(dump["prefs"][c.key], c.saved);
+    EXPECT_EQ(dump["prefs"].value(c.key, -1), c.saved);
     const auto& buttons = dump["buttons"];
     EXPECT_EQ(std::find(buttons.begin(), buttons.end(), c.tap), buttons.end())
         << "the face pressed gives way to the other";
