@@ -1,5 +1,6 @@
 #include "game/content/ControlsSettingsPanel.h"
 
+#include <cctype>
 #include <string>
 
 #include "game/content/ControlsData.h"
@@ -69,6 +70,14 @@ const Tool kTools[] = {{"LayoutSmallerButton", "SMALLER", "Smaller"},
                        {"LayoutResetButton", "RESET", "ResetLayout"},
                        {"LayoutDoneButton", "DONE", "Done"}};
 
+std::string CaptionOf(const std::string& widget) {
+  if (widget == TouchControlsScreen::kJoystick) return "STICK";
+  const std::string button = "Button";
+  std::string name = widget.substr(0, widget.size() - button.size());
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
+}
+
 // The stand-ins are the fight's own controls, without their play, so the
 // player shapes exactly what the fight will show.
 void AddStandIns(eng::SceneObject& panel, LayoutEditor& editor) {
@@ -81,13 +90,13 @@ void AddStandIns(eng::SceneObject& panel, LayoutEditor& editor) {
     auto* handle = standIn->AddComponent<LayoutHandle>();
     handle->editor = &editor;
     handle->index = static_cast<int>(editor.controls.size());
-    editor.controls.push_back({*control, standIn});
+    editor.controls.push_back({*control, standIn, CaptionOf(widget)});
   }
 }
 
 eng::SceneObject* AddEditor(eng::SceneObject& canvas) {
   eng::SceneObject* panel = W::Stretch(ControlsSettingsPanel::kEditor, canvas);
-  W::Fill(*panel, {0.03f, 0.04f, 0.07f, 0.82f}, true);
+  W::Fill(*panel, {0.03f, 0.04f, 0.07f, 0.96f}, true);
   auto* editor = panel->AddComponent<LayoutEditor>();
   editor->panel = panel;
   float x = -3.0f * 170.0f;

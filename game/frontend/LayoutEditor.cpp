@@ -118,7 +118,7 @@ void LayoutEditor::ShowStatus() {
   if (!status || controls.empty()) return;
   const Entry& entry = controls[static_cast<std::size_t>(selected_)];
   const ControlSettings::Shape shape = ControlSettings::ShapeOf(entry.control);
-  status->text = fmt::format("{}: SIZE {}%  OPACITY {}%{}", entry.control.widget, shape.sizePercent,
+  status->text = fmt::format("{}: SIZE {}%  OPACITY {}%{}", entry.caption, shape.sizePercent,
                              shape.opacityPercent, ControlSettings::Mirrored() ? "  MIRRORED" : "");
 }
 

@@ -22,6 +22,7 @@ class LayoutEditor : public eng::Component {
   struct Entry {
     ControlsData::Control control;
     eng::Ref<eng::SceneObject> standIn;
+    std::string caption;  // as the status line names it
   };
   std::vector<Entry> controls;
   eng::Ref<eng::Text> status;

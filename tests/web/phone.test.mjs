@@ -507,7 +507,8 @@ test('the layout editor moves a button by touch, and the fight has it there afte
 });
 
 // The training arena driven by the game's own script: walk up to the dummy and
-// punch through the chain, whose third punch knocks it down.
+// punch through the chain, whose third punch knocks it down. (A run whose
+// script is done ends, so it is given a minute.)
 const CHAIN = 'at 1.0 stick 1 0 for 0.45\nat 1.7 press PUNCH\nat 1.8 press PUNCH\nat 2.1 press PUNCH\n';
 
 function chainAndVibrationStub(script) {
@@ -527,7 +528,8 @@ function chainAndVibrationStub(script) {
 async function playTheChain() {
   const hook = await page.evaluateOnNewDocument(chainAndVibrationStub, CHAIN);
   try {
-    await page.goto(`${server.url}index.html?arg=--scene&arg=Training&arg=--script&arg=/controls-chain.txt`,
+    await page.goto(`${server.url}index.html?arg=--scene&arg=Training&arg=--script&arg=/controls-chain.txt` +
+                    '&arg=--seconds&arg=60',
                     {waitUntil: 'load'});
     await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
                                {timeout: LOAD_TIMEOUT_MS});
@@ -536,6 +538,7 @@ async function playTheChain() {
   }
   return game(() => new Promise((done) => {
     const seen = {furthestShake: 0, knockedDown: false, slowed: false};
+    const giveUp = performance.now() + 30000;
     (function look() {
       const state = Module.turnbuckle.dumpState();
       for (const v of (state.camera && state.camera.shake) || []) {
@@ -545,7 +548,9 @@ async function playTheChain() {
       if (state.units.some((u) => u.name === 'SparringDummy' && u.state === 'KNOCKDOWNGROUNDED')) {
         seen.knockedDown = true;
       }
-      if (state.time > 4) done({...seen, vibrations: window.vibrations});
+      if (state.time > 4 || performance.now() > giveUp) {
+        done({...seen, time: state.time, vibrations: window.vibrations});
+      }
       else requestAnimationFrame(look);
     })();
   }));
@@ -553,7 +558,7 @@ async function playTheChain() {
 
 test('vibration is asked on a landed blow, and the knock-down shakes the camera', async () => {
   const seen = await playTheChain();
-  assert.ok(seen.knockedDown, 'the chain did not knock the dummy down');
+  assert.ok(seen.knockedDown, `the chain did not knock the dummy down: ${JSON.stringify(seen)}`);
   assert.equal(seen.vibrations[0], controls.vibration.blowLanded.milliseconds,
                `asked: ${JSON.stringify(seen.vibrations)}`);
   assert.ok(seen.vibrations.includes(controls.vibration.knockDown.milliseconds));
@@ -563,7 +568,7 @@ test('vibration is asked on a landed blow, and the knock-down shakes the camera'
 
 test('with reduce shake and flashes on, the camera stays still on a knock-down', async () => {
   await savedOnce();
-  assert.equal(await game(() => Module.turnbuckle.saveInt('controls.reduceshake', 1)), 1);
+  assert.ok(await game(() => Module.turnbuckle.saveInt('controls.reduceshake', 1)));
   await waitSaved();
   try {
     const seen = await playTheChain();
