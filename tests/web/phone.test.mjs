@@ -461,49 +461,83 @@ test('first frame over a slow and a normal 4G network (figures)', async () => {
 // The player's controls (settings, CONTROLS): the tunables they start from.
 const controls = JSON.parse(readFileSync(join(root, 'data/controls.json'), 'utf8'));
 
-// A touch at a widget's centre once it can be pressed, and its release.
-async function tapWidget(name) {
-  await page.waitForFunction((name) => {
-    const w = Module.turnbuckle.widget(name);
-    return w && w.pressable;
-  }, {polling: 'raf', timeout: 10000}, name);
-  const at = await centreOf(name);
-  await touch('touchStart', [{id: 1, x: at.x, y: at.y}]);
-  await touch('touchEnd', []);
-  await nextFrames(2);
+// A page of its own for the fingers that hold and slide: on the page the tests
+// above have used, a touch sent through the protocol came to the game as a
+// mouse press on its release (a tap still works that way; a drag does not).
+async function touchPage() {
+  const {page: own, context} = await freshPage();
+  const ownCdp = await own.createCDPSession();
+  const on = {
+    page: own,
+    close: () => context.close(),
+    async open(scene) {
+      await own.goto(`${server.url}index.html?arg=--scene&arg=${scene}`, {waitUntil: 'load'});
+      await own.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
+                                {timeout: LOAD_TIMEOUT_MS});
+    },
+    touch: (type, points) => ownCdp.send('Input.dispatchTouchEvent', {type, touchPoints: points}),
+    frames: (n) => own.evaluate((n) => new Promise((done) => {
+      const target = Module.frames + n;
+      (function wait() { Module.frames >= target ? done() : requestAnimationFrame(wait); })();
+    }), n),
+    // A UI object's centre in the page's CSS pixels, once it is pressable.
+    async centre(name) {
+      await own.waitForFunction((name) => Module.turnbuckle.widget(name)?.pressable,
+                                {polling: 'raf', timeout: 10000}, name);
+      return own.evaluate((name) => {
+        const [l, t, r, b] = Module.turnbuckle.widget(name).rect;
+        const ratio = Module.canvas.width / Module.canvas.clientWidth;
+        const box = Module.canvas.getBoundingClientRect();
+        return {x: box.left + (l + r) / 2 / ratio, y: box.top + (t + b) / 2 / ratio};
+      }, name);
+    },
+    async tap(name) {
+      const at = await on.centre(name);
+      await on.touch('touchStart', [{id: 1, ...at}]);
+      await on.touch('touchEnd', []);
+      await on.frames(2);
+    },
+  };
+  return on;
 }
 
 const savedOnce = () => game(() => { window.savedOnce = false; Module.onSaved = () => { window.savedOnce = true; }; });
 const waitSaved = () => page.waitForFunction(() => window.savedOnce, {timeout: 10000});
+const near = (a, b) => Math.abs(a.x - b.x) < 1.5 && Math.abs(a.y - b.y) < 1.5;
 
 test('the layout editor moves a button by touch, and the fight has it there after a reload', async () => {
-  await loadGame('MainMenu');
-  for (const name of ['SettingsButton', 'ControlsButton', 'EditLayoutButton']) await tapWidget(name);
-  await page.waitForFunction(() => Module.turnbuckle.widget('LayoutDoneButton')?.pressable,
-                             {polling: 'raf', timeout: 10000});
-  const from = await centreOf('PunchButton');
-  const to = {x: from.x - 160, y: from.y - 90};
-  await touch('touchStart', [{id: 1, x: from.x, y: from.y}]);
-  for (let i = 1; i <= 8; ++i) {
-    await touch('touchMove', [{id: 1, x: from.x + (to.x - from.x) * i / 8,
-                               y: from.y + (to.y - from.y) * i / 8}]);
-    await nextFrames(1);
-  }
-  await touch('touchEnd', []);
-  await nextFrames(3);
-  const moved = await centreOf('PunchButton');
-  assert.ok(Math.abs(moved.x - to.x) < 1.5 && Math.abs(moved.y - to.y) < 1.5,
-            `the editor's PUNCH is at ${JSON.stringify(moved)}, not ${JSON.stringify(to)}`);
-  writeFileSync(join(out, 'web-layout-editor.png'), await page.screenshot({type: 'png'}));
+  const phone = await touchPage();
+  try {
+    await phone.open('MainMenu');
+    for (const name of ['SettingsButton', 'ControlsButton', 'EditLayoutButton']) await phone.tap(name);
+    await phone.centre('LayoutDoneButton');
+    const from = await phone.centre('PunchButton');
+    const to = {x: from.x - 160, y: from.y - 90};
+    await phone.touch('touchStart', [{id: 1, ...from}]);
+    await phone.frames(2);
+    assert.equal((await phone.page.evaluate(() => Module.turnbuckle.pointers()))[0]?.pressed,
+                 'PunchButton', 'the thumb did not take the stand-in');
+    for (let i = 1; i <= 8; ++i) {
+      await phone.touch('touchMove', [{id: 1, x: from.x + (to.x - from.x) * i / 8,
+                                       y: from.y + (to.y - from.y) * i / 8}]);
+      await phone.frames(1);
+    }
+    await phone.touch('touchEnd', []);
+    await phone.frames(3);
+    const moved = await phone.centre('PunchButton');
+    assert.ok(near(moved, to), `the editor's PUNCH is at ${JSON.stringify(moved)}, not ${JSON.stringify(to)}`);
+    writeFileSync(join(out, 'web-layout-editor.png'), await phone.page.screenshot({type: 'png'}));
 
-  await savedOnce();
-  await tapWidget('LayoutDoneButton');
-  await waitSaved();
-  await loadGame('Training');
-  const inFight = await centreOf('PunchButton');
-  assert.ok(Math.abs(inFight.x - to.x) < 1.5 && Math.abs(inFight.y - to.y) < 1.5,
-            `after the reload the fight's PUNCH is at ${JSON.stringify(inFight)}, not ${JSON.stringify(to)}`);
-  assert.ok(inFight.pressable);
+    await phone.page.evaluate(() => { window.savedOnce = false; Module.onSaved = () => { window.savedOnce = true; }; });
+    await phone.tap('LayoutDoneButton');
+    await phone.page.waitForFunction(() => window.savedOnce, {timeout: 10000});
+    await phone.open('Training');
+    const inFight = await phone.centre('PunchButton');
+    assert.ok(near(inFight, to),
+              `after the reload the fight's PUNCH is at ${JSON.stringify(inFight)}, not ${JSON.stringify(to)}`);
+  } finally {
+    await phone.close();
+  }
 });
 
 // The training arena driven by the game's own script: walk up to the dummy and
