@@ -46,8 +46,7 @@ void SdlHaptics::Vibrate(int milliseconds, float strength) {
 void SdlHaptics::RumbleGamepads(int milliseconds, float strength) {
   const auto level = static_cast<Uint16>(strength * 0xFFFF);
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-    SDL_GameController* pad =
-        SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
     if (pad) SDL_GameControllerRumble(pad, level, level, static_cast<Uint32>(milliseconds));
   }
 }

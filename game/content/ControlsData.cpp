@@ -90,8 +90,9 @@ std::string ReadVibration(const nlohmann::json& doc, ControlsData& data) {
   if (it == doc.end()) return "";
   if (!it->is_object()) return "vibration: expected an object";
   for (std::string why :
-       {ReadBool(*it, "default", data.vibrationDefault), ReadBuzz(*it, "blowLanded", data.blowLanded),
-        ReadBuzz(*it, "blowTaken", data.blowTaken), ReadBuzz(*it, "knockDown", data.knockDown)}) {
+       {ReadBool(*it, "default", data.vibrationDefault),
+        ReadBuzz(*it, "blowLanded", data.blowLanded), ReadBuzz(*it, "blowTaken", data.blowTaken),
+        ReadBuzz(*it, "knockDown", data.knockDown)}) {
     if (!why.empty()) return "vibration." + why;
   }
   return "";
@@ -150,9 +151,9 @@ std::string ControlsData::FromJson(const nlohmann::json& doc, ControlsData& out)
       return "opacityPercent." + why;
     }
   }
-  for (std::string why : {ReadFloatingStick(doc, data), ReadVibration(doc, data),
-                          ReadBool(doc, "reduceShakeDefault", data.reduceShakeDefault),
-                          ReadFade(doc, data)}) {
+  for (std::string why :
+       {ReadFloatingStick(doc, data), ReadVibration(doc, data),
+        ReadBool(doc, "reduceShakeDefault", data.reduceShakeDefault), ReadFade(doc, data)}) {
     if (!why.empty()) return why;
   }
   out = std::move(data);

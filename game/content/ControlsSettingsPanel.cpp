@@ -28,8 +28,8 @@ void AddSwitch(eng::SceneObject& box, ControlsMenu& menu, const std::string& wha
                eng::Ref<eng::SceneObject>& offFace) {
   W::Label(what + "SwitchLabel", box, caption, 30, kCentre, {-110, y}, {420, 60},
            eng::TextAnchor::MiddleLeft);
-  eng::SceneObject* on = W::Button(what + "OnButton", box, "ON", kCentre, {230, y}, {180, 84},
-                                   kOnColour, 34);
+  eng::SceneObject* on =
+      W::Button(what + "OnButton", box, "ON", kCentre, {230, y}, {180, 84}, kOnColour, 34);
   eng::SceneObject* off =
       W::Button(what + "OffButton", box, "OFF", kCentre, {230, y}, {180, 84}, W::kQuiet, 34);
   W::Bind(*on, menu, what + "_Off");
@@ -40,8 +40,8 @@ void AddSwitch(eng::SceneObject& box, ControlsMenu& menu, const std::string& wha
 }
 
 eng::SceneObject* AddDialog(eng::SceneObject& canvas, ControlsMenu& menu) {
-  eng::SceneObject* dialog = W::Dialog(ControlsSettingsPanel::kDialog, canvas, "CONTROLS", "",
-                                       {760, 560});
+  eng::SceneObject* dialog =
+      W::Dialog(ControlsSettingsPanel::kDialog, canvas, "CONTROLS", "", {760, 560});
   eng::SceneObject& box = *dialog->transform().GetChild(0)->gameObject();
   AddSwitch(box, menu, "FloatingStick", "FLOATING STICK", 120, menu.FloatingStickOn,
             menu.FloatingStickOff);
@@ -62,13 +62,11 @@ struct Tool {
   const char* operation;
 };
 
-const Tool kTools[] = {{"LayoutSmallerButton", "SMALLER", "Smaller"},
-                       {"LayoutBiggerButton", "BIGGER", "Bigger"},
-                       {"LayoutFainterButton", "FAINTER", "Fainter"},
-                       {"LayoutBolderButton", "BOLDER", "Bolder"},
-                       {"LayoutMirrorButton", "MIRROR", "Mirror"},
-                       {"LayoutResetButton", "RESET", "ResetLayout"},
-                       {"LayoutDoneButton", "DONE", "Done"}};
+const Tool kTools[] = {
+    {"LayoutSmallerButton", "SMALLER", "Smaller"}, {"LayoutBiggerButton", "BIGGER", "Bigger"},
+    {"LayoutFainterButton", "FAINTER", "Fainter"}, {"LayoutBolderButton", "BOLDER", "Bolder"},
+    {"LayoutMirrorButton", "MIRROR", "Mirror"},    {"LayoutResetButton", "RESET", "ResetLayout"},
+    {"LayoutDoneButton", "DONE", "Done"}};
 
 std::string CaptionOf(const std::string& widget) {
   if (widget == TouchControlsScreen::kJoystick) return "STICK";

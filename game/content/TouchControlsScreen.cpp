@@ -192,8 +192,8 @@ eng::SceneObject* AddButton(eng::SceneObject& screen, const ButtonLook& look,
 // still take their presses.
 void AddFloatingZone(eng::SceneObject& canvas, UIJoystick& stick, bool mirrored) {
   const float width = ControlsData::Shipped().floatingZoneWidth;
-  eng::SceneObject* zone = canvas.scene()->CreateObject(TouchControlsScreen::kFloatingStickZone,
-                                                        &canvas.transform());
+  eng::SceneObject* zone =
+      canvas.scene()->CreateObject(TouchControlsScreen::kFloatingStickZone, &canvas.transform());
   auto* rect = zone->AddComponent<eng::RectTransform>();
   rect->SetAnchors(mirrored ? glm::vec2(1.0f - width, 0.0f) : glm::vec2(0.0f),
                    mirrored ? glm::vec2(1.0f) : glm::vec2(width, 1.0f));
@@ -231,8 +231,8 @@ eng::SceneObject* TouchControlsScreen::Build(eng::SceneObject& canvas, UIManager
 }
 
 eng::SceneObject* TouchControlsScreen::AddControl(eng::SceneObject& parent,
-                                                 const ControlsData::Control& control,
-                                                 const ControlSettings::Placement& at, bool live) {
+                                                  const ControlsData::Control& control,
+                                                  const ControlSettings::Placement& at, bool live) {
   eng::SceneObject* o = nullptr;
   if (control.widget == kJoystick) {
     o = AddJoystick(parent, control, at, live);

@@ -36,7 +36,8 @@ class TouchControlsScreen {
   // One control as the fight draws it, at `at`. Live, it plays; otherwise it
   // is only its pictures (the layout editor's stand-in). Null for a widget
   // that is not one of kWidgets.
-  static eng::SceneObject* AddControl(eng::SceneObject& parent, const ControlsData::Control& control,
+  static eng::SceneObject* AddControl(eng::SceneObject& parent,
+                                      const ControlsData::Control& control,
                                       const ControlSettings::Placement& at, bool live);
 };
 

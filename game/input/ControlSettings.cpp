@@ -81,9 +81,9 @@ void ControlSettings::SetShape(const ControlsData::Control& control, Shape shape
   eng::Prefs::SetInt(Key(control.widget, "y"), static_cast<int>(std::lround(shape.centre.y)));
   eng::Prefs::SetInt(Key(control.widget, "size"),
                      std::clamp(shape.sizePercent, data.sizePercent.min, data.sizePercent.max));
-  eng::Prefs::SetInt(Key(control.widget, "opacity"),
-                     std::clamp(shape.opacityPercent, data.opacityPercent.min,
-                                data.opacityPercent.max));
+  eng::Prefs::SetInt(
+      Key(control.widget, "opacity"),
+      std::clamp(shape.opacityPercent, data.opacityPercent.min, data.opacityPercent.max));
 }
 
 ControlSettings::Placement ControlSettings::PlacementOf(const ControlsData::Control& control) {

@@ -89,9 +89,10 @@ TEST_F(ControlsRun, VibrationIsAskedOnBlowsLandedAndTakenAndOnKnockDownsWhileSwi
     eng::Prefs::Close();
     eng::Haptics::Recorder().Clear();
     ControlSettings::SetVibration(c.on);
-    ASSERT_EQ(Run(Training(std::string(kChain) +
-                           "at 5.2 stick 1 0 for 0.25\nat 7.2 hold DEFEND for 1.0\nat 15.5 quit\n")),
-              0);
+    ASSERT_EQ(
+        Run(Training(std::string(kChain) +
+                     "at 5.2 stick 1 0 for 0.25\nat 7.2 hold DEFEND for 1.0\nat 15.5 quit\n")),
+        0);
     EXPECT_EQ(Buzzes(), c.buzzes);
     host.reset();
   }
@@ -100,8 +101,7 @@ TEST_F(ControlsRun, VibrationIsAskedOnBlowsLandedAndTakenAndOnKnockDownsWhileSwi
 TEST_F(ControlsRun, ReduceShakeAndFlashesLeavesTheCameraStillOnAKnockDown) {
   // A look at the camera every three frames from before the first punch lands
   // until the dummy lies on the mat.
-  std::string script =
-      "at 1.0 stick 1 0 for 0.45\nat 1.7 press PUNCH\nat 1.8 press PUNCH\n";
+  std::string script = "at 1.0 stick 1 0 for 0.45\nat 1.7 press PUNCH\nat 1.8 press PUNCH\n";
   for (int i = 0; i <= 70; ++i) {
     const double at = 1.85 + i * 0.05;
     if (std::abs(at - 2.1) < 1e-6) script += "at 2.1 press PUNCH\n";
@@ -118,7 +118,8 @@ TEST_F(ControlsRun, ReduceShakeAndFlashesLeavesTheCameraStillOnAKnockDown) {
     float furthest = 0.0f;
     for (const json& dump : Dumps()) {
       knockedDown = knockedDown || Unit(dump, "SparringDummy")["state"] == "KNOCKDOWN";
-      for (const json& v : dump["camera"]["shake"]) furthest = std::max(furthest, std::abs(v.get<float>()));
+      for (const json& v : dump["camera"]["shake"])
+        furthest = std::max(furthest, std::abs(v.get<float>()));
       EXPECT_EQ(dump["timeScale"], 1.0);
     }
     EXPECT_TRUE(knockedDown);
@@ -174,12 +175,11 @@ TEST_F(ControlsRun, TheEditorMirrorsResizesAndResetsAndEveryOlderKeyStays) {
       "at 0.8 tap ControlsButton\n"
       "at 1.1 tap EditLayoutButton\n";
   // The stick is picked first: BIGGER grows it a step, FAINTER fades it a step.
-  ASSERT_EQ(Run(Menu(std::string(open) +
-                     "at 1.3 tap LayoutMirrorButton\n"
-                     "at 1.4 tap LayoutBiggerButton\n"
-                     "at 1.5 tap LayoutFainterButton\n"
-                     "at 1.6 tap LayoutDoneButton\n"
-                     "at 1.7 quit\n")),
+  ASSERT_EQ(Run(Menu(std::string(open) + "at 1.3 tap LayoutMirrorButton\n"
+                                         "at 1.4 tap LayoutBiggerButton\n"
+                                         "at 1.5 tap LayoutFainterButton\n"
+                                         "at 1.6 tap LayoutDoneButton\n"
+                                         "at 1.7 quit\n")),
             0);
   host.reset();
   Reload();

@@ -8,15 +8,15 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
-#include "engine/platform/TouchEmulation.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/TouchBindings.h"
+#include "engine/platform/TouchEmulation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/content/TouchControlsScreen.h"
-#include "game/input/InputFixture.h"
 #include "game/input/ControlSettings.h"
 #include "game/input/FloatingStickZone.h"
+#include "game/input/InputFixture.h"
 #include "game/input/TouchControlLook.h"
 #include "game/input/TouchControlsFader.h"
 #include "game/input/UIButton.h"
@@ -189,7 +189,8 @@ TEST_F(TouchControlsScreenTest, SavedShapesPlaceTheControlsAndTheMirrorSwapsThei
     eng::Prefs::Close();
     ControlSettings::SetMirrored(c.mirrored);
     const game::ControlsData::Control& punch = *game::ControlsData::Shipped().Find("PunchButton");
-    if (c.punchShape != glm::vec2(0.0f)) ControlSettings::SetShape(punch, {c.punchShape, c.punchSize, 100});
+    if (c.punchShape != glm::vec2(0.0f))
+      ControlSettings::SetShape(punch, {c.punchShape, c.punchSize, 100});
     Build();
     const eng::Rect r = eng::UiSystem::FrameOf(*Find("PunchButton")).screenRect();
     EXPECT_NEAR(r.center().x, c.punchAt.x, 0.5f);

@@ -6,8 +6,8 @@
 
 namespace {
 
-using game::ControlSettings;
 using game::ControlsData;
+using game::ControlSettings;
 
 class ControlSettingsTest : public testing::Test {
  protected:
@@ -59,9 +59,9 @@ TEST_F(ControlSettingsTest, AResetForgetsTheLayoutAndKeepsEveryOtherKey) {
   ControlSettings::SetMirrored(true);
   for (const ControlsData::Control& c : data.layout) ControlSettings::SetShape(c, {{1, 2}, 90, 40});
   ControlSettings::ResetLayout();
-  EXPECT_EQ(eng::Prefs::ToJson(), (nlohmann::json{{"cash", 1500},
-                                                  {"steeringmode", "wheel"},
-                                                  {ControlSettings::kVibration, 0}}));
+  EXPECT_EQ(eng::Prefs::ToJson(),
+            (nlohmann::json{
+                {"cash", 1500}, {"steeringmode", "wheel"}, {ControlSettings::kVibration, 0}}));
 }
 
 }  // namespace

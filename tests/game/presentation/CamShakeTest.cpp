@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/animation/AnimationCurve.h"
-#include "game/GameFixture.h"
 #include "engine/core/Prefs.h"
+#include "game/GameFixture.h"
 #include "game/input/ControlSettings.h"
 #include "game/presentation/CamShake.h"
 
