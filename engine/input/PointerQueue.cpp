@@ -6,6 +6,8 @@ namespace eng {
 
 void PointerQueue::Down(int id, glm::vec2 position) {
   down_[id] = position;
+  ++downCount_;
+  lastDownId_ = id;
   Push({PointerEvent::Type::Down, id, position});
 }
 
@@ -42,6 +44,8 @@ std::vector<PointerEvent> PointerQueue::TakeAll() {
 void PointerQueue::Clear() {
   events_.clear();
   down_.clear();
+  downCount_ = 0;
+  lastDownId_ = 0;
 }
 
 void PointerQueue::Push(const PointerEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -27,6 +28,10 @@ class PointerQueue {
   std::optional<glm::vec2> PositionOf(int id) const;
 
   std::vector<PointerEvent> TakeAll();
+  // Every Down since the start (or Clear) counts, also those already taken:
+  // readers that come after the UI see which kind of pointer went down last.
+  std::uint64_t downCount() const { return downCount_; }
+  int lastDownId() const { return lastDownId_; }
   bool empty() const { return events_.empty(); }
   std::size_t size() const { return events_.size(); }
   void Clear();
@@ -37,6 +42,8 @@ class PointerQueue {
   std::vector<PointerEvent> events_;
   std::map<int, glm::vec2> down_;
   bool overflowReported_ = false;
+  std::uint64_t downCount_ = 0;
+  int lastDownId_ = 0;
 };
 
 }  // namespace eng

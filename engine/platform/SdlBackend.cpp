@@ -13,7 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/FrameLog.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/SdlHaptics.h"
 #include "engine/platform/SdlKeys.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/platform/TouchEmulation.h"
@@ -38,10 +40,12 @@ int SaveWhenSentAway(void*, SDL_Event* event) {
 SdlBackend::SdlBackend(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {
   for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenPad(i);
   SDL_AddEventWatch(SaveWhenSentAway, nullptr);
+  Haptics::Install(std::make_unique<SdlHaptics>());
 }
 
 SdlBackend::~SdlBackend() {
   SDL_DelEventWatch(SaveWhenSentAway, nullptr);
+  Haptics::Install(nullptr);
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
 }
 

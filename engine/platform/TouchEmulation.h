@@ -19,6 +19,11 @@ namespace eng {
 class TouchEmulation {
  public:
   static constexpr int kFirstPointerId = 1000;
+  // The bindings' pointers stay below this id; others' fingers start above.
+  static constexpr int kPointerIdEnd = 1200;
+  static constexpr bool IsEmulatedPointer(int id) {
+    return id >= kFirstPointerId && id < kPointerIdEnd;
+  }
 
   TouchEmulation(TouchBindings bindings, PointerTarget& target);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "game/bot/Autoplay.h"
+#include "game/content/CameraDump.h"
 #include "game/content/CarSelectionScene.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
@@ -35,6 +36,7 @@ void Content::RegisterAll() {
   eng::AudioClips::AddStandardClips(eng::Resources::dataDirectory() / "sounds");
   RunStateHooks::Register();
   UnitsDump::Register();
+  CameraDump::Register();
   ScreensDump::Register();
   ControlScriptCommands::Register();
   Autoplay::Register();

@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ArenaBuilder.h"
+#include "game/content/ControlsSettingsPanel.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/MenuAnimations.h"
@@ -282,9 +283,10 @@ void AddSettings(eng::SceneObject& canvas, MainMenuScript& menu) {
   eng::SceneObject& box = *dialog->transform().GetChild(0)->gameObject();
   AddSwitch(box, menu, "Music", 60, menu.MusicOn, menu.MusicOff);
   AddSwitch(box, menu, "Sound", -50, menu.SoundOn, menu.SoundOff);
-  W::Bind(*W::Button("SettingsOkButton", box, "OK", kBottom, {0, 65}, {240, 90}, W::kAccent, 38),
+  W::Bind(*W::Button("SettingsOkButton", box, "OK", kBottom, {-150, 65}, {240, 90}, W::kAccent, 38),
           menu, "Settings_Ok");
   menu.SettingsDialog = dialog;
+  ControlsSettingsPanel::Build(canvas, box);
 }
 
 // The text is the one data/links.json names; without it the dialog opens empty.

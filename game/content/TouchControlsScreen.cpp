@@ -12,23 +12,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/input/FloatingStickZone.h"
+#include "game/input/TouchControlLook.h"
+#include "game/input/TouchControlsFader.h"
 #include "game/input/UIButton.h"
 #include "game/input/UIJoystick.h"
+#include "game/presentation/ContactVibration.h"
 #include "game/presentation/UIManager.h"
 
 namespace game {
 
 namespace {
 
-// Layout on the 1280x720 reference canvas. A thumb covers about 110 units
+// Sizes on the 1280x720 reference canvas for the stick as drawn at its
+// designed size (kStickSize); where each control sits and how big it is are
+// data/controls.json's and the player's. A thumb covers about 110 units
 // (9 mm on a 6-inch phone), so nothing pressable is smaller.
-constexpr glm::vec2 kStickCentre{200.0f, 190.0f};  // from the lower-left corner
 constexpr float kStickSize = 270.0f;
 constexpr float kKnobSize = 120.0f;
 constexpr float kKnobReach = 75.0f;
 constexpr float kArrowSize = 40.0f;
 constexpr float kArrowDistance = 115.0f;
-constexpr float kButtonSize = 140.0f;
 
 // A see-through look that turns nearly opaque and brighter while held.
 constexpr float kRestAlpha = 0.45f;
@@ -37,41 +41,27 @@ const glm::vec4 kStickColour{0.85f, 0.88f, 0.95f, 0.28f};
 const glm::vec4 kKnobColour{0.95f, 0.96f, 1.0f, 0.6f};
 const glm::vec4 kArrowColour{1.0f, 0.8f, 0.15f, 0.9f};
 
-struct ButtonLayout {
+struct ButtonLook {
   const char* name;
   const char* label;
   INPUTACTION action;
-  glm::vec2 centre;  // from the lower-right corner
   glm::vec3 colour;
   bool holdsDefend;
 };
 
-const ButtonLayout kButtons[] = {
-    {TouchControlsScreen::kPunchButton,
-     "PUNCH",
-     INPUTACTION::PUNCH,
-     {-270, 110},
-     {0.9f, 0.2f, 0.15f},
-     false},
-    {TouchControlsScreen::kKickButton,
-     "KICK",
-     INPUTACTION::KICK,
-     {-110, 110},
-     {0.95f, 0.55f, 0.1f},
-     false},
-    {TouchControlsScreen::kDefendButton,
-     "DEFEND",
-     INPUTACTION::DEFEND,
-     {-270, 270},
-     {0.2f, 0.45f, 0.95f},
-     true},
-    {TouchControlsScreen::kJumpButton,
-     "JUMP",
-     INPUTACTION::JUMP,
-     {-110, 270},
-     {0.2f, 0.8f, 0.35f},
-     false},
+const ButtonLook kButtons[] = {
+    {TouchControlsScreen::kPunchButton, "PUNCH", INPUTACTION::PUNCH, {0.9f, 0.2f, 0.15f}, false},
+    {TouchControlsScreen::kKickButton, "KICK", INPUTACTION::KICK, {0.95f, 0.55f, 0.1f}, false},
+    {TouchControlsScreen::kDefendButton, "DEFEND", INPUTACTION::DEFEND, {0.2f, 0.45f, 0.95f}, true},
+    {TouchControlsScreen::kJumpButton, "JUMP", INPUTACTION::JUMP, {0.2f, 0.8f, 0.35f}, false},
 };
+
+const ButtonLook* LookOf(const std::string& widget) {
+  for (const ButtonLook& look : kButtons) {
+    if (widget == look.name) return &look;
+  }
+  return nullptr;
+}
 
 using Coverage = std::function<float(glm::vec2 p)>;  // p in -1..1, y up
 
@@ -145,40 +135,72 @@ eng::SceneObject* AddArrow(eng::SceneObject& stick, const char* name, glm::vec2 
   return arrow;
 }
 
-void AddJoystick(eng::SceneObject& screen) {
+// The stick is drawn at its designed size and scaled as a whole, so its knob,
+// reach and arrows keep their proportions.
+eng::SceneObject* AddJoystick(eng::SceneObject& screen, const ControlsData::Control& control,
+                              const ControlSettings::Placement& at, bool live) {
   eng::SceneObject* o =
-      UiObject(TouchControlsScreen::kJoystick, screen, {0, 0}, kStickCentre, glm::vec2(kStickSize));
+      UiObject(TouchControlsScreen::kJoystick, screen, at.anchor, at.centre, glm::vec2(kStickSize));
+  o->transform().SetLocalScale(glm::vec3(glm::vec2(at.scale * control.size / kStickSize), 1.0f));
   AddImage(*o, Ring(), kStickColour, true);
   eng::SceneObject* knob = UiObject("Knob", *o, {0.5f, 0.5f}, {0, 0}, glm::vec2(kKnobSize));
   AddImage(*knob, Disc(), kKnobColour, false);
+  eng::SceneObject* right =
+      AddArrow(*o, "ArrowRight", {kArrowDistance, 0}, Arrow({0, 0}, {1, 1}, false));
+  eng::SceneObject* left =
+      AddArrow(*o, "ArrowLeft", {-kArrowDistance, 0}, Arrow({1, 0}, {0, 1}, false));
+  eng::SceneObject* top = AddArrow(*o, "ArrowUp", {0, kArrowDistance}, Arrow({0, 0}, {1, 1}, true));
+  eng::SceneObject* down =
+      AddArrow(*o, "ArrowDown", {0, -kArrowDistance}, Arrow({0, 1}, {1, 0}, true));
+  if (!live) return o;
   auto* stick = o->AddComponent<UIJoystick>();
   stick->handle = knob->GetComponent<eng::RectTransform>();
   stick->radius = kKnobReach;
-  stick->right = AddArrow(*o, "ArrowRight", {kArrowDistance, 0}, Arrow({0, 0}, {1, 1}, false));
-  stick->left = AddArrow(*o, "ArrowLeft", {-kArrowDistance, 0}, Arrow({1, 0}, {0, 1}, false));
-  stick->top = AddArrow(*o, "ArrowUp", {0, kArrowDistance}, Arrow({0, 0}, {1, 1}, true));
-  stick->down = AddArrow(*o, "ArrowDown", {0, -kArrowDistance}, Arrow({0, 1}, {1, 0}, true));
+  stick->right = right;
+  stick->left = left;
+  stick->top = top;
+  stick->down = down;
+  return o;
 }
 
-void AddButton(eng::SceneObject& screen, const ButtonLayout& layout) {
-  eng::SceneObject* o =
-      UiObject(layout.name, screen, {1, 0}, layout.centre, glm::vec2(kButtonSize));
-  AddImage(*o, Disc(), glm::vec4(layout.colour, kRestAlpha), true);
-  // The engine's button gives the pressed look; UIButton raises the action.
-  auto* look = o->AddComponent<eng::Button>();
-  look->pressedColor = kPressedTint;
-  auto* button = o->AddComponent<UIButton>();
-  button->actionDown = layout.action;
-  button->actionUp = INPUTACTION::NONE;
-  button->updateEveryFrame = layout.holdsDefend;
+eng::SceneObject* AddButton(eng::SceneObject& screen, const ButtonLook& look,
+                            const ControlsData::Control& control,
+                            const ControlSettings::Placement& at, bool live) {
+  eng::SceneObject* o = UiObject(look.name, screen, at.anchor, at.centre, glm::vec2(control.size));
+  o->transform().SetLocalScale(glm::vec3(at.scale, at.scale, 1.0f));
+  AddImage(*o, Disc(), glm::vec4(look.colour, kRestAlpha), true);
   eng::SceneObject* label =
-      UiObject(std::string(layout.name) + "Label", *o, {0.5f, 0.5f}, {0, 0}, {kButtonSize, 40});
+      UiObject(std::string(look.name) + "Label", *o, {0.5f, 0.5f}, {0, 0}, {control.size, 40});
   auto* text = label->AddComponent<eng::Text>();
-  text->text = layout.label;
+  text->text = look.label;
   text->fontSize = 26;
   text->alignment = eng::TextAnchor::MiddleCenter;
   text->color = {1, 1, 1, 0.95f};
   text->raycastTarget = false;
+  if (!live) return o;
+  // The engine's button gives the pressed look; UIButton raises the action.
+  auto* pressedLook = o->AddComponent<eng::Button>();
+  pressedLook->pressedColor = kPressedTint;
+  auto* button = o->AddComponent<UIButton>();
+  button->actionDown = look.action;
+  button->actionUp = INPUTACTION::NONE;
+  button->updateEveryFrame = look.holdsDefend;
+  return o;
+}
+
+// Behind every other object of the canvas, so the HUD's buttons on that side
+// still take their presses.
+void AddFloatingZone(eng::SceneObject& canvas, UIJoystick& stick, bool mirrored) {
+  const float width = ControlsData::Shipped().floatingZoneWidth;
+  eng::SceneObject* zone =
+      canvas.scene()->CreateObject(TouchControlsScreen::kFloatingStickZone, &canvas.transform());
+  auto* rect = zone->AddComponent<eng::RectTransform>();
+  rect->SetAnchors(mirrored ? glm::vec2(1.0f - width, 0.0f) : glm::vec2(0.0f),
+                   mirrored ? glm::vec2(1.0f) : glm::vec2(width, 1.0f));
+  rect->sizeDelta = glm::vec2(0.0f);
+  AddImage(*zone, Disc(), glm::vec4(0.0f), true);
+  zone->AddComponent<FloatingStickZone>()->joystick = &stick;
+  zone->transform().SetAsFirstSibling();
 }
 
 }  // namespace
@@ -188,11 +210,40 @@ eng::SceneObject* TouchControlsScreen::Build(eng::SceneObject& canvas, UIManager
   auto* rect = screen->AddComponent<eng::RectTransform>();
   rect->SetAnchors({0, 0}, {1, 1});
   rect->sizeDelta = glm::vec2(0.0f);
-  AddJoystick(*screen);
-  for (const ButtonLayout& layout : kButtons) AddButton(*screen, layout);
+  static const ControlsData builtIn = ControlsData::BuiltIn();
+  for (const char* widget : kWidgets) {
+    const ControlsData::Control* control = ControlsData::Shipped().Find(widget);
+    if (!control) control = builtIn.Find(widget);
+    AddControl(*screen, *control, ControlSettings::PlacementOf(*control), true);
+  }
+  const ControlsData& data = ControlsData::Shipped();
+  auto* fader = screen->AddComponent<TouchControlsFader>();
+  fader->fadedAlpha = data.fadedAlpha;
+  fader->seconds = data.fadeSeconds;
+  auto* stick = screen->GetComponentInChildren<UIJoystick>(true);
+  if (stick && ControlSettings::FloatingStick()) {
+    AddFloatingZone(canvas, *stick, ControlSettings::Mirrored());
+  }
+  canvas.AddComponent<ContactVibration>();
   screen->SetActive(false);
   screens.UIMenus.push_back({kName, screen});
   return screen;
+}
+
+eng::SceneObject* TouchControlsScreen::AddControl(eng::SceneObject& parent,
+                                                  const ControlsData::Control& control,
+                                                  const ControlSettings::Placement& at, bool live) {
+  eng::SceneObject* o = nullptr;
+  if (control.widget == kJoystick) {
+    o = AddJoystick(parent, control, at, live);
+  } else if (const ButtonLook* look = LookOf(control.widget)) {
+    o = AddButton(parent, *look, control, at, live);
+  }
+  if (!o) return nullptr;
+  auto* look = o->AddComponent<TouchControlLook>();
+  look->Capture();
+  look->SetOpacity(at.opacity);
+  return o;
 }
 
 }  // namespace game

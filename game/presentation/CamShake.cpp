@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/input/ControlSettings.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ CamShake::CamShake() {
 }
 
 void CamShake::Shake(float intensity) {
+  if (ControlSettings::ReduceShakeAndFlashes()) return;
   StartRoutine("DoShake", DoShake(intensity));
 }
 

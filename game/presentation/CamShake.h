@@ -19,7 +19,8 @@ class CamShake : public eng::Component {
 
   CamShake();
 
-  // Runs beside any shake already going.
+  // Runs beside any shake already going; none with the player's "reduce
+  // shake and flashes" on.
   void Shake(float intensity);
   eng::Routine DoShake(float scale);
   int getRandomValue();

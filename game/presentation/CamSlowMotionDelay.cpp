@@ -2,6 +2,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "game/input/ControlSettings.h"
 #include "game/state/GameSettings.h"
 
 namespace game {
@@ -11,6 +12,7 @@ CamSlowMotionDelay::CamSlowMotionDelay() {
 }
 
 void CamSlowMotionDelay::StartSlowMotionDelay(float duration) {
+  if (ControlSettings::ReduceShakeAndFlashes()) return;
   StopAllRoutines();
   StartRoutine("SlowMotionRoutine", SlowMotionRoutine(duration));
 }

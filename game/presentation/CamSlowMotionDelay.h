@@ -12,7 +12,8 @@ class CamSlowMotionDelay : public eng::Component {
 
   CamSlowMotionDelay();
 
-  // A new call restarts the span with its own duration.
+  // A new call restarts the span with its own duration. With the player's
+  // "reduce shake and flashes" on, the game keeps its pace.
   void StartSlowMotionDelay(float duration);
   eng::Routine SlowMotionRoutine(float duration);
 };

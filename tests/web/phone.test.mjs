@@ -483,3 +483,161 @@ test('first frame over a slow and a normal 4G network (figures)', async () => {
   figures.normal4G = await firstFrameOver({latency: 85, downloadThroughput: 9e6 / 8,
                                            uploadThroughput: 4e6 / 8});
 });
+
+// The player's controls (settings, CONTROLS): the tunables they start from.
+const controls = JSON.parse(readFileSync(join(root, 'data/controls.json'), 'utf8'));
+
+// A page of its own for the fingers that hold and slide: on the page the tests
+// above have used, a touch sent through the protocol came to the game as a
+// mouse press on its release (a tap still works that way; a drag does not).
+async function touchPage() {
+  const {page: own, context} = await freshPage();
+  const ownCdp = await own.createCDPSession();
+  const on = {
+    page: own,
+    close: () => context.close(),
+    async open(scene) {
+      await own.goto(`${server.url}index.html?arg=--scene&arg=${scene}`, {waitUntil: 'load'});
+      await own.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
+                                {timeout: LOAD_TIMEOUT_MS});
+    },
+    touch: (type, points) => ownCdp.send('Input.dispatchTouchEvent', {type, touchPoints: points}),
+    frames: (n) => own.evaluate((n) => new Promise((done) => {
+      const target = Module.frames + n;
+      (function wait() { Module.frames >= target ? done() : requestAnimationFrame(wait); })();
+    }), n),
+    // A UI object's centre in the page's CSS pixels, once it is pressable.
+    async centre(name) {
+      await own.waitForFunction((name) => Module.turnbuckle.widget(name)?.pressable,
+                                {polling: 'raf', timeout: 10000}, name);
+      return own.evaluate((name) => {
+        const [l, t, r, b] = Module.turnbuckle.widget(name).rect;
+        const ratio = Module.canvas.width / Module.canvas.clientWidth;
+        const box = Module.canvas.getBoundingClientRect();
+        return {x: box.left + (l + r) / 2 / ratio, y: box.top + (t + b) / 2 / ratio};
+      }, name);
+    },
+    async tap(name) {
+      const at = await on.centre(name);
+      await on.touch('touchStart', [{id: 1, ...at}]);
+      await on.touch('touchEnd', []);
+      await on.frames(2);
+    },
+  };
+  return on;
+}
+
+const savedOnce = () => game(() => { window.savedOnce = false; Module.onSaved = () => { window.savedOnce = true; }; });
+const waitSaved = () => page.waitForFunction(() => window.savedOnce, {timeout: 10000});
+const near = (a, b) => Math.abs(a.x - b.x) < 1.5 && Math.abs(a.y - b.y) < 1.5;
+
+test('the layout editor moves a button by touch, and the fight has it there after a reload', async () => {
+  const phone = await touchPage();
+  try {
+    await phone.open('MainMenu');
+    for (const name of ['SettingsButton', 'ControlsButton', 'EditLayoutButton']) await phone.tap(name);
+    await phone.centre('LayoutDoneButton');
+    const from = await phone.centre('PunchButton');
+    const to = {x: from.x - 160, y: from.y - 90};
+    await phone.touch('touchStart', [{id: 1, ...from}]);
+    await phone.frames(2);
+    assert.equal((await phone.page.evaluate(() => Module.turnbuckle.pointers()))[0]?.pressed,
+                 'PunchButton', 'the thumb did not take the stand-in');
+    for (let i = 1; i <= 8; ++i) {
+      await phone.touch('touchMove', [{id: 1, x: from.x + (to.x - from.x) * i / 8,
+                                       y: from.y + (to.y - from.y) * i / 8}]);
+      await phone.frames(1);
+    }
+    await phone.touch('touchEnd', []);
+    await phone.frames(3);
+    const moved = await phone.centre('PunchButton');
+    assert.ok(near(moved, to), `the editor's PUNCH is at ${JSON.stringify(moved)}, not ${JSON.stringify(to)}`);
+    writeFileSync(join(out, 'web-layout-editor.png'), await phone.page.screenshot({type: 'png'}));
+
+    await phone.page.evaluate(() => { window.savedOnce = false; Module.onSaved = () => { window.savedOnce = true; }; });
+    await phone.tap('LayoutDoneButton');
+    await phone.page.waitForFunction(() => window.savedOnce, {timeout: 10000});
+    await phone.open('Training');
+    const inFight = await phone.centre('PunchButton');
+    assert.ok(near(inFight, to),
+              `after the reload the fight's PUNCH is at ${JSON.stringify(inFight)}, not ${JSON.stringify(to)}`);
+  } finally {
+    await phone.close();
+  }
+});
+
+// The training arena driven by the game's own script: walk up to the dummy and
+// punch through the chain, whose third punch knocks it down. (A run whose
+// script is done ends, so it is given a minute.)
+const CHAIN = 'at 1.0 stick 1 0 for 0.45\nat 1.7 press PUNCH\nat 1.8 press PUNCH\nat 2.1 press PUNCH\n';
+
+function chainAndVibrationStub(script) {
+  window.vibrations = [];
+  Object.defineProperty(Navigator.prototype, 'vibrate', {configurable: true, value(pattern) {
+    window.vibrations.push(pattern);
+    return true;
+  }});
+  let module;
+  Object.defineProperty(window, 'Module', {configurable: true, get: () => module, set: (m) => {
+    module = m;
+    m.onRuntimeInitialized = () => FS.writeFile('/controls-chain.txt', script);
+  }});
+}
+
+// Plays the chain and looks at the camera and the dummy every frame until it lies down.
+async function playTheChain() {
+  const hook = await page.evaluateOnNewDocument(chainAndVibrationStub, CHAIN);
+  try {
+    await page.goto(`${server.url}index.html?arg=--scene&arg=Training&arg=--script&arg=/controls-chain.txt` +
+                    '&arg=--seconds&arg=60',
+                    {waitUntil: 'load'});
+    await page.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
+                               {timeout: LOAD_TIMEOUT_MS});
+  } finally {
+    await page.removeScriptToEvaluateOnNewDocument(hook.identifier);
+  }
+  return game(() => new Promise((done) => {
+    const seen = {furthestShake: 0, knockedDown: false, slowed: false};
+    const giveUp = performance.now() + 30000;
+    (function look() {
+      const state = Module.turnbuckle.dumpState();
+      for (const v of (state.camera && state.camera.shake) || []) {
+        seen.furthestShake = Math.max(seen.furthestShake, Math.abs(v));
+      }
+      seen.slowed = seen.slowed || state.timeScale < 1;
+      if (state.units.some((u) => u.name === 'SparringDummy' && u.state === 'KNOCKDOWNGROUNDED')) {
+        seen.knockedDown = true;
+      }
+      if (state.time > 4 || performance.now() > giveUp) {
+        done({...seen, time: state.time, vibrations: window.vibrations});
+      }
+      else requestAnimationFrame(look);
+    })();
+  }));
+}
+
+test('vibration is asked on a landed blow, and the knock-down shakes the camera', async () => {
+  const seen = await playTheChain();
+  assert.ok(seen.knockedDown, `the chain did not knock the dummy down: ${JSON.stringify(seen)}`);
+  assert.equal(seen.vibrations[0], controls.vibration.blowLanded.milliseconds,
+               `asked: ${JSON.stringify(seen.vibrations)}`);
+  assert.ok(seen.vibrations.includes(controls.vibration.knockDown.milliseconds));
+  assert.ok(seen.furthestShake > 0.01, 'the blows did not shake the camera');
+  figures.vibrationsOnTheChain = seen.vibrations;
+});
+
+test('with reduce shake and flashes on, the camera stays still on a knock-down', async () => {
+  await savedOnce();
+  assert.ok(await game(() => Module.turnbuckle.saveInt('controls.reduceshake', 1)));
+  await waitSaved();
+  try {
+    const seen = await playTheChain();
+    assert.ok(seen.knockedDown, 'the chain did not knock the dummy down');
+    assert.equal(seen.furthestShake, 0, 'the camera moved');
+    assert.equal(seen.slowed, false);
+  } finally {
+    await savedOnce();
+    await game(() => Module.turnbuckle.saveInt('controls.reduceshake', 0));
+    await waitSaved();
+  }
+});

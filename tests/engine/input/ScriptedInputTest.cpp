@@ -94,6 +94,19 @@ TEST(PointerQueue, AQueueNobodyTakesKeepsTheNewestEvents) {
   EXPECT_EQ(q.TakeAll().back().position.x, 2999.0f);
 }
 
+TEST(PointerQueue, WhoWentDownLastIsKnownAfterTheEventsAreTaken) {
+  eng::PointerQueue q;
+  EXPECT_EQ(q.downCount(), 0u);
+  q.Down(1000, {1, 1});
+  q.Move(1000, {2, 2});
+  q.Down(3, {5, 5});
+  q.TakeAll();
+  EXPECT_EQ(q.downCount(), 2u);
+  EXPECT_EQ(q.lastDownId(), 3);
+  q.Clear();
+  EXPECT_EQ(q.downCount(), 0u);
+}
+
 TEST(Screen, ASizeOfNothingIsKeptAtOnePixel) {
   eng::Screen::SetSize(0, -5);
   EXPECT_EQ(eng::Screen::size(), glm::vec2(1, 1));

@@ -6,13 +6,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Prefs.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/TouchBindings.h"
+#include "engine/platform/TouchEmulation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/content/TouchControlsScreen.h"
+#include "game/input/ControlSettings.h"
+#include "game/input/FloatingStickZone.h"
 #include "game/input/InputFixture.h"
+#include "game/input/TouchControlLook.h"
+#include "game/input/TouchControlsFader.h"
 #include "game/input/UIButton.h"
 #include "game/input/UIJoystick.h"
 #include "game/presentation/UIManager.h"
@@ -25,12 +31,30 @@ using game::TouchControlsScreen;
 
 class TouchControlsScreenTest : public game_testing::InputFixture {
  protected:
+  void SetUp() override {
+    InputFixture::SetUp();
+    eng::Prefs::Close();
+  }
+  void TearDown() override {
+    eng::Prefs::Close();
+    InputFixture::TearDown();
+  }
   // A fight's UI as the game scene builds it: screen switcher, controls, manager.
   void Build() {
     engine->BeginBuild();
     screens = Create("UI")->AddComponent<game::UIManager>();
     screen = TouchControlsScreen::Build(*canvas, *screens);
     manager = Create("InputManager")->AddComponent<InputManager>();
+    engine->EndBuild();
+    Frame();
+  }
+  // Takes the fight's UI away again, for a case to build its own.
+  void Unbuild() {
+    engine->BeginBuild();
+    for (eng::SceneObject* o : {screen, screens->gameObject(), manager->gameObject()}) {
+      eng::Destroy(o);
+    }
+    if (eng::SceneObject* zone = Find(TouchControlsScreen::kFloatingStickZone)) eng::Destroy(zone);
     engine->EndBuild();
     Frame();
   }
@@ -140,6 +164,103 @@ TEST_F(TouchControlsScreenTest, TheShippedBindingsPressTheseControls) {
   EXPECT_EQ(widgets,
             (std::vector<std::string>{"PunchButton", "KickButton", "DefendButton", "JumpButton"}));
   EXPECT_EQ(bindings.joystick.widget, TouchControlsScreen::kJoystick);
+}
+
+using game::ControlSettings;
+
+TEST_F(TouchControlsScreenTest, SavedShapesPlaceTheControlsAndTheMirrorSwapsTheirSides) {
+  struct Case {
+    const char* what;
+    bool mirrored;
+    glm::vec2 punchShape;  // saved centre from the lower right; (0, 0): none saved
+    int punchSize;
+    glm::vec2 punchAt;  // window pixels at 1280x720
+    float punchWidth;
+    glm::vec2 stickAt;
+  };
+  const Case cases[] = {
+      {"as shipped", false, {0, 0}, 100, {1010, 610}, 140, {200, 530}},
+      {"moved and grown", false, {-500, 300}, 150, {780, 420}, 210, {200, 530}},
+      {"mirrored", true, {0, 0}, 100, {270, 610}, 140, {1080, 530}},
+      {"moved, then mirrored", true, {-500, 300}, 80, {500, 420}, 112, {1080, 530}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Prefs::Close();
+    ControlSettings::SetMirrored(c.mirrored);
+    const game::ControlsData::Control& punch = *game::ControlsData::Shipped().Find("PunchButton");
+    if (c.punchShape != glm::vec2(0.0f))
+      ControlSettings::SetShape(punch, {c.punchShape, c.punchSize, 100});
+    Build();
+    const eng::Rect r = eng::UiSystem::FrameOf(*Find("PunchButton")).screenRect();
+    EXPECT_NEAR(r.center().x, c.punchAt.x, 0.5f);
+    EXPECT_NEAR(r.center().y, c.punchAt.y, 0.5f);
+    EXPECT_NEAR(r.size().x, c.punchWidth, 0.5f);
+    const glm::vec2 stick = eng::UiSystem::ScreenCenterOf(*Find("Joystick"));
+    EXPECT_NEAR(stick.x, c.stickAt.x, 0.5f);
+    EXPECT_NEAR(stick.y, c.stickAt.y, 0.5f);
+    ASSERT_TRUE(ui->PressWidget("PunchButton", 7)) << "still pressable where it is drawn";
+    Frame();
+    ui->ReleasePointer(7);
+    Frame();
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.front(), INPUTACTION::PUNCH);
+    ClearRecords();
+    Unbuild();
+  }
+}
+
+TEST_F(TouchControlsScreenTest, AFloatingStickComesToTheThumbAndGoesHomeOnTheRelease) {
+  Build();
+  EXPECT_EQ(Find(TouchControlsScreen::kFloatingStickZone), nullptr) << "off unless chosen";
+  Unbuild();
+
+  ControlSettings::SetFloatingStick(true);
+  Build();
+  ASSERT_NE(Find(TouchControlsScreen::kFloatingStickZone), nullptr);
+  const glm::vec2 home = eng::UiSystem::ScreenCenterOf(*Find("Joystick"));
+  const glm::vec2 thumb{480, 300};  // the left half, well away from the stick
+  eng::Input::pointers().Down(4, thumb);
+  Frame();
+  EXPECT_NEAR(glm::distance(eng::UiSystem::ScreenCenterOf(*Find("Joystick")), thumb), 0.0f, 0.5f);
+  EXPECT_EQ(manager->dir, glm::vec2(0.0f)) << "landing steers nowhere yet";
+  eng::Input::pointers().Move(4, thumb + glm::vec2(120, 0));
+  Frame(2);
+  EXPECT_EQ(manager->dir, glm::vec2(1, 0));
+  eng::Input::pointers().Up(4, thumb + glm::vec2(120, 0));
+  Frame(60);
+  EXPECT_NEAR(glm::distance(eng::UiSystem::ScreenCenterOf(*Find("Joystick")), home), 0.0f, 0.5f);
+  EXPECT_EQ(manager->dir, glm::vec2(0.0f));
+  // The right half is not the stick's: a thumb there brings nothing.
+  eng::Input::pointers().Down(5, {900, 300});
+  Frame();
+  EXPECT_NEAR(glm::distance(eng::UiSystem::ScreenCenterOf(*Find("Joystick")), home), 0.0f, 0.5f);
+}
+
+TEST_F(TouchControlsScreenTest, KeysAndPadsFadeTheControlsOutAndTheNextTouchBringsThemBack) {
+  Build();
+  const game::ControlsData& data = game::ControlsData::Shipped();
+  auto* fader = screen->GetComponent<game::TouchControlsFader>();
+  ASSERT_NE(fader, nullptr);
+  auto* look = Find("PunchButton")->GetComponent<game::TouchControlLook>();
+  auto* image = Find("PunchButton")->GetComponent<eng::Image>();
+  const float shown = image->color.a;
+  // A key binding presses with a pointer of its own.
+  const int key = eng::TouchEmulation::kFirstPointerId;
+  ASSERT_TRUE(ui->PressWidget("PunchButton", key));
+  Frame();
+  ui->ReleasePointer(key);
+  Frame(static_cast<int>(data.fadeSeconds * 60.0f / 2.0f));
+  EXPECT_GT(look->fade(), data.fadedAlpha);
+  EXPECT_LT(look->fade(), 1.0f) << "on its way out";
+  Frame(static_cast<int>(data.fadeSeconds * 60.0f));
+  EXPECT_FLOAT_EQ(look->fade(), data.fadedAlpha);
+  EXPECT_FLOAT_EQ(image->color.a, shown * data.fadedAlpha);
+  EXPECT_TRUE(ui->FindPressable("PunchButton")) << "faded, it still takes a press";
+  eng::Input::pointers().Down(0, {640, 200});  // a finger, anywhere
+  Frame();
+  EXPECT_FLOAT_EQ(look->fade(), 1.0f) << "back at once";
+  EXPECT_FLOAT_EQ(image->color.a, shown);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/core/Prefs.h"
 #include "game/GameFixture.h"
+#include "game/input/ControlSettings.h"
 #include "game/presentation/CamShake.h"
 
 namespace {
@@ -105,6 +107,20 @@ TEST_F(CamShakeTest, RandomizedShakesMirrorEachAxisIndependently) {
     EXPECT_LT(negative[axis], kShakes * 3 / 4) << axis;
   }
   EXPECT_GT(mixed, kShakes / 4);
+}
+
+TEST_F(CamShakeTest, ThePlayersReducedShakeLeavesTheCameraAtRest) {
+  eng::Prefs::Close();
+  game::ControlSettings::SetReduceShakeAndFlashes(true);
+  shake->Shake(1.0f);
+  Step();
+  EXPECT_EQ(FramesShaking(), 0);
+  EXPECT_EQ(local(), glm::vec3(0.0f));
+  game::ControlSettings::SetReduceShakeAndFlashes(false);
+  shake->Shake(1.0f);
+  Step();
+  EXPECT_GT(FramesShaking(), 0) << "switched back, it shakes again";
+  eng::Prefs::Close();
 }
 
 }  // namespace

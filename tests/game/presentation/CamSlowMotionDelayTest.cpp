@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "game/GameFixture.h"
+#include "game/input/ControlSettings.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/state/GameSettings.h"
 
@@ -63,6 +65,16 @@ TEST_F(CamSlowMotionDelayTest, ANewCallRestartsTheSpan) {
   EXPECT_FLOAT_EQ(Time::timeScale, 0.2f);
   StepSeconds(0.2);
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(CamSlowMotionDelayTest, ThePlayersReducedShakeKeepsTheGamesPace) {
+  eng::Prefs::Close();
+  game::ControlSettings::SetReduceShakeAndFlashes(true);
+  slow->StartSlowMotionDelay(0.3f);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+  StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+  eng::Prefs::Close();
 }
 
 }  // namespace
