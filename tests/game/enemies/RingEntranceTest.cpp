@@ -69,6 +69,28 @@ TEST_F(RingEntranceTest, ItLandsAwayFromThePlayerWhereItCan) {
   }
 }
 
+// A blow that reaches it on the ropes finds nobody to throw yet: it lands
+// on its spot standing, unhurt, and fights.
+TEST_F(RingEntranceTest, ABlowOnTheWayInDoesNotLand) {
+  player->transform().SetPosition(glm::vec3(2.0f, 0.0f, 0.0f));
+  Opponent o = Entrant();
+  o.root->SetActive(true);
+  const double start = eng::Time::time;
+  RunTo(start + 0.5);
+  ASSERT_TRUE(EntranceOf(o)->entering());
+  const int hp = o.health->CurrentHp;
+  auto blow = Attack("Attack1", 2);
+  blow->inflictor = player;
+  blow->knockDown = true;
+  o.ai->Hit(*blow);
+  RunTo(start + 1.05);
+  EXPECT_EQ(o.health->CurrentHp, hp);
+  EXPECT_NE(o.state(), game::UNITSTATE::KNOCKDOWN);
+  EXPECT_NEAR(o.position().x, -3.3f, 1e-4f);
+  EXPECT_TRUE(o.ai->enableAI);
+  EXPECT_FALSE(o.rb->isKinematic());
+}
+
 TEST_F(RingEntranceTest, SwitchedOffOnTheWayInItIsLeftAbleToFight) {
   Opponent o = Entrant();
   o.root->SetActive(true);
