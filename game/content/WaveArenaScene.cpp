@@ -15,6 +15,8 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,6 +25,7 @@
 #include "game/content/ArenaSceneParts.h"
 #include "game/content/CareerLevels.h"
 #include "game/content/FighterRoster.h"
+#include "game/content/HealthGauge.h"
 #include "game/content/MatchPictures.h"
 #include "game/content/MatchResources.h"
 #include "game/content/MatchScreens.h"
@@ -39,7 +42,6 @@
 #include "game/enemies/AreaColliderTrigger.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyWaveSystem.h"
-#include "game/content/HealthGauge.h"
 #include "game/enemies/RingEntrance.h"
 #include "game/fighters/HealthBar.h"
 #include "game/fighters/KillBox.h"
@@ -281,6 +283,12 @@ void AddEntrance(eng::SceneObject& unit, const WaveData& waves, glm::vec3 inside
   entrance->duration = waves.entranceSeconds;
   entrance->clearance = waves.entranceClearance;
   entrance->depthRoom = kDepthSpread;
+  // It lands clear of the ring's posts and of the crate in the corner.
+  entrance->blockingMask = eng::LayerMask::GetMask("Environment", "DestroyableObject");
+  if (auto* capsule = unit.GetComponent<eng::CapsuleCollider>()) {
+    entrance->bodyRadius = capsule->radius();
+    entrance->bodyHeight = capsule->height();
+  }
 }
 
 eng::BoxCollider* AddArea(eng::Scene& scene, const WaveData::Wave& wave,

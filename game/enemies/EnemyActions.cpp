@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "game/audio/GlobalAudioPlayer.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/RingEntrance.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerMovement.h"
 #include "game/match/EnemyCheatPartner.h"
@@ -287,6 +288,9 @@ void EnemyActions::CheckForHit() {
 
 void EnemyActions::Hit(DamageObject& d) {
   if (!Has(HitableStates, enemyState)) return;
+  // Still climbing in through the ropes it is not in the fight yet: a blow
+  // there would throw it while the climb carries it on.
+  if (auto* entrance = GetComponent<RingEntrance>(); entrance && entrance->entering()) return;
   eng::SceneObject* inflictor = d.inflictor.get();
   EnemyCheatPartner::InflictorPlayer = inflictor;
   eng::Log::Info("Inflictor PLayer : " + NameOf(inflictor));

@@ -1,9 +1,11 @@
 #include "game/enemies/RingEntrance.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/EnemyAI.h"
 
@@ -15,16 +17,44 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) {
   return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
 }
 
+constexpr float kClearStep = 0.25f;  // along the ropes, between the spots tried
+constexpr float kFeetLift = 0.05f;   // the mat under its feet blocks nothing
+
 }  // namespace
 
 glm::vec3 RingEntrance::LandingSpot(glm::vec3 player) const {
-  if (FlatDistance(inside, player) >= clearance) return inside;
+  if (FlatDistance(inside, player) >= clearance) return ClearOf(inside);
   glm::vec3 best = inside;
   for (float z : {-depthRoom, 0.0f, depthRoom}) {
     glm::vec3 spot(inside.x, inside.y, z);
     if (FlatDistance(spot, player) > FlatDistance(best, player)) best = spot;
   }
-  return best;
+  return ClearOf(best);
+}
+
+glm::vec3 RingEntrance::ClearOf(glm::vec3 spot) const {
+  if (Clear(spot)) return spot;
+  const float towardMiddle = spot.z > 0.0f ? -1.0f : 1.0f;
+  for (float step = kClearStep; step <= 2.0f * depthRoom + 1e-4f; step += kClearStep) {
+    for (float way : {towardMiddle, -towardMiddle}) {
+      const glm::vec3 along(spot.x, spot.y, spot.z + way * step);
+      if (std::abs(along.z) <= depthRoom + 1e-4f && Clear(along)) return along;
+    }
+  }
+  return spot;  // nowhere clear: its own spot, and the physics pushes it out
+}
+
+bool RingEntrance::Clear(glm::vec3 spot) const {
+  for (const RingEntrance* other : climbing_) {
+    if (other != this && FlatDistance(other->landing_, spot) < bodyRadius + other->bodyRadius) {
+      return false;
+    }
+  }
+  if (!blockingMask) return true;
+  const glm::vec3 low = spot + glm::vec3(0.0f, bodyRadius + kFeetLift, 0.0f);
+  const glm::vec3 high = spot + glm::vec3(0.0f, std::max(bodyHeight - bodyRadius, 0.0f), 0.0f);
+  return !eng::Physics::CheckCapsule(low, glm::max(low, high), bodyRadius, blockingMask,
+                                     eng::QueryTriggers::Ignore);
 }
 
 void RingEntrance::OnEnable() {
@@ -44,6 +74,10 @@ eng::Routine RingEntrance::Enter() {
   if (body) body->SetIsKinematic(true);
   eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
   const glm::vec3 to = LandingSpot(player ? player->transform().position() : outside);
+  landing_ = to;
+  if (std::find(climbing_.begin(), climbing_.end(), this) == climbing_.end()) {
+    climbing_.push_back(this);
+  }
   const glm::vec3 from(outside.x, outside.y, to.z);
   for (float t = 0.0f; t < duration; t += eng::Time::deltaTime) {
     const float u = duration > 0.0f ? t / duration : 1.0f;
@@ -56,6 +90,7 @@ eng::Routine RingEntrance::Enter() {
 }
 
 void RingEntrance::Finish() {
+  std::erase(climbing_, this);
   if (!entering_) return;
   entering_ = false;
   if (auto* body = GetComponent<eng::Rigidbody>()) body->SetIsKinematic(false);

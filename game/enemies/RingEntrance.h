@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -9,7 +11,9 @@ namespace game {
 // How an opponent comes into the ring: switched on, it appears beyond the
 // ropes and climbs in through them to its spot on the mat, where the player
 // sees it come; its decisions start once it stands inside. A spot the player
-// stands near is given up for the one along the same ropes furthest from it.
+// stands near is given up for the one along the same ropes furthest from it;
+// a spot a prop stands on, or where another entrant lands, for the nearest
+// clear one along the ropes.
 class RingEntrance : public eng::Component {
  public:
   glm::vec3 outside{0.0f};  // feet, beyond the ropes
@@ -18,6 +22,9 @@ class RingEntrance : public eng::Component {
   float clearance = 1.5f;   // never lands nearer the player than this, if it can help it
   float depthRoom = 1.5f;   // the spots along the ropes lie within this of the middle in depth
   float climbHeight = 0.6f;
+  int blockingMask = 0;     // the layers of what it must not land in (a crate)
+  float bodyRadius = 0.3f;  // its upright body, which must fit on the spot
+  float bodyHeight = 1.8f;
 
   // Where it lands for the player standing there.
   glm::vec3 LandingSpot(glm::vec3 player) const;
@@ -29,11 +36,17 @@ class RingEntrance : public eng::Component {
   void OnDisable() override;
 
  private:
+  // The spot, or the nearest along the ropes, toward the middle first, where
+  // its body stands clear of what blocks it.
+  glm::vec3 ClearOf(glm::vec3 spot) const;
+  bool Clear(glm::vec3 spot) const;
   eng::Routine Enter();
   void Finish();
 
   bool entering_ = false;
   bool aiWanted_ = false;
+  glm::vec3 landing_{0.0f};  // where this climb lands, held from others climbing in
+  static inline std::vector<const RingEntrance*> climbing_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Frustum.h"
@@ -81,11 +82,19 @@ bool PlayerMovement::IsGrounded() {
   return isGrounded;
 }
 
+// A wall counts only when it lies ahead of the walk: the ropes a body is
+// pressed against reach as far behind it as ahead of it when it walks along
+// them, and it may.
 bool PlayerMovement::WallInFront() {
   glm::vec3 ahead = glm::vec3(inputDirection.x, 0.0f, inputDirection.y) * lookAheadDistance;
   float r = CapsuleRadius();
-  glm::vec3 centre = transform().position() + glm::vec3(0.0f, r + kWallProbeLift, 0.0f) - ahead;
-  return eng::Physics::CheckSphere(centre, r, CollisionLayer);
+  glm::vec3 body = transform().position() + glm::vec3(0.0f, r + kWallProbeLift, 0.0f);
+  const std::vector<eng::Collider*> behind =
+      eng::Physics::OverlapSphere(body + ahead, r, CollisionLayer);
+  for (eng::Collider* wall : eng::Physics::OverlapSphere(body - ahead, r, CollisionLayer)) {
+    if (std::find(behind.begin(), behind.end(), wall) == behind.end()) return true;
+  }
+  return false;
 }
 
 bool PlayerMovement::PlayerInsideCamViewArea() {

@@ -81,7 +81,9 @@ bool ThrownOrLying(eng::SceneObject* unit) {
 // A career fight in the real "Game" scene: "knock WHO X Z FROM" stands the
 // player or the level's first arrival at (X, Z) and knocks it down away from
 // (FROM, Z), where the player stands to throw the arrival; "place-player X Z"
-// stands the player elsewhere; "look" runs the test's own check.
+// stands the player elsewhere; "look" runs the test's own check. The
+// arrival climbs in through the ropes over the first second after the
+// objective's OK at 0.2 s, and takes no blow on the way: knocks come later.
 class BodiesRun : public FrontendRun {
  protected:
   void SetUp() override {
@@ -172,7 +174,8 @@ TEST_P(ThrownAgainstTheRing, AKnockedDownFighterLiesInsideTheRopes) {
       farZ = std::max(farZ, std::abs(j.z));
     }
   };
-  ASSERT_EQ(RunLevelOne(fmt::format("at 1 knock {} {} {} {}\n", t.who, t.x, t.z, t.from), 4.0), 0);
+  ASSERT_EQ(RunLevelOne(fmt::format("at 1.5 knock {} {} {} {}\n", t.who, t.x, t.z, t.from), 4.0),
+            0);
   ASSERT_GT(lying, 10) << "the figure lay on the mat";
   EXPECT_LT(farX, game::ArenaBuilder::kRingHalfX);
   EXPECT_LT(farZ, game::ArenaBuilder::kRingHalfZ);
@@ -236,9 +239,9 @@ TEST_P(WalkingAcrossABody, NobodyStandsOnADownedFighter) {
     }
   };
   const std::string lines = fmt::format(
-      "at 1 knock opponent -2.5 0 -3.5\nat 2 place-player {} 0\nat 2.05 stick {} 0 for 2\n", c.from,
-      c.stick);
-  ASSERT_EQ(RunLevelOne(lines, 4.0), 0);
+      "at 1.5 knock opponent -2.5 0 -3.5\nat 2.5 place-player {} 0\nat 2.55 stick {} 0 for 2\n",
+      c.from, c.stick);
+  ASSERT_EQ(RunLevelOne(lines, 4.5), 0);
   ASSERT_GT(lying, 30) << "the opponent lay on the mat";
   // The player's capsule has a radius of 0.3.
   EXPECT_GT(nearest, 0.3f) << "a part of the lying figure under the player";

@@ -148,10 +148,12 @@ TEST_F(WaveFightRun, ABlowShowsTheOpponentsBarWithItsName) {
 // the first wave as it walks up, then walks toward the ramp into the second
 // wave's area and beats the two waiting there: the level completes.
 TEST_F(WaveFightRun, TwoWavesBeatenEndOnLevelComplete) {
-  // The second wave climbs in through the ropes before it fights.
+  // The second wave climbs in through the ropes before it fights, onto the mat
+  // 0.7 m inside them: the player walks into the area but stops short of
+  // that, so that it faces them as they come, not the ropes behind it.
   const std::string script = Script({{1.0, 27.5}, {30.5, 40}}, {{0.5, "strong"},
                                                                 {28, "dump-state"},
-                                                                {28.1, "stick 1 0 for 1.8"},
+                                                                {28.1, "stick 1 0 for 1.3"},
                                                                 {31.5, "dump-state"},
                                                                 {45, "dump-state"},
                                                                 {45.1, "quit"}});

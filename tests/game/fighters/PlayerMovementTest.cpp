@@ -154,6 +154,36 @@ TEST_F(PlayerMovementTest, AWallOnAnySideStopsOnlyTheWalkTowardIt) {
   }
 }
 
+// Pressed against the ropes (in the corner the bot once stood in for good),
+// the body walks along them either way and away from them; only into them
+// is it stopped.
+TEST_F(PlayerMovementTest, PressedAgainstTheRopesItWalksAlongThem) {
+  struct Walk {
+    const char* name;
+    glm::vec2 stick;
+    bool walks;
+  };
+  const Walk walks[] = {{"along, screen right", {1.0f, 0.0f}, true},
+                        {"along, screen left", {-1.0f, 0.0f}, true},
+                        {"away from them", {0.0f, -1.0f}, true},
+                        {"into them", {0.0f, 1.0f}, false}};
+  for (const Walk& c : walks) {
+    SCOPED_TRACE(c.name);
+    // The far ropes, world -Z, their face where the body's side is.
+    eng::SceneObject* rope = Box("Rope", glm::vec3(0.0f, 1.0f, -kRadius - 0.1f),
+                                 glm::vec3(8.0f, 2.0f, 0.2f), environmentLayer);
+    Fighter f = Standing();
+    Frames();
+    f.stick->dir = c.stick;
+    Frames(10);
+    EXPECT_EQ(f.currentState(), c.walks ? UNITSTATE::WALK : UNITSTATE::IDLE);
+    EXPECT_EQ(f.movement->WallInFront(), !c.walks);
+    eng::Destroy(f.root);
+    eng::Destroy(rope);
+    Frames();
+  }
+}
+
 TEST_F(PlayerMovementTest, OutOfTheCameraViewThePlayerStops) {
   eng::SceneObject* cam = Create("Camera");
   cam->tag = "MainCamera";
