@@ -42,7 +42,7 @@ std::string UnknownKey(const json& entry, std::initializer_list<std::string_view
 // and reaches far beyond the shipped ones but not beyond the ring.
 constexpr double kMostDamage = 10000;
 constexpr double kMostSeconds = 60;
-constexpr double kMostSpeed = 100;  // units a second, as the player's
+constexpr double kMostSpeed = 20;  // units a second, as the player's: the ropes hold it
 constexpr double kMostReach = 10;   // units; the ring is a few across
 constexpr double kMostHp = 100000;
 

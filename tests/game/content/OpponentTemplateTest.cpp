@@ -244,7 +244,7 @@ TEST(OpponentDataTest, BadDocumentsSayWhatIsWrong) {
       {doc(R"({"animTrigger": "P", "damage": "4"})"), "attacks[0].damage: wrong kind of value"},
       {doc(R"({"animTrigger": "P", "reach": 2})"), "attacks[0].unknown field 'reach'"},
       {doc(good_attack, R"(, "defendChance": 120)"), "defendChance: expected a number from 0 to 100"},
-      {doc(good_attack, R"(, "walkSpeed": 1e6)"), "walkSpeed: expected a number from 0 to 100"},
+      {doc(good_attack, R"(, "walkSpeed": 1e6)"), "walkSpeed: expected a number from 0 to 20"},
       {doc(good_attack, R"(, "maxHp": 4294967297)"),
        "maxHp: expected a whole number from 1 to 100000"},
       {doc(good_attack, R"(, "standUpTime": 1e30)"),
