@@ -88,9 +88,8 @@ bool TouchBindings::FromJson(const json& doc, TouchBindings& out, std::string& p
 TouchBindings TouchBindings::Load(const std::filesystem::path& file) {
   TouchBindings bindings;
   std::error_code ec;
-  if (std::filesystem::exists(file, ec) &&
-      (!std::filesystem::is_regular_file(file, ec) ||
-       std::filesystem::file_size(file, ec) > kMostFileSize)) {
+  if (std::filesystem::exists(file, ec) && (!std::filesystem::is_regular_file(file, ec) ||
+                                            std::filesystem::file_size(file, ec) > kMostFileSize)) {
     Log::Error(fmt::format(
         "touch emulation: {} is not a regular file of at most {} bytes; keys press nothing",
         file.string(), kMostFileSize));

@@ -57,8 +57,8 @@ class DataFile {
     }
     const double value = it->get<double>();
     if (!(value >= least && value <= most)) {
-      return fmt::format("{}: expected {} from {} to {}", key, whole ? "a whole number" : "a number",
-                         least, most);
+      return fmt::format("{}: expected {} from {} to {}", key,
+                         whole ? "a whole number" : "a number", least, most);
     }
     out = it->get<T>();
     return "";

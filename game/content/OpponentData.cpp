@@ -43,7 +43,7 @@ std::string UnknownKey(const json& entry, std::initializer_list<std::string_view
 constexpr double kMostDamage = 10000;
 constexpr double kMostSeconds = 60;
 constexpr double kMostSpeed = 20;  // units a second, as the player's: the ropes hold it
-constexpr double kMostReach = 10;   // units; the ring is a few across
+constexpr double kMostReach = 10;  // units; the ring is a few across
 constexpr double kMostHp = 100000;
 
 template <class T>
@@ -67,17 +67,17 @@ std::string OpponentData::ReadAttack(const json& entry, Attack& out) {
                                        "CollSize", "collDistance", "collHeight", "hitTime"});
   if (!why.empty()) return why;
   auto d = std::make_shared<DamageObject>();
-  why = FirstError(
-      {Read(entry, "animTrigger", d->animTrigger),
-       Ranged(entry, "damage", d->damage, 0, kMostDamage),
-       Ranged(entry, "duration", d->duration, 0, kMostSeconds), Read(entry, "hitSFX", d->hitSFX),
-       Read(entry, "knockDown", d->knockDown), Read(entry, "slowMotionEffect", d->slowMotionEffect),
-       Read(entry, "DefenceOverride", d->DefenceOverride),
-       Read(entry, "isGroundAttack", d->isGroundAttack),
-       Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
-       Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
-       Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
-       Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)});
+  why = FirstError({Read(entry, "animTrigger", d->animTrigger),
+                    Ranged(entry, "damage", d->damage, 0, kMostDamage),
+                    Ranged(entry, "duration", d->duration, 0, kMostSeconds),
+                    Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
+                    Read(entry, "slowMotionEffect", d->slowMotionEffect),
+                    Read(entry, "DefenceOverride", d->DefenceOverride),
+                    Read(entry, "isGroundAttack", d->isGroundAttack),
+                    Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
+                    Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
+                    Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
+                    Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)});
   if (!why.empty()) return why;
   if (d->animTrigger.empty()) return "animTrigger: must not be empty";
   if (d->duration <= 0.0f) return "duration: must be above 0";
@@ -158,23 +158,22 @@ std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
                        "KnockdownTimeout", "canDefendDuringAttack", "maxHp", "palette"});
   if (!why.empty()) return why;
   OpponentData d;
-  why = FirstError(
-      {ReadList(doc, "attacks", d.attacks, OpponentData::ReadAttack),
-       ReadList(doc, "palette", d.palette, ReadLook),
-       Read(doc, "PickRandomAttack", d.PickRandomAttack),
-       Ranged(doc, "defendChance", d.defendChance, 0, 100),
-       Ranged(doc, "attackInterval", d.attackInterval, 0, kMostSeconds),
-       Ranged(doc, "hitRecoveryTime", d.hitRecoveryTime, 0, kMostSeconds),
-       Ranged(doc, "standUpTime", d.standUpTime, 0, kMostSeconds),
-       Ranged(doc, "walkSpeed", d.walkSpeed, 0, kMostSpeed),
-       Ranged(doc, "walkBackwardSpeed", d.walkBackwardSpeed, 0, kMostSpeed),
-       Ranged(doc, "attackRangeDistance", d.attackRangeDistance, 0, kMostReach),
-       Ranged(doc, "hitZRange", d.hitZRange, 0, 2 * kMostReach),
-       Ranged(doc, "zSpreadMultiplier", d.zSpreadMultiplier, 0, kMostReach),
-       Ranged(doc, "lookaheadDistance", d.lookaheadDistance, 0, kMostReach),
-       Ranged(doc, "KnockdownTimeout", d.KnockdownTimeout, 0, kMostSeconds),
-       Read(doc, "canDefendDuringAttack", d.canDefendDuringAttack),
-       Ranged(doc, "maxHp", d.maxHp, 1, kMostHp)});
+  why = FirstError({ReadList(doc, "attacks", d.attacks, OpponentData::ReadAttack),
+                    ReadList(doc, "palette", d.palette, ReadLook),
+                    Read(doc, "PickRandomAttack", d.PickRandomAttack),
+                    Ranged(doc, "defendChance", d.defendChance, 0, 100),
+                    Ranged(doc, "attackInterval", d.attackInterval, 0, kMostSeconds),
+                    Ranged(doc, "hitRecoveryTime", d.hitRecoveryTime, 0, kMostSeconds),
+                    Ranged(doc, "standUpTime", d.standUpTime, 0, kMostSeconds),
+                    Ranged(doc, "walkSpeed", d.walkSpeed, 0, kMostSpeed),
+                    Ranged(doc, "walkBackwardSpeed", d.walkBackwardSpeed, 0, kMostSpeed),
+                    Ranged(doc, "attackRangeDistance", d.attackRangeDistance, 0, kMostReach),
+                    Ranged(doc, "hitZRange", d.hitZRange, 0, 2 * kMostReach),
+                    Ranged(doc, "zSpreadMultiplier", d.zSpreadMultiplier, 0, kMostReach),
+                    Ranged(doc, "lookaheadDistance", d.lookaheadDistance, 0, kMostReach),
+                    Ranged(doc, "KnockdownTimeout", d.KnockdownTimeout, 0, kMostSeconds),
+                    Read(doc, "canDefendDuringAttack", d.canDefendDuringAttack),
+                    Ranged(doc, "maxHp", d.maxHp, 1, kMostHp)});
   if (!why.empty()) return why;
   if (d.attackInterval <= 0.0f) return "attackInterval: must be above 0";
   if (d.maxHp <= 0) return "maxHp: must be above 0";

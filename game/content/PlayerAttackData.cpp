@@ -78,19 +78,18 @@ std::string PlayerAttackData::ReadAttack(const json& entry, Attack& out) {
   if (std::string why = CheckKeys(entry); !why.empty()) return why;
   auto d = std::make_shared<DamageObject>();
   std::string why;
-  for (std::string w :
-       {Read(entry, "animTrigger", d->animTrigger),
-        Ranged(entry, "damage", d->damage, 0, kMostDamage),
-        Ranged(entry, "duration", d->duration, 0, kMostSeconds),
-        Ranged(entry, "comboResetTime", d->comboResetTime, 0, kMostSeconds),
-        Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
-        Read(entry, "slowMotionEffect", d->slowMotionEffect),
-        Read(entry, "DefenceOverride", d->DefenceOverride),
-        Read(entry, "isGroundAttack", d->isGroundAttack),
-        Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
-        Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
-        Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
-        Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)}) {
+  for (std::string w : {Read(entry, "animTrigger", d->animTrigger),
+                        Ranged(entry, "damage", d->damage, 0, kMostDamage),
+                        Ranged(entry, "duration", d->duration, 0, kMostSeconds),
+                        Ranged(entry, "comboResetTime", d->comboResetTime, 0, kMostSeconds),
+                        Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
+                        Read(entry, "slowMotionEffect", d->slowMotionEffect),
+                        Read(entry, "DefenceOverride", d->DefenceOverride),
+                        Read(entry, "isGroundAttack", d->isGroundAttack),
+                        Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
+                        Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
+                        Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
+                        Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)}) {
     if (why.empty()) why = w;
   }
   if (!why.empty()) return why;

@@ -43,7 +43,7 @@ constexpr float kMostSpeed = 20.0f;
 constexpr float kMostForce = 100.0f;   // a push or jump
 constexpr float kMostSeconds = 60.0f;  // a recovery or timeout
 constexpr float kMostThreshold = 100.0f;
-constexpr float kMostReach = 5.0f;     // units ahead of the body
+constexpr float kMostReach = 5.0f;  // units ahead of the body
 
 std::string CheckKeys(const json& doc) {
   static const char* const kKeys[] = {"maxHp",

@@ -30,11 +30,10 @@ std::string ReadWeapon(const json& doc, const char* key, PropData::WeaponStats& 
   const json& w = *it;
   PropData::WeaponStats stats;
   std::string wear = "DEGENERATEONUSE";
-  for (std::string why :
-       {String(w, "weaponName", stats.weaponName),
-        DataFile::ReadInRange(w, "timesToUse", stats.timesToUse, 1, 1000),
-        String(w, "degenerateType", wear), String(w, "useSound", stats.useSound),
-        String(w, "breakSound", stats.breakSound)}) {
+  for (std::string why : {String(w, "weaponName", stats.weaponName),
+                          DataFile::ReadInRange(w, "timesToUse", stats.timesToUse, 1, 1000),
+                          String(w, "degenerateType", wear), String(w, "useSound", stats.useSound),
+                          String(w, "breakSound", stats.breakSound)}) {
     if (!why.empty()) return fmt::format("{}.{}", key, why);
   }
   if (wear != "DEGENERATEONUSE" && wear != "DEGENERATEONHIT") {
@@ -79,7 +78,8 @@ std::string PropData::FromJson(const json& doc, PropData& out) {
   constexpr double kMostSeconds = 60;
   for (std::string why :
        {ReadWeapon(doc, "knife", d.knife), ReadWeapon(doc, "bat", d.bat),
-        ReadWeapon(doc, "ball", d.ball), DataFile::ReadInRange(doc, "RestoreHP", d.RestoreHP, 1, 100000),
+        ReadWeapon(doc, "ball", d.ball),
+        DataFile::ReadInRange(doc, "RestoreHP", d.RestoreHP, 1, 100000),
         DataFile::ReadInRange(doc, "pickUpRange", d.pickUpRange, 0.1, 10),
         DataFile::ReadInRange(doc, "crateSpawnChance", d.crateSpawnChance, 0, 100),
         DataFile::ReadInRange(doc, "projectileSpeed", d.projectileSpeed, 0.1, 100),

@@ -130,7 +130,9 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
        {"--set", "mode=3"},
        nullptr,
        "mode: expects a whole number from 0 to 2"},
-      {"data that is not a folder", {"--data", "/dev/null"}, nullptr,
+      {"data that is not a folder",
+       {"--data", "/dev/null"},
+       nullptr,
        "--data: expects a folder, not '/dev/null'"},
       {"unknown scene", {"--scene", "Nowhere"}, nullptr, "no scene named 'Nowhere'"},
       {"missing script", {"--script", "/nonexistent/run.script"}, nullptr, "script: cannot read"},
@@ -345,10 +347,8 @@ TEST_F(BadInputRun, HostileDataValuesEachGiveOneLineAndTheMatchStillEnds) {
        "opponents: expected a whole number from 1 to 50"},
       {"player-fighter.json", "/walkSpeed", 1e6, "walkSpeed: expected a number from 0 to 20"},
       {"opponents.json", "/walkSpeed", 1e6, "walkSpeed: expected a number from 0 to 20"},
-      {"opponents.json", "/maxHp", 4294967297LL,
-       "maxHp: expected a whole number from 1 to 100000"},
-      {"props.json", "/projectileSpeed", 1e6,
-       "projectileSpeed: expected a number from 0.1 to 100"},
+      {"opponents.json", "/maxHp", 4294967297LL, "maxHp: expected a whole number from 1 to 100000"},
+      {"props.json", "/projectileSpeed", 1e6, "projectileSpeed: expected a number from 0.1 to 100"},
       {"touch-bindings.json", "/joystick/deadZone", 1,
        "joystick.deadZone: expected a number from 0 to 0.9"},
   };
@@ -367,8 +367,8 @@ TEST_F(BadInputRun, HostileDataValuesEachGiveOneLineAndTheMatchStillEnds) {
     doc[json::json_pointer(c.pointer)] = c.value;
     std::ofstream(data / c.file) << doc.dump(2);
     std::ofstream(dir / "prefs.json") << R"({"cash":0,"initialvalue":1,"unlocklevel":1})";
-    const RunResult run = Run({"--data", data.string(), "--script", bot, "--seconds", "60",
-                               "--set", "levelNo=1"});
+    const RunResult run =
+        Run({"--data", data.string(), "--script", bot, "--seconds", "60", "--set", "levelNo=1"});
     EXPECT_EQ(run.exitCode, 0) << what;
     std::vector<std::string> lines;
     for (const std::string& l : run.errorLines) {
