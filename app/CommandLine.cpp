@@ -126,6 +126,16 @@ void AddOptions(CLI::App& cli, Options& options) {
                "window runs: also print the game log on the terminal (standard error)");
   cli.add_option("--prefs", options.prefsFile,
                  "saved progress file (default: the user data folder)");
+  cli.add_option_function<std::string>(
+      "--data",
+      [&options](const std::string& folder) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) {
+          throw CLI::ValidationError("--data", "expects a folder, not '" + folder + "'");
+        }
+        options.dataFolder = folder;
+      },
+      "read the game's data files from this folder (default: the shipped ones)");
   cli.add_option("--script", options.scriptFile, "run a script ('-': follow standard input)");
   cli.add_option("--audio-trace", options.audioTraceFile,
                  "write what played to this file (headless)");

@@ -15,6 +15,7 @@ struct Options {
   std::string logFile;
   bool logConsole = false;  // window runs: the log on the terminal too, beside its file
   std::string prefsFile;
+  std::string dataFolder;  // the game's data files; empty: the shipped ones
   bool logTimes = false;
   std::string scriptFile;  // "-": standard input, in lockstep
   std::string audioTraceFile;

@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
 #elif defined(__EMSCRIPTEN__)
   eng::Resources::SetDataDirectory("/data");  // bundled in turnbuckle.data
 #else
-  eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
+  eng::Resources::SetDataDirectory(options.dataFolder.empty() ? TURNBUCKLE_DATA_DIR
+                                                              : options.dataFolder);
 #endif
   game::PrefKeys::Declare();  // before the file is read: which of its values must be numbers
   eng::Prefs::Open(options.prefsFile.empty() ? DefaultPrefsFile()

@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "engine/core/Prefs.h"
+#include "engine/platform/ScriptCommandTable.h"
 #include "engine/platform/ScriptParser.h"
+#include "game/content/ScriptVerbChecks.h"
 
 // What must hold for any input, checked by the fuzz targets and by the test
 // that replays their corpus; a broken rule aborts with its name.
@@ -74,8 +76,20 @@ inline void CheckSavedFile(std::string_view text) {
   fs::remove_all(dir);
 }
 
+// The game's own verbs (press, hold, stick, autoplay) with their real checks;
+// their actions do nothing here.
+inline const eng::ScriptCommandTable& GameVerbs() {
+  static const eng::ScriptCommandTable table = [] {
+    eng::ScriptCommandTable t;
+    game::ScriptVerbChecks::RegisterChecksOnly(t);
+    return t;
+  }();
+  return table;
+}
+
 // A script either parses, with times that never go back, or every fault is
-// one line that names its line number.
+// one line that names its line number. Read as the game reads it: from a
+// file, through the game's verbs.
 inline void CheckScript(std::string_view input) {
   // Read back from a file, as `--script FILE` reads it.
   namespace fs = std::filesystem;
@@ -86,7 +100,7 @@ inline void CheckScript(std::string_view input) {
   const std::optional<std::string> text = eng::ScriptParser::ReadFile(file.string(), why);
   fs::remove(file);
   Require(text && *text == input, "a script file reads back as it was written");
-  const eng::ScriptParser::Result result = eng::ScriptParser().Parse(*text);
+  const eng::ScriptParser::Result result = eng::ScriptParser(GameVerbs()).Parse(*text);
   for (std::size_t i = 0; i < result.errors.size(); ++i) {
     const std::string& error = result.errors[i];
     Require(OneLine(error), "a script fault is one line");

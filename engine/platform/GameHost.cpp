@@ -23,8 +23,8 @@
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/FrameLog.h"
 #include "engine/platform/FrameHooks.h"
+#include "engine/platform/FrameLog.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/QuitSignals.h"
@@ -164,7 +164,10 @@ int GameHost::Run() {
   backend_->SetResizeHandler([this](int w, int h) { renderer_->SetViewportSize(w, h); });
   if (!options_.frameLogFile.empty()) {
     frameLog_ = std::make_unique<FrameLog>();
-    if (!frameLog_->Open(options_.frameLogFile)) frameLog_.reset();
+    if (!frameLog_->Open(options_.frameLogFile)) {
+      frameLog_.reset();
+      frameLogUnwritten_ = true;  // said already; the run's end says so in its code
+    }
     backend_->SetFrameLog(frameLog_.get());
   }
   const bool fixedStep = !options_.screenshotFile.empty();
@@ -230,6 +233,7 @@ int GameHost::Finish() {
     Log::Info(frameLog_->Summary());
     written = frameLog_->Close() && written;
   }
+  if (frameLogUnwritten_) written = false;
   if (renderer_ && renderer_->failedScreenshots() > 0) written = false;
   if (Prefs::dirty()) written = Prefs::Save() && written;
   if (!written && exitCode_ == 0) exitCode_ = 1;

@@ -77,6 +77,7 @@ class GameHost : public ScriptHost {
   std::unique_ptr<QuitSignals> signals_;
   std::unique_ptr<StandardInput> standardInput_;  // `--script -`
   std::unique_ptr<FrameLog> frameLog_;
+  bool frameLogUnwritten_ = false;  // its file could not be opened
   UiBridge ui_;
   RenderSystem* renderer_ = nullptr;
   AudioSystem* audio_ = nullptr;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +19,26 @@ using nlohmann::json;
 std::vector<std::string> Names(const json& doc, const char* key) {
   if (!doc.contains(key)) return {};
   return doc.at(key).get<std::vector<std::string>>();
+}
+
+// A dead zone of the whole stick never lets it move; a reach of nothing never
+// drags the knob, one of many widths drags it off the screen.
+constexpr float kMostDeadZone = 0.9f;
+constexpr float kLeastReach = 0.1f;
+constexpr float kMostReach = 4.0f;
+// The shipped file is a few hundred bytes.
+constexpr std::uintmax_t kMostFileSize = 1 << 20;
+
+// A joystick number within least to most; anything else throws, naming the
+// key and the range, and the file is refused.
+float Ranged(const json& doc, const char* key, float builtIn, float least, float most) {
+  if (!doc.contains(key)) return builtIn;
+  const json& value = doc.at(key);
+  if (!value.is_number() || !(value.get<double>() >= least && value.get<double>() <= most)) {
+    throw std::out_of_range(
+        fmt::format("joystick.{}: expected a number from {} to {}", key, least, most));
+  }
+  return value.get<float>();
 }
 
 TouchBindings::Directions ReadDirections(const json& doc) {
@@ -37,8 +59,8 @@ TouchBindings::Joystick ReadJoystick(const json& doc) {
     j.gamepad = ReadDirections(pad);
     j.stick = pad.value("stick", j.stick);
   }
-  j.deadZone = doc.value("deadZone", j.deadZone);
-  j.reach = doc.value("reach", j.reach);
+  j.deadZone = Ranged(doc, "deadZone", j.deadZone, 0.0f, kMostDeadZone);
+  j.reach = Ranged(doc, "reach", j.reach, kLeastReach, kMostReach);
   return j;
 }
 
@@ -57,11 +79,22 @@ bool TouchBindings::FromJson(const json& doc, TouchBindings& out, std::string& p
   } catch (const json::exception& e) {
     problem = e.what();
     return false;
+  } catch (const std::out_of_range& e) {
+    problem = e.what();
+    return false;
   }
 }
 
 TouchBindings TouchBindings::Load(const std::filesystem::path& file) {
   TouchBindings bindings;
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && (!std::filesystem::is_regular_file(file, ec) ||
+                                            std::filesystem::file_size(file, ec) > kMostFileSize)) {
+    Log::Error(fmt::format(
+        "touch emulation: {} is not a regular file of at most {} bytes; keys press nothing",
+        file.string(), kMostFileSize));
+    return bindings;
+  }
   std::ifstream in(file);
   if (!in) {
     Log::Warning(fmt::format("touch emulation: no bindings file {}", file.string()));

@@ -33,6 +33,7 @@ class Renderer final : public RenderSystem {
 
   void Render(const UiDrawList& ui) override;
   void RequestScreenshot(std::filesystem::path file) override;
+  int failedScreenshots() const override { return failedScreenshots_; }
   void SceneUnloading() override;
 
   // What the last frame left in the framebuffer, top row first.

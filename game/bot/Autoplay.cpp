@@ -9,31 +9,20 @@
 #include "engine/platform/FrameHooks.h"
 #include "engine/platform/GameHost.h"
 #include "engine/platform/ScriptCommandTable.h"
-#include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
 #include "game/bot/AutoplayBot.h"
 #include "game/bot/BotRoute.h"
+#include "game/content/ScriptVerbChecks.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kVerb = "autoplay";
-constexpr const char* kUsage =
-    "autoplay on [SEED] | off | route NAME [until OBJECT]... | standing NAME... | roam on|off | "
-    "fight on|off";
 
 std::unique_ptr<AutoplayBot>& Held() {
   static std::unique_ptr<AutoplayBot> bot;
   return bot;
-}
-
-std::optional<std::uint64_t> ParseSeed(const std::string& word) {
-  std::optional<double> n = eng::ScriptParser::ParseNumber(word);
-  if (!n || *n < 0 || *n != static_cast<double>(static_cast<std::uint64_t>(*n))) {
-    return std::nullopt;
-  }
-  return static_cast<std::uint64_t>(*n);
 }
 
 std::vector<std::string> Rest(const std::vector<std::string>& args) {
@@ -44,7 +33,7 @@ void Act(const eng::ScriptCommand& command, eng::ScriptRunner&) {
   const std::vector<std::string>& args = command.args;
   const std::string& what = args[0];
   if (what == "on") {
-    Autoplay::Start(args.size() > 1 ? *ParseSeed(args[1]) : Autoplay::defaultSeed());
+    Autoplay::Start(args.size() > 1 ? *ScriptVerbChecks::Seed(args[1]) : Autoplay::defaultSeed());
   } else if (what == "off") {
     Autoplay::Stop();
   } else if (what == "route") {
@@ -61,20 +50,7 @@ void Act(const eng::ScriptCommand& command, eng::ScriptRunner&) {
 }  // namespace
 
 std::string Autoplay::Check(const std::vector<std::string>& args) {
-  if (args.empty()) return fmt::format("autoplay needs a word: {}", kUsage);
-  const std::string& what = args[0];
-  if (what == "on" && args.size() <= 2) {
-    if (args.size() == 2 && !ParseSeed(args[1])) {
-      return fmt::format("autoplay on: bad seed '{}' (a whole number from 0)", args[1]);
-    }
-    return {};
-  }
-  if (what == "off" && args.size() == 1) return {};
-  if (what == "route" && args.size() > 1) return BotRoute::Check(Rest(args));
-  if (what == "standing" && args.size() > 1) return {};
-  const bool switched = args.size() == 2 && (args[1] == "on" || args[1] == "off");
-  if ((what == "roam" || what == "fight") && switched) return {};
-  return fmt::format("autoplay: expected {}", kUsage);
+  return ScriptVerbChecks::Autoplay(args);
 }
 
 void Autoplay::Register() {

@@ -32,17 +32,6 @@ bool Wanderable(const std::string& button) {
 
 }  // namespace
 
-std::string BotRoute::Check(const std::vector<std::string>& words) {
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] != "until") continue;
-    if (i == 0 || i + 1 >= words.size() || words[i + 1] == "until") {
-      return "autoplay route: 'until' goes between a button and an object: B until O";
-    }
-    ++i;
-  }
-  return {};
-}
-
 void BotRoute::Add(const std::vector<std::string>& words) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (words[i] == "until" && !route_.empty() && i + 1 < words.size()) {

@@ -20,9 +20,8 @@ struct BotView;
 // that shows may be tapped. Every tap waits a person's reaction time first.
 class BotRoute {
  public:
-  // Words of a route: button names, each optionally followed by "until OBJECT".
-  // Empty when fine, else what is wrong.
-  static std::string Check(const std::vector<std::string>& words);
+  // Words of a route: button names, each optionally followed by "until OBJECT"
+  // (ScriptVerbChecks::Autoplay checks them).
   void Add(const std::vector<std::string>& words);
   void AddStanding(const std::vector<std::string>& buttons);
   void SetRoaming(bool on) { roaming_ = on; }

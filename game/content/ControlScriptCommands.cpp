@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -14,6 +12,7 @@
 #include "engine/platform/ScriptParser.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/ui/UiSystem.h"
+#include "game/content/ScriptVerbChecks.h"
 #include "game/input/UIButton.h"
 #include "game/input/UIJoystick.h"
 
@@ -21,56 +20,11 @@ namespace game {
 
 namespace {
 
-using Args = std::vector<std::string>;
-
-constexpr std::array<std::pair<const char*, INPUTACTION>, 5> kActions = {{
-    {"PUNCH", INPUTACTION::PUNCH},
-    {"KICK", INPUTACTION::KICK},
-    {"JUMP", INPUTACTION::JUMP},
-    {"DEFEND", INPUTACTION::DEFEND},
-    {"WEAPONATTACK", INPUTACTION::WEAPONATTACK},
-}};
-constexpr const char* kActionList = "PUNCH, KICK, JUMP, DEFEND or WEAPONATTACK";
-
 int NextPointer() {
   static int next = 0;
   const int id = ControlScriptCommands::kFirstPointerId + next;
   next = (next + 1) % ControlScriptCommands::kPointerCount;
   return id;
-}
-
-std::string CheckAction(const std::string& verb, const std::string& word) {
-  if (ControlScriptCommands::ActionFromName(word)) return {};
-  return fmt::format("{}: no action named '{}' (expected {})", verb, word, kActionList);
-}
-
-std::string CheckSeconds(const std::string& verb, const std::string& forWord,
-                         const std::string& word) {
-  if (forWord != "for") return fmt::format("{}: expected 'for' before the seconds", verb);
-  std::optional<double> seconds = eng::ScriptParser::ParseNumber(word);
-  if (!seconds || *seconds < 0.0) return fmt::format("{}: bad seconds '{}'", verb, word);
-  return {};
-}
-
-std::string CheckPress(const Args& args) {
-  if (args.size() != 1) return "press needs one action: press ACTION";
-  return CheckAction("press", args[0]);
-}
-
-std::string CheckHold(const Args& args) {
-  if (args.size() != 3) return "hold needs an action and seconds: hold ACTION for S";
-  if (std::string why = CheckAction("hold", args[0]); !why.empty()) return why;
-  return CheckSeconds("hold", args[1], args[2]);
-}
-
-std::string CheckStick(const Args& args) {
-  if (args.size() != 4) return "stick needs a direction and seconds: stick X Y for S";
-  for (int i = 0; i < 2; ++i) {
-    if (!eng::ScriptParser::ParseNumber(args[i])) {
-      return fmt::format("stick: bad direction '{}'", args[i]);
-    }
-  }
-  return CheckSeconds("stick", args[2], args[3]);
 }
 
 double Number(const std::string& word) {
@@ -80,7 +34,7 @@ double Number(const std::string& word) {
 // Presses the first button raising the command's action that takes a
 // finger now; its pointer id, or -1 (and a line in the log) when none does.
 int PressButton(const eng::ScriptCommand& command, eng::ScriptRunner& runner) {
-  const INPUTACTION action = *ControlScriptCommands::ActionFromName(command.args[0]);
+  const INPUTACTION action = *ScriptVerbChecks::ActionFromName(command.args[0]);
   const int pointer = NextPointer();
   for (UIButton* button : eng::FindObjectsOfType<UIButton>()) {
     if (button->actionDown != action || !button->isActiveAndEnabled()) continue;
@@ -138,21 +92,14 @@ void Stick(const eng::ScriptCommand& command, eng::ScriptRunner& runner) {
 
 void ControlScriptCommands::Register() {
   eng::ScriptCommandTable& table = eng::ScriptCommandTable::Game();
-  table.Register("press", CheckPress, Press);
-  table.Register("hold", CheckHold, Hold);
-  table.Register("stick", CheckStick, Stick);
+  table.Register("press", ScriptVerbChecks::Press, Press);
+  table.Register("hold", ScriptVerbChecks::Hold, Hold);
+  table.Register("stick", ScriptVerbChecks::Stick, Stick);
 }
 
 void ControlScriptCommands::Unregister() {
   eng::ScriptCommandTable& table = eng::ScriptCommandTable::Game();
   for (const char* verb : {"press", "hold", "stick"}) table.Unregister(verb);
-}
-
-std::optional<INPUTACTION> ControlScriptCommands::ActionFromName(std::string_view name) {
-  for (const auto& [actionName, action] : kActions) {
-    if (name == actionName) return action;
-  }
-  return std::nullopt;
 }
 
 }  // namespace game

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
-#include "game/input/INPUTACTION.h"
-
 namespace game {
 
 // Script verbs that work the on-screen controls through the pointer path a
@@ -12,7 +7,8 @@ namespace game {
 //   press ACTION          tap the visible button whose press raises ACTION
 //   hold ACTION for S     press it, release it S seconds later
 //   stick X Y for S       hold the stick toward (X, Y) (y up) for S seconds
-// ACTION is PUNCH, KICK, JUMP, DEFEND or WEAPONATTACK.
+// ACTION is PUNCH, KICK, JUMP, DEFEND or WEAPONATTACK; ScriptVerbChecks
+// holds what each accepts.
 class ControlScriptCommands {
  public:
   static constexpr int kFirstPointerId = 950;  // past the taps' ids, before the key bindings'
@@ -20,8 +16,6 @@ class ControlScriptCommands {
 
   static void Register();
   static void Unregister();
-
-  static std::optional<INPUTACTION> ActionFromName(std::string_view name);
 };
 
 }  // namespace game

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include <fmt/format.h>
 
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
@@ -38,6 +41,28 @@ class DataFile {
   // keeps its default) or read, otherwise "<key>: <what was expected>".
   static std::string ReadNumber(const nlohmann::json& doc, std::string_view key, float& out,
                                 float least = 0.0f);
+  // An optional number the game can live with: "" when absent or within
+  // least to most (a whole number for an integer field), "<key>: wrong kind
+  // of value" when it is no number, otherwise "<key>: expected a number from
+  // <least> to <most>". The range is checked before the value is narrowed, so
+  // a 64-bit count cannot slip through as a small one.
+  template <class T>
+  static std::string ReadInRange(const nlohmann::json& doc, std::string_view key, T& out,
+                                 double least, double most) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return "";
+    constexpr bool whole = std::is_integral_v<T>;
+    if (whole ? !it->is_number_integer() : !it->is_number()) {
+      return fmt::format("{}: wrong kind of value", key);
+    }
+    const double value = it->get<double>();
+    if (!(value >= least && value <= most)) {
+      return fmt::format("{}: expected {} from {} to {}", key,
+                         whole ? "a whole number" : "a number", least, most);
+    }
+    out = it->get<T>();
+    return "";
+  }
   static std::string ReadVec3(const nlohmann::json& doc, std::string_view key, glm::vec3& out);
 
  private:

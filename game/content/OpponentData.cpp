@@ -38,6 +38,19 @@ std::string UnknownKey(const json& entry, std::initializer_list<std::string_view
   return "";
 }
 
+// What the fight can live with: a walk speed like the player's most, times
+// and reaches far beyond the shipped ones but not beyond the ring.
+constexpr double kMostDamage = 10000;
+constexpr double kMostSeconds = 60;
+constexpr double kMostSpeed = 20;  // units a second, as the player's: the ropes hold it
+constexpr double kMostReach = 10;  // units; the ring is a few across
+constexpr double kMostHp = 100000;
+
+template <class T>
+std::string Ranged(const json& entry, std::string_view key, T& field, double least, double most) {
+  return DataFile::ReadInRange(entry, key, field, least, most);
+}
+
 std::string FirstError(std::initializer_list<std::string> errors) {
   for (const std::string& e : errors) {
     if (!e.empty()) return e;
@@ -54,14 +67,17 @@ std::string OpponentData::ReadAttack(const json& entry, Attack& out) {
                                        "CollSize", "collDistance", "collHeight", "hitTime"});
   if (!why.empty()) return why;
   auto d = std::make_shared<DamageObject>();
-  why = FirstError(
-      {Read(entry, "animTrigger", d->animTrigger), Read(entry, "damage", d->damage),
-       Read(entry, "duration", d->duration), Read(entry, "hitSFX", d->hitSFX),
-       Read(entry, "knockDown", d->knockDown), Read(entry, "slowMotionEffect", d->slowMotionEffect),
-       Read(entry, "DefenceOverride", d->DefenceOverride),
-       Read(entry, "isGroundAttack", d->isGroundAttack), Read(entry, "CollSize", d->CollSize),
-       Read(entry, "collDistance", d->collDistance), Read(entry, "collHeight", d->collHeight),
-       Read(entry, "hitTime", out.hitTime)});
+  why = FirstError({Read(entry, "animTrigger", d->animTrigger),
+                    Ranged(entry, "damage", d->damage, 0, kMostDamage),
+                    Ranged(entry, "duration", d->duration, 0, kMostSeconds),
+                    Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
+                    Read(entry, "slowMotionEffect", d->slowMotionEffect),
+                    Read(entry, "DefenceOverride", d->DefenceOverride),
+                    Read(entry, "isGroundAttack", d->isGroundAttack),
+                    Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
+                    Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
+                    Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
+                    Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)});
   if (!why.empty()) return why;
   if (d->animTrigger.empty()) return "animTrigger: must not be empty";
   if (d->duration <= 0.0f) return "duration: must be above 0";
@@ -142,22 +158,23 @@ std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
                        "KnockdownTimeout", "canDefendDuringAttack", "maxHp", "palette"});
   if (!why.empty()) return why;
   OpponentData d;
-  why = FirstError(
-      {ReadList(doc, "attacks", d.attacks, OpponentData::ReadAttack),
-       ReadList(doc, "palette", d.palette, ReadLook),
-       Read(doc, "PickRandomAttack", d.PickRandomAttack), Read(doc, "defendChance", d.defendChance),
-       Read(doc, "attackInterval", d.attackInterval),
-       Read(doc, "hitRecoveryTime", d.hitRecoveryTime), Read(doc, "standUpTime", d.standUpTime),
-       Read(doc, "walkSpeed", d.walkSpeed), Read(doc, "walkBackwardSpeed", d.walkBackwardSpeed),
-       Read(doc, "attackRangeDistance", d.attackRangeDistance), Read(doc, "hitZRange", d.hitZRange),
-       Read(doc, "zSpreadMultiplier", d.zSpreadMultiplier),
-       Read(doc, "lookaheadDistance", d.lookaheadDistance),
-       Read(doc, "KnockdownTimeout", d.KnockdownTimeout),
-       Read(doc, "canDefendDuringAttack", d.canDefendDuringAttack), Read(doc, "maxHp", d.maxHp)});
+  why = FirstError({ReadList(doc, "attacks", d.attacks, OpponentData::ReadAttack),
+                    ReadList(doc, "palette", d.palette, ReadLook),
+                    Read(doc, "PickRandomAttack", d.PickRandomAttack),
+                    Ranged(doc, "defendChance", d.defendChance, 0, 100),
+                    Ranged(doc, "attackInterval", d.attackInterval, 0, kMostSeconds),
+                    Ranged(doc, "hitRecoveryTime", d.hitRecoveryTime, 0, kMostSeconds),
+                    Ranged(doc, "standUpTime", d.standUpTime, 0, kMostSeconds),
+                    Ranged(doc, "walkSpeed", d.walkSpeed, 0, kMostSpeed),
+                    Ranged(doc, "walkBackwardSpeed", d.walkBackwardSpeed, 0, kMostSpeed),
+                    Ranged(doc, "attackRangeDistance", d.attackRangeDistance, 0, kMostReach),
+                    Ranged(doc, "hitZRange", d.hitZRange, 0, 2 * kMostReach),
+                    Ranged(doc, "zSpreadMultiplier", d.zSpreadMultiplier, 0, kMostReach),
+                    Ranged(doc, "lookaheadDistance", d.lookaheadDistance, 0, kMostReach),
+                    Ranged(doc, "KnockdownTimeout", d.KnockdownTimeout, 0, kMostSeconds),
+                    Read(doc, "canDefendDuringAttack", d.canDefendDuringAttack),
+                    Ranged(doc, "maxHp", d.maxHp, 1, kMostHp)});
   if (!why.empty()) return why;
-  if (d.defendChance < 0.0f || d.defendChance > 100.0f) {
-    return "defendChance: must lie within 0 to 100";
-  }
   if (d.attackInterval <= 0.0f) return "attackInterval: must be above 0";
   if (d.maxHp <= 0) return "maxHp: must be above 0";
   // An engaging opponent aims up to attackRangeDistance off the target in
@@ -166,7 +183,6 @@ std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
     return "attackRangeDistance: must stay below half of hitZRange, or opponents spread in depth "
            "never come within reach";
   }
-  if (d.lookaheadDistance < 0.0f) return "lookaheadDistance: must not be below 0";
   out = std::move(d);
   return "";
 }

@@ -48,6 +48,16 @@ std::string Read(const json& entry, const char* key, T& field) {
   return "";
 }
 
+// What a blow can be and the fight lives with.
+constexpr double kMostDamage = 10000;
+constexpr double kMostSeconds = 60;
+constexpr double kMostReach = 10;  // units; the ring is a few across
+
+template <class T>
+std::string Ranged(const json& entry, const char* key, T& field, double least, double most) {
+  return DataFile::ReadInRange(entry, key, field, least, most);
+}
+
 std::string CheckKeys(const json& entry) {
   static const std::string_view kKeys[] = {
       "animTrigger",  "damage",           "duration",        "comboResetTime", "hitSFX",
@@ -68,15 +78,18 @@ std::string PlayerAttackData::ReadAttack(const json& entry, Attack& out) {
   if (std::string why = CheckKeys(entry); !why.empty()) return why;
   auto d = std::make_shared<DamageObject>();
   std::string why;
-  for (std::string w :
-       {Read(entry, "animTrigger", d->animTrigger), Read(entry, "damage", d->damage),
-        Read(entry, "duration", d->duration), Read(entry, "comboResetTime", d->comboResetTime),
-        Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
-        Read(entry, "slowMotionEffect", d->slowMotionEffect),
-        Read(entry, "DefenceOverride", d->DefenceOverride),
-        Read(entry, "isGroundAttack", d->isGroundAttack), Read(entry, "CollSize", d->CollSize),
-        Read(entry, "collDistance", d->collDistance), Read(entry, "collHeight", d->collHeight),
-        Read(entry, "hitTime", out.hitTime)}) {
+  for (std::string w : {Read(entry, "animTrigger", d->animTrigger),
+                        Ranged(entry, "damage", d->damage, 0, kMostDamage),
+                        Ranged(entry, "duration", d->duration, 0, kMostSeconds),
+                        Ranged(entry, "comboResetTime", d->comboResetTime, 0, kMostSeconds),
+                        Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
+                        Read(entry, "slowMotionEffect", d->slowMotionEffect),
+                        Read(entry, "DefenceOverride", d->DefenceOverride),
+                        Read(entry, "isGroundAttack", d->isGroundAttack),
+                        Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
+                        Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
+                        Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
+                        Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)}) {
     if (why.empty()) why = w;
   }
   if (!why.empty()) return why;

@@ -36,11 +36,14 @@ std::string Read(const json& doc, const char* key, T& field, T least, T most) {
   return "";
 }
 
-constexpr float kMostSpeed = 100.0f;   // units a second; the ring is a few units across
+// Units a second; the ring is a few units across. A fighter walking 40 units
+// a second into a corner passes the ropes and then the kill boxes, and falls
+// for ever; 30 was still held, 20 leaves room.
+constexpr float kMostSpeed = 20.0f;
 constexpr float kMostForce = 100.0f;   // a push or jump
 constexpr float kMostSeconds = 60.0f;  // a recovery or timeout
 constexpr float kMostThreshold = 100.0f;
-constexpr float kMostReach = 5.0f;     // units ahead of the body
+constexpr float kMostReach = 5.0f;  // units ahead of the body
 
 std::string CheckKeys(const json& doc) {
   static const char* const kKeys[] = {"maxHp",

@@ -29,18 +29,16 @@ std::string ReadWeapon(const json& doc, const char* key, PropData::WeaponStats& 
   if (it == doc.end() || !it->is_object()) return fmt::format("{}: expected an object", key);
   const json& w = *it;
   PropData::WeaponStats stats;
-  float uses = 1.0f;
   std::string wear = "DEGENERATEONUSE";
-  for (std::string why :
-       {String(w, "weaponName", stats.weaponName), DataFile::ReadNumber(w, "timesToUse", uses, 1),
-        String(w, "degenerateType", wear), String(w, "useSound", stats.useSound),
-        String(w, "breakSound", stats.breakSound)}) {
+  for (std::string why : {String(w, "weaponName", stats.weaponName),
+                          DataFile::ReadInRange(w, "timesToUse", stats.timesToUse, 1, 1000),
+                          String(w, "degenerateType", wear), String(w, "useSound", stats.useSound),
+                          String(w, "breakSound", stats.breakSound)}) {
     if (!why.empty()) return fmt::format("{}.{}", key, why);
   }
   if (wear != "DEGENERATEONUSE" && wear != "DEGENERATEONHIT") {
     return fmt::format("{}.degenerateType: DEGENERATEONUSE or DEGENERATEONHIT", key);
   }
-  stats.timesToUse = static_cast<int>(uses);
   stats.degenerateType =
       wear == "DEGENERATEONHIT" ? DEGENERATETYPE::DEGENERATEONHIT : DEGENERATETYPE::DEGENERATEONUSE;
   auto attack = w.find("attack");
@@ -75,22 +73,24 @@ PropData PropData::Load(const std::filesystem::path& file) {
 std::string PropData::FromJson(const json& doc, PropData& out) {
   if (!doc.is_object()) return "expected an object";
   PropData d;
-  float restore = 0.0f;
+  // Within what the game lives with: a crate heals at most a very long bar,
+  // a thrown ball stays in the ring's air for at most a minute.
+  constexpr double kMostSeconds = 60;
   for (std::string why :
        {ReadWeapon(doc, "knife", d.knife), ReadWeapon(doc, "bat", d.bat),
-        ReadWeapon(doc, "ball", d.ball), DataFile::ReadNumber(doc, "RestoreHP", restore, 1),
-        DataFile::ReadNumber(doc, "pickUpRange", d.pickUpRange, 0.1f),
-        DataFile::ReadNumber(doc, "crateSpawnChance", d.crateSpawnChance, 0),
-        DataFile::ReadNumber(doc, "projectileSpeed", d.projectileSpeed, 0.1f),
-        DataFile::ReadNumber(doc, "projectileLifeTime", d.projectileLifeTime, 0.1f),
-        DataFile::ReadNumber(doc, "hitEffectLifeTime", d.hitEffectLifeTime, 0.01f),
-        DataFile::ReadNumber(doc, "defendEffectLifeTime", d.defendEffectLifeTime, 0.01f),
-        DataFile::ReadNumber(doc, "dustEffectLifeTime", d.dustEffectLifeTime, 0.01f),
-        DataFile::ReadNumber(doc, "debrisLifeTime", d.debrisLifeTime, 0.01f)}) {
+        ReadWeapon(doc, "ball", d.ball),
+        DataFile::ReadInRange(doc, "RestoreHP", d.RestoreHP, 1, 100000),
+        DataFile::ReadInRange(doc, "pickUpRange", d.pickUpRange, 0.1, 10),
+        DataFile::ReadInRange(doc, "crateSpawnChance", d.crateSpawnChance, 0, 100),
+        DataFile::ReadInRange(doc, "projectileSpeed", d.projectileSpeed, 0.1, 100),
+        DataFile::ReadInRange(doc, "projectileLifeTime", d.projectileLifeTime, 0.1, kMostSeconds),
+        DataFile::ReadInRange(doc, "hitEffectLifeTime", d.hitEffectLifeTime, 0.01, kMostSeconds),
+        DataFile::ReadInRange(doc, "defendEffectLifeTime", d.defendEffectLifeTime, 0.01,
+                              kMostSeconds),
+        DataFile::ReadInRange(doc, "dustEffectLifeTime", d.dustEffectLifeTime, 0.01, kMostSeconds),
+        DataFile::ReadInRange(doc, "debrisLifeTime", d.debrisLifeTime, 0.01, kMostSeconds)}) {
     if (!why.empty()) return why;
   }
-  if (doc.contains("RestoreHP")) d.RestoreHP = static_cast<int>(restore);
-  if (d.crateSpawnChance > 100.0f) return "crateSpawnChance: a percentage, 0 to 100";
   out = std::move(d);
   return "";
 }

@@ -130,6 +130,10 @@ TEST_F(BadInputRun, BadCommandLinesAndScriptsStopTheRunWithOneLine) {
        {"--set", "mode=3"},
        nullptr,
        "mode: expects a whole number from 0 to 2"},
+      {"data that is not a folder",
+       {"--data", "/dev/null"},
+       nullptr,
+       "--data: expects a folder, not '/dev/null'"},
       {"unknown scene", {"--scene", "Nowhere"}, nullptr, "no scene named 'Nowhere'"},
       {"missing script", {"--script", "/nonexistent/run.script"}, nullptr, "script: cannot read"},
       {"unknown command", {}, "at 1 dance\n", "script line 1: unknown command 'dance'"},
@@ -323,6 +327,58 @@ TEST_F(BadInputRun, NoHostileSavedFileLosesProgress) {
                 run.errorLines.end())
           << c.what;
     }
+  }
+}
+
+// Hostile values in the game's data files (a copy of the shipped folder, read
+// with --data), each through a whole start: one line names the file, the key
+// and the range the game lives with, the built-in values stand in, and the
+// bot still wins level 1 (the reward and the next level are saved).
+TEST_F(BadInputRun, HostileDataValuesEachGiveOneLineAndTheMatchStillEnds) {
+  const struct {
+    const char* file;
+    const char* pointer;  // into the file's JSON
+    json value;
+    const char* line;  // what the file's one line says of the value
+  } cases[] = {
+      {"GameSettings.json", "/timeScale", 0, "timeScale 0 is outside 0.1 to 10; using 1"},
+      {"GameSettings.json", "/timeScale", 1e6, "is outside 0.1 to 10; using 1"},
+      {"waves.json", "/levels/0/waves/0/opponents", 100000,
+       "opponents: expected a whole number from 1 to 50"},
+      {"player-fighter.json", "/walkSpeed", 1e6, "walkSpeed: expected a number from 0 to 20"},
+      {"opponents.json", "/walkSpeed", 1e6, "walkSpeed: expected a number from 0 to 20"},
+      {"opponents.json", "/maxHp", 4294967297LL, "maxHp: expected a whole number from 1 to 100000"},
+      {"props.json", "/projectileSpeed", 1e6, "projectileSpeed: expected a number from 0.1 to 100"},
+      {"touch-bindings.json", "/joystick/deadZone", 1,
+       "joystick.deadZone: expected a number from 0 to 0.9"},
+  };
+  const std::string bot =
+      Script(
+          "at 0 autoplay standing ObjectiveOkButton RateLaterButton VideoYesButton\n"
+          "at 0 autoplay route PlayButton LevelButton1 StartButton ShopPlayButton\n"
+          "at 0 autoplay on 11\n")
+          .string();
+  const fs::path data = dir / "data";
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.file) + " " + c.pointer;
+    fs::remove_all(data);
+    fs::copy(TURNBUCKLE_DATA_DIR, data, fs::copy_options::recursive);
+    json doc = json::parse(ReadFile(data / c.file));
+    doc[json::json_pointer(c.pointer)] = c.value;
+    std::ofstream(data / c.file) << doc.dump(2);
+    std::ofstream(dir / "prefs.json") << R"({"cash":0,"initialvalue":1,"unlocklevel":1})";
+    const RunResult run =
+        Run({"--data", data.string(), "--script", bot, "--seconds", "60", "--set", "levelNo=1"});
+    EXPECT_EQ(run.exitCode, 0) << what;
+    std::vector<std::string> lines;
+    for (const std::string& l : run.errorLines) {
+      if (l.find((data / c.file).string()) != std::string::npos) lines.push_back(l);
+    }
+    ASSERT_EQ(lines.size(), 1u) << what;
+    EXPECT_NE(lines[0].find(c.line), std::string::npos) << what << ": " << lines[0];
+    const json after = json::parse(ReadFile(dir / "prefs.json"), nullptr, false);
+    EXPECT_EQ(after.value("unlocklevel", 0), 2) << what << ": level 1 was not won";
+    EXPECT_EQ(after.value("cash", 0), 500) << what;
   }
 }
 

@@ -48,8 +48,9 @@ TEST(PlayerFighterData, BadDocumentsSayWhatIsWrong) {
       {{{"maxHp", 0}}, "maxHp: expected a whole number from 1 to 100000"},
       {{{"maxHp", 99.5}}, "maxHp: expected a whole number from 1 to 100000"},
       {{{"maxHp", 4294967297}}, "maxHp: expected a whole number from 1 to 100000"},
-      {{{"walkSpeed", "fast"}}, "walkSpeed: expected a number from 0 to 100"},
-      {{{"walkSpeed", 1e6}}, "walkSpeed: expected a number from 0 to 100"},
+      {{{"walkSpeed", "fast"}}, "walkSpeed: expected a number from 0 to 20"},
+      {{{"walkSpeed", 1e6}}, "walkSpeed: expected a number from 0 to 20"},
+      {{{"ZSpeed", 40}}, "ZSpeed: expected a number from 0 to 20"},  // out through a corner
       {{{"KnockbackForce", -1}}, "KnockbackForce: expected a number from 0 to 100"},
       {{{"JumpForce", 1e30}}, "JumpForce: expected a number from 0 to 100"},
   };

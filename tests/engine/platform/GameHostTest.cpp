@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -170,9 +171,21 @@ TEST_F(HostFixture, AFinalWriteThatFailsEndsTheRunWithCodeOne) {
     const char* what;
     bool traceBlocked, prefsBlocked;
     const char* line;
+    // Window runs: the screenshot and the frame log.
+    const char* screenshot = nullptr;
+    const char* frameLog = nullptr;
   } cases[] = {
       {"the audio trace", true, false, "cannot write the audio trace"},
       {"the saved progress", false, true, "prefs: cannot write"},
+      {"the screenshot", false, false, "could not be written", "blocked/shot.png"},
+      {"the frame log that cannot be opened", false, false, "frame log: cannot write", nullptr,
+       "blocked/frames.txt"},
+      {"the frame log whose lines cannot be put on disk", false, false, "frame log: cannot write",
+       nullptr, "/dev/full"},
+  };
+  const auto inBlocked = [&](const char* path) {
+    const std::string_view p(path);
+    return p.starts_with("blocked/") ? (blocked / p.substr(8)).string() : std::string(p);
   };
   for (const auto& c : cases) {
     eng::Prefs::Open(c.prefsBlocked ? blocked / "prefs.json" : TempFile("final-prefs.json"));
@@ -181,6 +194,16 @@ TEST_F(HostFixture, AFinalWriteThatFailsEndsTheRunWithCodeOne) {
         [](const eng::ScriptCommand&, eng::ScriptRunner&) { eng::Prefs::SetInt("cash", 1); });
     eng::HostOptions options = Headless("at 0.1 earn\nat 0.2 quit\n");
     options.audioTraceFile = (c.traceBlocked ? blocked / "trace.txt" : TempFile("t.txt")).string();
+    if (c.screenshot || c.frameLog) {
+      options.headless = false;
+      options.audioTraceFile.clear();  // only the null audio device keeps one
+    }
+    if (c.screenshot) {
+      options.scriptText.reset();
+      options.screenshotFile = inBlocked(c.screenshot);
+      options.screenshotAt = 0.25;
+    }
+    if (c.frameLog) options.frameLogFile = inBlocked(c.frameLog);
     EXPECT_EQ(Run(options), 1) << c.what;
     eng::ScriptCommandTable::Game().Unregister("earn");
     EXPECT_TRUE(log.Contains(c.line)) << c.what;

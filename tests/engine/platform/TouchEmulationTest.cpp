@@ -4,6 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,6 +146,46 @@ TEST(TouchBindings, BadFileLeavesNoBindingsAndSaysSo) {
   TouchBindings missing = TouchBindings::Load("/nonexistent/bindings.json");
   EXPECT_TRUE(missing.buttons.empty());
   EXPECT_TRUE(log.Contains("touch emulation: no bindings file"));
+}
+
+// A joystick number the stick cannot work with refuses the file with one line
+// naming the key and its range; the keys then press nothing rather than drive
+// a stick that never moves or flies off the screen.
+TEST(TouchBindings, AJoystickNumberOutOfItsRangeRefusesTheFile) {
+  const struct {
+    const char* joystick;
+    const char* problem;  // empty: read
+  } cases[] = {
+      {R"({"widget": "J", "deadZone": 0.5, "reach": 2})", ""},
+      {R"({"widget": "J", "deadZone": 1})", "joystick.deadZone: expected a number from 0 to 0.9"},
+      {R"({"widget": "J", "deadZone": -0.1})",
+       "joystick.deadZone: expected a number from 0 to 0.9"},
+      {R"({"widget": "J", "reach": 0})", "joystick.reach: expected a number from 0.1 to 4"},
+      {R"({"widget": "J", "reach": 1e30})", "joystick.reach: expected a number from 0.1 to 4"},
+      {R"({"widget": "J", "reach": "far"})", "joystick.reach: expected a number from 0.1 to 4"},
+  };
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("touch-bindings-" + std::to_string(::getpid()));
+  for (const auto& c : cases) {
+    std::ofstream(file) << R"({"buttons": [{"widget": "P", "keys": ["J"]}], "joystick": )"
+                        << c.joystick << "}";
+    LogCapture log;
+    TouchBindings b = TouchBindings::Load(file);
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(log.lines().empty()) << c.joystick;
+      EXPECT_EQ(b.buttons.size(), 1u) << c.joystick;
+      continue;
+    }
+    ASSERT_EQ(log.lines().size(), 1u) << c.joystick;
+    EXPECT_NE(log.lines()[0].text.find(file.string()), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find(c.problem), std::string::npos) << log.lines()[0].text;
+    EXPECT_TRUE(b.buttons.empty()) << c.joystick;
+    EXPECT_TRUE(b.joystick.widget.empty()) << c.joystick;
+  }
+  std::filesystem::remove(file);
+  LogCapture log;
+  EXPECT_TRUE(TouchBindings::Load("/dev/zero").buttons.empty());  // never read to its end
+  EXPECT_TRUE(log.Contains("not a regular file"));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST_F(AutoplayWords, BadWordsAreReportedWithTheLineWhenTheScriptIsRead) {
       {"at 1 autoplay maybe", "script line 3: autoplay: expected autoplay on [SEED]"},
       {"at 1 autoplay on -1", "script line 3: autoplay on: bad seed '-1'"},
       {"at 1 autoplay on 2.5", "script line 3: autoplay on: bad seed '2.5'"},
+      // Beyond what a seed holds: refused, not cast into one.
+      {"at 1 autoplay on 1e30", "script line 3: autoplay on: bad seed '1e30'"},
+      {"at 1 autoplay on 18446744073709551616", "script line 3: autoplay on: bad seed"},
       {"at 1 autoplay on 1 2", "script line 3: autoplay: expected"},
       {"at 1 autoplay off now", "script line 3: autoplay: expected"},
       {"at 1 autoplay route", "script line 3: autoplay: expected"},

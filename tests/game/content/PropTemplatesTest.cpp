@@ -195,10 +195,17 @@ TEST(PropDataTest, BadDocumentsSayWhatIsWrong) {
   const Case cases[] = {
       {"", nullptr, ""},
       {"/bat/degenerateType", "BREAKS", "bat.degenerateType: DEGENERATEONUSE or DEGENERATEONHIT"},
-      {"/knife/timesToUse", 0, "knife.timesToUse: expected a number of at least 1"},
+      {"/knife/timesToUse", 0, "knife.timesToUse: expected a whole number from 1 to 1000"},
+      {"/knife/timesToUse", 4294967297, "knife.timesToUse: expected a whole number from 1 to 1000"},
+      {"/knife/timesToUse", 2.5, "knife.timesToUse: wrong kind of value"},
+      {"/bat/attack/damage", 1e9, "bat.attack.damage: wrong kind of value"},
+      {"/RestoreHP", 1e30, "RestoreHP: wrong kind of value"},
+      {"/RestoreHP", 2147483648, "RestoreHP: expected a whole number from 1 to 100000"},
+      {"/projectileSpeed", 1e6, "projectileSpeed: expected a number from 0.1 to 100"},
+      {"/pickUpRange", 1000, "pickUpRange: expected a number from 0.1 to 10"},
       {"/ball/attack/animTrigger", "", "ball.attack.animTrigger: must not be empty"},
-      {"/crateSpawnChance", 140, "crateSpawnChance: a percentage, 0 to 100"},
-      {"/projectileLifeTime", 0, "projectileLifeTime: expected a number of at least 0.1"},
+      {"/crateSpawnChance", 140, "crateSpawnChance: expected a number from 0 to 100"},
+      {"/projectileLifeTime", 0, "projectileLifeTime: expected a number from 0.1 to 60"},
   };
   for (const Case& c : cases) {
     nlohmann::json doc = good;
