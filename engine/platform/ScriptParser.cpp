@@ -48,6 +48,14 @@ std::string CutLongWords(const std::string& why) {
     i = close + 1;
   }
   out.append(why, i, std::string::npos);
+  // A word with a quote of its own throws the pairs above off: the whole
+  // fault is held to a few echoes' length as well.
+  constexpr std::size_t kLongestFault = 4 * ScriptParser::kLongestEcho;
+  if (out.size() > kLongestFault) {
+    const std::size_t length = out.size();
+    out.resize(kLongestFault);
+    out += fmt::format("... ({} characters)", length);
+  }
   return out;
 }
 
