@@ -188,6 +188,10 @@ TEST_F(HostFixture, AFinalWriteThatFailsEndsTheRunWithCodeOne) {
     return p.starts_with("blocked/") ? (blocked / p.substr(8)).string() : std::string(p);
   };
   for (const auto& c : cases) {
+#ifdef __EMSCRIPTEN__
+    // Under node there is no window to open: the web build keeps to the headless cases.
+    if (c.screenshot || c.frameLog) continue;
+#endif
     eng::Prefs::Open(c.prefsBlocked ? blocked / "prefs.json" : TempFile("final-prefs.json"));
     eng::ScriptCommandTable::Game().Register(
         "earn", [](const std::vector<std::string>&) { return std::string(); },
