@@ -40,8 +40,8 @@ constexpr glm::vec3 kShowSpot{1.25f, kTurntableTop, 2.1f};
 constexpr glm::vec2 kFeetOnCanvas{-190.0f, -112.0f};
 constexpr float kStatBarWidth = 360.0f;
 
-void Piece(eng::SceneObject& parent, const char* name, std::shared_ptr<eng::Mesh> mesh,
-           glm::vec3 at, glm::vec4 colour, glm::vec3 glow = glm::vec3(0.0f)) {
+void ShopPiece(eng::SceneObject& parent, const char* name, std::shared_ptr<eng::Mesh> mesh,
+               glm::vec3 at, glm::vec4 colour, glm::vec3 glow = glm::vec3(0.0f)) {
   eng::SceneObject* o = parent.scene()->CreateObject(name, &parent.transform());
   o->transform().SetLocalPosition(at);
   auto* renderer = o->AddComponent<eng::MeshRenderer>();
@@ -55,17 +55,17 @@ void Piece(eng::SceneObject& parent, const char* name, std::shared_ptr<eng::Mesh
 eng::SceneObject* AddTurntable(eng::Scene& scene) {
   eng::SceneObject* table = scene.CreateObject("Turntable");
   table->transform().SetPosition({kShowSpot.x, 0.0f, kShowSpot.z});
-  Piece(*table, "TurntableBase", eng::Mesh::Cylinder(0.86f, 0.1f, 40), {0, 0.03f, 0},
-        {0.08f, 0.08f, 0.1f, 1});
-  Piece(*table, "TurntableRim", eng::Mesh::Cylinder(0.9f, 0.03f, 40), {0, 0.05f, 0},
-        {1.0f, 0.62f, 0.08f, 1}, {0.55f, 0.3f, 0.02f});
-  Piece(*table, "TurntablePool", eng::Mesh::Cylinder(0.72f, 0.02f, 40),
-        {0, kTurntableTop - 0.005f, 0}, {0.95f, 0.92f, 0.85f, 1}, {0.35f, 0.33f, 0.28f});
+  ShopPiece(*table, "TurntableBase", eng::Mesh::Cylinder(0.86f, 0.1f, 40), {0, 0.03f, 0},
+            {0.08f, 0.08f, 0.1f, 1});
+  ShopPiece(*table, "TurntableRim", eng::Mesh::Cylinder(0.9f, 0.03f, 40), {0, 0.05f, 0},
+            {1.0f, 0.62f, 0.08f, 1}, {0.55f, 0.3f, 0.02f});
+  ShopPiece(*table, "TurntablePool", eng::Mesh::Cylinder(0.72f, 0.02f, 40),
+            {0, kTurntableTop - 0.005f, 0}, {0.95f, 0.92f, 0.85f, 1}, {0.35f, 0.33f, 0.28f});
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * 0.785398f;
-    Piece(*table, "TurntableStud", eng::Mesh::Box({0.09f, 0.03f, 0.09f}),
-          {0.79f * std::cos(a), kTurntableTop - 0.01f, 0.79f * std::sin(a)}, {1.0f, 0.9f, 0.6f, 1},
-          {0.6f, 0.5f, 0.3f});
+    ShopPiece(*table, "TurntableStud", eng::Mesh::Box({0.09f, 0.03f, 0.09f}),
+              {0.79f * std::cos(a), kTurntableTop - 0.01f, 0.79f * std::sin(a)},
+              {1.0f, 0.9f, 0.6f, 1}, {0.6f, 0.5f, 0.3f});
   }
   return table;
 }

@@ -52,15 +52,15 @@ eng::Sprite MatchPictures::Portrait(const FighterLook& look) {
 namespace {
 
 // Signed distances in the badge's -1..1 square, negative inside.
-float Disc(glm::vec2 p, float r) {
+float BadgeDisc(glm::vec2 p, float r) {
   return glm::length(p) - r;
 }
-float Chevron(glm::vec2 p, float mid, float half) {
+float BadgeChevron(glm::vec2 p, float mid, float half) {
   // A "^" band: its centre line rises to the middle, ends cut square.
   const float band = std::abs(p.y - mid + 0.45f * std::abs(p.x)) * 0.91f - half;
   return std::max(band, std::abs(p.x) - 0.5f);
 }
-float Star(glm::vec2 p, glm::vec2 c, float r) {
+float BadgeStar(glm::vec2 p, glm::vec2 c, float r) {
   // Five points: the distance to the nearest of the star's edges.
   const glm::vec2 q = p - c;
   const float angle = std::atan2(q.x, q.y);
@@ -77,7 +77,7 @@ float Star(glm::vec2 p, glm::vec2 c, float r) {
   return side > 0.0f ? -d : d;
 }
 
-glm::vec4 Over(const glm::vec4& under, const glm::vec3& colour, float coverage) {
+glm::vec4 BadgeOver(const glm::vec4& under, const glm::vec3& colour, float coverage) {
   const float a = coverage + under.a * (1.0f - coverage);
   if (a <= 0.0f) return glm::vec4(0.0f);
   const glm::vec3 rgb = (colour * coverage + glm::vec3(under) * under.a * (1.0f - coverage)) / a;
@@ -105,21 +105,21 @@ eng::Sprite MatchPictures::RankBadge(int levelNo, int pixels) {
       const glm::vec2 p{(col + 0.5f) / size * 2 - 1, 1 - (row + 0.5f) / size * 2};
       glm::vec4 c(0.0f);
       // A soft shadow, the dark rim, a bright bevel ring, then the face lit from the top left.
-      c = Over(c, glm::vec3(0.0f),
-               0.45f * glm::clamp((0.97f - glm::length(p - glm::vec2(0.02f, -0.04f))) / 0.08f, 0.0f,
-                                  1.0f));
-      c = Over(c, metal * 0.45f, cover(Disc(p, 0.92f)));
-      c = Over(c, glm::mix(metal, glm::vec3(1.0f), 0.45f), cover(Disc(p, 0.84f)));
+      c = BadgeOver(c, glm::vec3(0.0f),
+                    0.45f * glm::clamp((0.97f - glm::length(p - glm::vec2(0.02f, -0.04f))) / 0.08f,
+                                       0.0f, 1.0f));
+      c = BadgeOver(c, metal * 0.45f, cover(BadgeDisc(p, 0.92f)));
+      c = BadgeOver(c, glm::mix(metal, glm::vec3(1.0f), 0.45f), cover(BadgeDisc(p, 0.84f)));
       const float light =
           glm::clamp(0.5f + 0.5f * glm::dot(p, glm::normalize(glm::vec2(-0.6f, 0.8f))), 0.0f, 1.0f);
-      c = Over(c, metal * (0.7f + 0.45f * light), cover(Disc(p, 0.76f)));
+      c = BadgeOver(c, metal * (0.7f + 0.45f * light), cover(BadgeDisc(p, 0.76f)));
       // An inner engraved ring.
-      c = Over(c, metal * 0.55f, cover(std::abs(Disc(p, 0.66f)) - 0.018f));
+      c = BadgeOver(c, metal * 0.55f, cover(std::abs(BadgeDisc(p, 0.66f)) - 0.018f));
       for (int i = 0; i < stripes; ++i) {
         const float mid = (level == 10 ? -0.05f : 0.3f) - 0.28f * static_cast<float>(i);
-        c = Over(c, ink, cover(Chevron(p, mid, 0.075f)));
+        c = BadgeOver(c, ink, cover(BadgeChevron(p, mid, 0.075f)));
       }
-      if (level == 10) c = Over(c, ink, cover(Star(p, {0.0f, 0.3f}, 0.28f)));
+      if (level == 10) c = BadgeOver(c, ink, cover(BadgeStar(p, {0.0f, 0.3f}, 0.28f)));
       std::uint8_t* px = &texture->rgba[static_cast<std::size_t>((row * size + col) * 4)];
       const glm::vec4 out = glm::clamp(c, 0.0f, 1.0f);
       for (int k = 0; k < 4; ++k) px[k] = static_cast<std::uint8_t>(std::lround(out[k] * 255));

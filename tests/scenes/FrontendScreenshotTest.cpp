@@ -89,6 +89,7 @@ const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
 const glm::vec3 kQuiet{0.22f, 0.25f, 0.34f};
 const glm::vec3 kDark{0.02f, 0.02f, 0.04f};
 const glm::vec3 kPanelTop{0.11f, 0.12f, 0.19f};  // a panel's body under its rim
+const glm::vec3 kMat{0.78f, 0.81f, 0.85f};      // a level card's lit ring
 const glm::vec3 kBronze{0.80f, 0.50f, 0.24f};    // the rank badge of levels 1 to 3
 const glm::vec3 kInk{0.09f, 0.08f, 0.12f};       // the badge's chevrons
 
@@ -172,7 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "at 0.5 tap PlayButton\nat 2.8 tap LevelButton1\n",
                          3.0,
                          {{"the highlight frame's top edge", 205, 172, 475, 180, kAccent, 1500},
-                          {"the START button", 700, 600, 980, 640, kHot, 9000, {0.5f, 1}}}},
+                          {"the START button", 700, 600, 980, 640, kHot, 9000, {0.5f, 1}},
+                          // Each card its own drawn night: the lit ring, the reward.
+                          {"level 1's ring", 290, 415, 390, 440, kMat, 800},
+                          {"level 3's ring", 890, 415, 990, 440, kMat, 800},
+                          {"level 1's reward", 220, 450, 300, 485, kAccent, 150},
+                          {"level 3's reward", 820, 450, 910, 485, kAccent, 150}}},
+                    // Past the unlocked levels: the cards keep their art, reward and lock.
+                    Shot{"level-selection-locked",
+                         "MainMenu",
+                         "at 0.5 tap PlayButton\nat 2.8 tap LevelNextArrow\n",
+                         4.0,
+                         {{"level 5's ring", 590, 415, 690, 440, kMat, 800},
+                          {"level 5's reward", 520, 450, 610, 485, kAccent, 150},
+                          {"level 5's closed padlock", 700, 425, 750, 480, {1, 1, 1}, 900}}},
                     Shot{"shop",
                          "CarSelection",
                          "at 0.5 tap NextArrow\n",
