@@ -20,6 +20,8 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/LevelCompleteScreen.h"
+#include "game/content/MatchPictures.h"
+#include "game/content/RankBadgeArt.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
@@ -442,6 +444,12 @@ TEST_P(CareerLastLevel, TheResultShowsTheLevelsRankAndANextButtonOnlyBeforeTheLa
   }
   auto* badge = eng::SceneObject::Find("RankPicture")->GetComponent<eng::Image>();
   EXPECT_EQ(badge->sprite.name, "Rank" + std::to_string(levelNo));
+  // Drawn at the window pixels it covers, not a small picture enlarged.
+  const int across = eng::SceneObject::Find("RankPicture")->GetComponent<game::RankBadgeArt>()
+                         ->PixelsAcross();
+  EXPECT_GT(across, game::MatchPictures::kSize);
+  ASSERT_TRUE(badge->sprite.texture);
+  EXPECT_EQ(badge->sprite.texture->width, across);
   EXPECT_EQ(TextOf("RankText"),
             game::LevelConstants::LevelRank[static_cast<std::size_t>(levelNo - 1)]);
 }
