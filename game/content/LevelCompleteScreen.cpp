@@ -89,6 +89,10 @@ eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject
   counter->delaySeconds = MenuTuning::Shipped().rewardDelaySeconds;
   counter->countSeconds = MenuTuning::Shipped().rewardCountSeconds;
   if (screens.UI_fader) counter->cover = screens.UI_fader->img;
+  eng::SceneObject* blocker = MenuWidgets::Stretch("ResultBlocker", *screen);
+  MenuWidgets::Fill(*blocker, glm::vec4(0.0f), true);
+  blocker->SetActive(false);
+  counter->blocker = blocker;
   results.rewardCountUp = counter;
   results.gameOver_Dialog1 = screen;
   return screen;

@@ -24,12 +24,14 @@ void RewardCountUp::WhenShown(std::function<void()> then) {
     return;
   }
   waiting_.push_back(std::move(then));
+  if (blocker) blocker->SetActive(true);
 }
 
 void RewardCountUp::Finish() {
   if (!counting_) return;
   counting_ = false;
   Show(1.0f);
+  if (blocker) blocker->SetActive(false);
   auto waiting = std::move(waiting_);
   waiting_.clear();
   for (auto& then : waiting) then();

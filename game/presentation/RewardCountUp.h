@@ -21,6 +21,10 @@ class RewardCountUp : public eng::Component {
   eng::Ref<eng::Text> total;
   // The screens' fade: while it still covers the screen, the count waits.
   eng::Ref<eng::Image> cover;
+  // A clear layer over the screen's buttons, up while something waits for
+  // the count: the prompt that comes then is answered before the way on,
+  // as when it covered the result at once.
+  eng::Ref<eng::SceneObject> blocker;
   float delaySeconds = 0.35f;  // the screen is read before the count starts
   float countSeconds = 1.2f;
 

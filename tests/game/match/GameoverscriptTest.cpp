@@ -386,13 +386,16 @@ TEST_P(GameoverscriptCountUpTest, TheRewardCountsUpBeforeThePrompt) {
 // prompt comes up; NEXT leaves only once it is answered.
 TEST_F(GameoverscriptTest, NextDuringTheCountBringsThePromptFirst) {
   auto* counter = over->gameOver_Dialog1->AddComponent<game::RewardCountUp>();
+  counter->blocker = Hidden(eng::SceneManager::GetActiveScene(), "Blocker");
   over->rewardCountUp = counter;
   Prefs::SetInt(PrefKeys::rateus, Gameoverscript::kRateUsShown);
   GameConstants::mode = 0;
   GameConstants::levelNo = 1;
   over->LevelComplete();
   StepSeconds(0.2);
+  EXPECT_TRUE(shown(counter->blocker)) << "the buttons are covered while the prompt waits";
   over->NextButton_OnClick();
+  EXPECT_FALSE(shown(counter->blocker));
   EXPECT_TRUE(shown(over->rateUs_Dialog));
   EXPECT_FALSE(shown(over->loading_Image)) << "not left yet";
   EXPECT_EQ(over->missionReward_Text1->text, "500");
