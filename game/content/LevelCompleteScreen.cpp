@@ -6,7 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ArenaSceneParts.h"
+#include "game/content/MenuTuning.h"
 #include "game/content/MenuWidgets.h"
+#include "game/presentation/RewardCountUp.h"
+#include "game/presentation/UIFader.h"
 #include "game/state/LevelConstants.h"
 
 namespace game {
@@ -66,20 +69,31 @@ int LevelCompleteScreen::RewardOf(int levelNo) {
 eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject& canvas,
                                              UIManager& screens, Gameoverscript& results) {
   eng::SceneObject* screen = AddScreen(scene, canvas, screens, kName, "LEVEL COMPLETE", kAccent);
+  // The pay-out sits on a panel of its own, the rank's badge at its left.
+  MenuWidgets::Panel("ResultPanel", *screen, {0.5f, 0.5f}, {0, 0}, {820, 240});
   eng::Transform* at = &screen->transform();
-  results.Rank = ArenaSceneParts::Label(scene, kRankText, at, "", 44, {0, 90});
+  results.Rank = ArenaSceneParts::Label(scene, kRankText, at, "", 44, {40, 72});
   results.Rank->color = kAccent;
-  ArenaSceneParts::Label(scene, "RewardCaption", at, "REWARD", 36, {-160, 20});
+  ArenaSceneParts::Label(scene, "RewardCaption", at, "REWARD", 36, {-90, 12});
   results.missionReward_Text1 =
-      MenuWidgets::Display(ArenaSceneParts::Label(scene, kRewardText, at, "0", 60, {140, 20}));
-  ArenaSceneParts::Label(scene, "TotalCaption", at, "CASH", 36, {-160, -60});
+      MenuWidgets::Display(ArenaSceneParts::Label(scene, kRewardText, at, "0", 60, {180, 12}));
+  ArenaSceneParts::Label(scene, "TotalCaption", at, "CASH", 36, {-90, -62});
   results.TotalMissionReward_Text1 =
-      MenuWidgets::Display(ArenaSceneParts::Label(scene, kTotalText, at, "0", 60, {140, -60}));
+      MenuWidgets::Display(ArenaSceneParts::Label(scene, kTotalText, at, "0", 60, {180, -62}));
   results.next_Button1 = AddButton(scene, *screen, kNextButton, "NEXT", 350, -200, results,
                                    "NextButton_OnClick", true);
   results.restart_Button1 = AddButton(scene, *screen, kRestartButton, "RESTART", 0, -200, results,
                                       "RestartButton_OnClick");
   AddButton(scene, *screen, kMenuButton, "MENU", -320, -200, results, "MainMenuButton_OnClick");
+  auto* counter = screen->AddComponent<RewardCountUp>();
+  counter->delaySeconds = MenuTuning::Shipped().rewardDelaySeconds;
+  counter->countSeconds = MenuTuning::Shipped().rewardCountSeconds;
+  if (screens.UI_fader) counter->cover = screens.UI_fader->img;
+  eng::SceneObject* blocker = MenuWidgets::Stretch("ResultBlocker", *screen);
+  MenuWidgets::Fill(*blocker, glm::vec4(0.0f), true);
+  blocker->SetActive(false);
+  counter->blocker = blocker;
+  results.rewardCountUp = counter;
   results.gameOver_Dialog1 = screen;
   return screen;
 }

@@ -21,9 +21,11 @@
 #include "game/content/ControlsSettingsPanel.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
+#include "game/content/LevelCardArt.h"
+#include "game/content/LevelCompleteScreen.h"
+#include "game/content/LoadingScreen.h"
 #include "game/content/MenuAnimations.h"
 #include "game/content/MenuSoundManager.h"
-#include "game/content/LoadingScreen.h"
 #include "game/content/MenuWidgets.h"
 #include "game/frontend/GameLinks.h"
 #include "game/frontend/LevelSelectionScript.h"
@@ -133,8 +135,8 @@ eng::SceneObject* AddMainMenuPanel(eng::SceneObject& canvas, MainMenuScript& men
   const float count = static_cast<float>(std::size(row));
   float x = -step * (count - 1) * 0.5f;
   for (const Small& s : row) {
-    W::Bind(*W::IconButton(s.name, *panel, s.caption, s.icon, kBottom, {x, size.y * 0.5f + W::kGapM},
-                           size),
+    W::Bind(*W::IconButton(s.name, *panel, s.caption, s.icon, kBottom,
+                           {x, size.y * 0.5f + W::kGapM}, size),
             menu, s.operation);
     x += step;
   }
@@ -153,6 +155,20 @@ eng::SceneObject* AddLevelPicture(eng::SceneObject& strip, LevelSelectionScript&
                                         kCentre, {x, 0}, {260, 320}, colour, 150);
   W::Label(fmt::format("LevelButton{}Caption", n), *picture, "LEVEL", 32, kTop, {0, -34},
            {240, 40});
+  // The night's ring in its colour behind the number, which stands in its sky;
+  // the reward on the card's dark foot.
+  auto* art = picture->AddComponent<LevelCardArt>();
+  art->image = picture->GetComponent<eng::Image>();
+  art->colour = colour;
+  art->levelNo = n;
+  picture->transform()
+      .GetChild(0)
+      ->gameObject()
+      ->GetComponent<eng::RectTransform>()
+      ->anchoredPosition = {0, 20};
+  W::Display(W::Label(fmt::format("LevelReward{}", n), *picture,
+                      "$" + std::to_string(LevelCompleteScreen::RewardOf(n)), 34, {0, 0}, {100, 30},
+                      {170, 40}, eng::TextAnchor::MiddleLeft, W::kAccent));
   eng::SceneObject* lock =
       W::Object(fmt::format("LevelLock{}", n), *picture, {1, 0}, {-46, 46}, {72, 72});
   eng::Image* lockImage = W::Fill(*lock, W::kText, false);
@@ -176,8 +192,8 @@ LevelSelectionScript* AddLevelSelection(eng::SceneObject& canvas, const Built& b
   eng::SceneObject* panel = W::Stretch("LevelSelectionPanel", canvas);
   W::Fill(*panel, {0.03f, 0.04f, 0.07f, 0.9f}, true);
   auto* levels = panel->AddComponent<LevelSelectionScript>();
-  W::Display(W::Label("LevelSelectionTitle", *panel, "SELECT LEVEL", 72, kTop, {0, -70},
-                      {900, 90}, eng::TextAnchor::MiddleCenter, W::kAccent));
+  W::Display(W::Label("LevelSelectionTitle", *panel, "SELECT LEVEL", 72, kTop, {0, -70}, {900, 90},
+                      eng::TextAnchor::MiddleCenter, W::kAccent));
   eng::SceneObject* view = W::Object("LevelStripView", *panel, kCentre, {0, 20}, {900, 360});
   view->AddComponent<eng::RectMask2D>();
   eng::SceneObject* strip = W::Object("LevelStrip", *view, kCentre, {0, 0}, {900, 360});

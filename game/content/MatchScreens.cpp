@@ -10,6 +10,7 @@
 #include "game/audio/SoundManagerScript.h"
 #include "game/content/LevelCompleteScreen.h"
 #include "game/content/MatchPictures.h"
+#include "game/content/RankBadgeArt.h"
 #include "game/content/MenuWidgets.h"
 #include "game/content/SponsorCard.h"
 #include "game/content/TouchControlsScreen.h"
@@ -123,8 +124,9 @@ void AddPause(eng::SceneObject& hud, eng::SceneObject& canvas, Gameplayscript& c
 // Beside the rank's title on the level-complete screen: the level's badge.
 void AddRankPictures(eng::SceneObject& screen, Gameplayscript& control, Gameoverscript& results) {
   eng::SceneObject* picture =
-      MenuWidgets::Object(MatchScreens::kRankPicture, screen, kCentre, {-330, 70}, {130, 130});
+      MenuWidgets::Object(MatchScreens::kRankPicture, screen, kCentre, {-310, 0}, {150, 150});
   results.GameCompleteRank = MenuWidgets::Fill(*picture, glm::vec4(1.0f), false);
+  picture->AddComponent<RankBadgeArt>()->image = results.GameCompleteRank;
   const int levels = static_cast<int>(LevelConstants::LevelRank.size());
   for (int level = 1; level <= levels; ++level) {
     results.rankimages.push_back(MatchPictures::RankBadge(level));

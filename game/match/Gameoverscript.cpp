@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/presentation/RewardCountUp.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LevelConstants.h"
 #include "game/state/PrefKeys.h"
@@ -69,19 +70,43 @@ void Gameoverscript::ShowRank(int row) {
 }
 
 void Gameoverscript::PayReward(eng::Text* rewardText, eng::Text* totalText) {
+  const int before = eng::Prefs::GetInt(PrefKeys::cash);
   if (rewardText) rewardText->text = std::to_string(currentCash);
   eng::Prefs::SetInt(PrefKeys::cash,
                      eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::cash), currentCash));
   if (totalText) totalText->text = std::to_string(eng::Prefs::GetInt(PrefKeys::cash));
+  // Only the win's screen counts; what is saved is already saved.
+  if (rewardCountUp && rewardText == missionReward_Text1.get() && currentCash > 0) {
+    rewardCountUp->reward = rewardText;
+    rewardCountUp->total = totalText;
+    rewardCountUp->Play(currentCash, before, eng::Prefs::GetInt(PrefKeys::cash));
+  }
 }
 
 void Gameoverscript::OfferRateUs() {
   if (eng::Prefs::GetInt(PrefKeys::rateus, PrefKeys::kRateUsDefault) == kRateUsShown) {
-    SetActive(rateUs_Dialog, true);
+    // Decided now, shown once the reward has been seen.
+    if (rewardCountUp && rewardCountUp->counting()) {
+      promptWaiting_ = true;
+      eng::Ref<Gameoverscript> self(this);
+      rewardCountUp->WhenShown([self] {
+        if (!self) return;
+        self->promptWaiting_ = false;
+        SetActive(self->rateUs_Dialog, true);
+      });
+    } else {
+      SetActive(rateUs_Dialog, true);
+    }
   } else {
     eng::Prefs::SetInt(PrefKeys::rateus,
                        eng::SaturatingInt::Add(eng::Prefs::GetInt(PrefKeys::rateus), 1));
   }
+}
+
+bool Gameoverscript::HoldForPrompt() {
+  if (!promptWaiting_ || !rewardCountUp) return false;
+  rewardCountUp->Finish();
+  return true;
 }
 
 void Gameoverscript::UnlockNextLevel() {
@@ -109,6 +134,7 @@ void Gameoverscript::LevelFailed() {
 }
 
 void Gameoverscript::NextButton_OnClick() {
+  if (HoldForPrompt()) return;
   eng::Time::timeScale = 1.0f;
   Click();
   GameConstants::ResetAllStatic2();
@@ -117,6 +143,7 @@ void Gameoverscript::NextButton_OnClick() {
 }
 
 void Gameoverscript::RestartButton_OnClick() {
+  if (HoldForPrompt()) return;
   Click();
   // Only a career win advanced the level; undo that so the same one is played.
   if (GameConstants::levelComplete && GameConstants::mode == 0) GameConstants::levelNo -= 1;
@@ -125,6 +152,7 @@ void Gameoverscript::RestartButton_OnClick() {
 }
 
 void Gameoverscript::MainMenuButton_OnClick() {
+  if (HoldForPrompt()) return;
   eng::Time::timeScale = 1.0f;
   Click();
   GameConstants::ResetAllStatic();

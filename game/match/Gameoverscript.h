@@ -14,6 +14,7 @@
 namespace game {
 
 class Gameplayscript;
+class RewardCountUp;
 class SoundManagerScript;
 
 // The end of a match: the level-complete and level-failed screens, the cash
@@ -56,6 +57,9 @@ class Gameoverscript : public eng::Component {
   eng::Ref<eng::Image> GameCompleteRank;
   eng::Ref<eng::Text> Rank;
   eng::Ref<eng::SceneObject> helpbtn;
+  // When set, the win's reward counts up on screen and the rate-us prompt
+  // waits until it has landed; without it both show at once.
+  eng::Ref<RewardCountUp> rewardCountUp;
 
   void LevelComplete();
   void LevelFailed();
@@ -76,11 +80,16 @@ class Gameoverscript : public eng::Component {
   void ShowRank(int row);
   void PayReward(eng::Text* rewardText, eng::Text* totalText);
   void OfferRateUs();
+  // A tap on the result's buttons while the prompt waits for the count lands
+  // the count and brings the prompt up instead: it is answered before leaving.
+  bool HoldForPrompt();
   void UnlockNextLevel();
   void PlaceRestartForLastLevel();
   void Click();
   void LoadAfterDelay(std::string scene, bool resetTimeScale);
   eng::Routine LoadScene(std::string scene, bool resetTimeScale);
+
+  bool promptWaiting_ = false;
 };
 
 }  // namespace game

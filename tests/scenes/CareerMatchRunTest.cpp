@@ -20,6 +20,8 @@
 #include "game/audio/AudioPlayer.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/LevelCompleteScreen.h"
+#include "game/content/MatchPictures.h"
+#include "game/content/RankBadgeArt.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
 #include "game/fighters/HealthSystem.h"
@@ -379,20 +381,21 @@ TEST_F(CareerMatchRun, TheVideoOfferComesOncePerMatchAndHeals) {
 }
 
 // The prompt's cycle through won levels: shown at 2, put off to 1, back to 2
-// on the next win and shown on the one after; once rated, never again.
+// on the next win and shown on the one after; once rated, never again. The
+// prompt comes once the reward has counted up, some 8.6 s after the win.
 TEST_F(CareerMatchRun, TheRateUsPromptFollowsItsCycleOverWins) {
   Preset({{"rateus", 2}, {"unlocklevel", 1}});
   const int code = Run(Match(1,
-                             "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 7 dump-state\n"
-                             "at 7.1 tap RateLaterButton\nat 7.3 dump-state\n"
-                             "at 7.5 tap NextButton\n"
-                             "at 10 tap ObjectiveOkButton\nat 10.3 win\nat 17 dump-state\n"
-                             "at 17.1 tap NextButton\n"
-                             "at 20 tap ObjectiveOkButton\nat 20.3 win\nat 27 dump-state\n"
-                             "at 27.1 tap RateUsButton\nat 27.3 dump-state\n"
-                             "at 27.5 tap NextButton\n"
-                             "at 30 tap ObjectiveOkButton\nat 30.3 win\nat 37 dump-state\n"
-                             "at 37.1 quit\n"));
+                             "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 9.5 dump-state\n"
+                             "at 9.6 tap RateLaterButton\nat 9.8 dump-state\n"
+                             "at 10 tap NextButton\n"
+                             "at 12.5 tap ObjectiveOkButton\nat 12.8 win\nat 21.8 dump-state\n"
+                             "at 21.9 tap NextButton\n"
+                             "at 24.5 tap ObjectiveOkButton\nat 24.8 win\nat 33.8 dump-state\n"
+                             "at 33.9 tap RateUsButton\nat 34.1 dump-state\n"
+                             "at 34.3 tap NextButton\n"
+                             "at 36.8 tap ObjectiveOkButton\nat 37.1 win\nat 46.1 dump-state\n"
+                             "at 46.2 quit\n"));
   ASSERT_EQ(code, 0);
   std::vector<json> d = Dumps();
   ASSERT_EQ(d.size(), 6u);
@@ -441,6 +444,12 @@ TEST_P(CareerLastLevel, TheResultShowsTheLevelsRankAndANextButtonOnlyBeforeTheLa
   }
   auto* badge = eng::SceneObject::Find("RankPicture")->GetComponent<eng::Image>();
   EXPECT_EQ(badge->sprite.name, "Rank" + std::to_string(levelNo));
+  // Drawn at the window pixels it covers, not a small picture enlarged.
+  const int across = eng::SceneObject::Find("RankPicture")->GetComponent<game::RankBadgeArt>()
+                         ->PixelsAcross();
+  EXPECT_GT(across, game::MatchPictures::kSize);
+  ASSERT_TRUE(badge->sprite.texture);
+  EXPECT_EQ(badge->sprite.texture->width, across);
   EXPECT_EQ(TextOf("RankText"),
             game::LevelConstants::LevelRank[static_cast<std::size_t>(levelNo - 1)]);
 }
@@ -478,8 +487,8 @@ TEST_F(CareerMatchRun, TheCountdownTicksThroughItsLastSixSeconds) {
 TEST_F(CareerMatchRun, RateOnTheLevelCompletePromptOpensTheMainMenusStorePage) {
   Preset({{"rateus", 2}});
   ASSERT_EQ(Run(Match(1,
-                      "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 7 tap RateUsButton\n"
-                      "at 7.3 quit\n")),
+                      "at 0.2 tap ObjectiveOkButton\nat 0.5 win\nat 9.5 tap RateUsButton\n"
+                      "at 9.8 quit\n")),
             0);
   const std::vector<std::string> fromPrompt = eng::Application::openedUrls();
   eng::Application::ClearOpenedUrls();

@@ -7,6 +7,11 @@
 #include <glm/glm.hpp>
 
 #include "FrontendRun.h"
+#include "engine/core/Objects.h"
+#include "engine/platform/ScriptCommandTable.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyWaveSystem.h"
+#include "game/state/GameConstants.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -48,6 +53,7 @@ struct Shot {
   const char* script;
   double at;
   std::vector<Region> regions;
+  int levelNo = 0;  // a career fight's level for the "Game" scene
 };
 
 struct Window {
@@ -83,8 +89,30 @@ const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
 const glm::vec3 kQuiet{0.22f, 0.25f, 0.34f};
 const glm::vec3 kDark{0.02f, 0.02f, 0.04f};
 const glm::vec3 kPanelTop{0.11f, 0.12f, 0.19f};  // a panel's body under its rim
+const glm::vec3 kMat{0.78f, 0.81f, 0.85f};      // a level card's lit ring
+const glm::vec3 kBronze{0.80f, 0.50f, 0.24f};    // the rank badge of levels 1 to 3
+const glm::vec3 kInk{0.09f, 0.08f, 0.12f};       // the badge's chevrons
 
-class FrontendShotTest : public FrontendRun, public testing::WithParamInterface<Shot> {};
+// "win" ends a career fight as beating its last wave does.
+class FrontendShotTest : public FrontendRun, public testing::WithParamInterface<Shot> {
+ protected:
+  void SetUp() override {
+    FrontendRun::SetUp();
+    eng::ScriptCommandTable::Game().Register(
+        "win", [](const std::vector<std::string>&) { return std::string(); },
+        [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+          auto* waves = eng::FindObjectOfType<game::EnemyWaveSystem>();
+          waves->DisableAllEnemies();
+          waves->StartRoutine("LevelComplete", waves->LevelComplete());
+        });
+  }
+  void TearDown() override {
+    eng::ScriptCommandTable::Game().Unregister("win");
+    game::GameConstants::ResetAllStatic2();
+    game::EnemyManager::enemyList.clear();
+    FrontendRun::TearDown();
+  }
+};
 
 // Drawn in the window (offscreen), at set times so every machine draws the same frame.
 TEST_P(FrontendShotTest, TheScreenShowsWhatAPlayerNeeds) {
@@ -92,6 +120,12 @@ TEST_P(FrontendShotTest, TheScreenShowsWhatAPlayerNeeds) {
   for (const Window& w : kWindows) {
     SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
     Preset(kMidCareer);
+    if (shot.levelNo) {
+      game::GameConstants::ResetAllStatic2();
+      game::EnemyManager::enemyList.clear();
+      game::GameConstants::mode = 0;
+      game::GameConstants::levelNo = shot.levelNo;
+    }
     const std::string name = std::string(shot.name) + w.suffix;
     const fs::path file =
         fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name + ".png");
@@ -139,7 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "at 0.5 tap PlayButton\nat 2.8 tap LevelButton1\n",
                          3.0,
                          {{"the highlight frame's top edge", 205, 172, 475, 180, kAccent, 1500},
-                          {"the START button", 700, 600, 980, 640, kHot, 9000, {0.5f, 1}}}},
+                          {"the START button", 700, 600, 980, 640, kHot, 9000, {0.5f, 1}},
+                          // Each card its own drawn night: the lit ring, the reward.
+                          {"level 1's ring", 290, 415, 390, 440, kMat, 800},
+                          {"level 3's ring", 890, 415, 990, 440, kMat, 800},
+                          {"level 1's reward", 220, 450, 300, 485, kAccent, 150},
+                          {"level 3's reward", 820, 450, 910, 485, kAccent, 150}}},
+                    // Past the unlocked levels: the cards keep their art, reward and lock.
+                    Shot{"level-selection-locked",
+                         "MainMenu",
+                         "at 0.5 tap PlayButton\nat 2.8 tap LevelNextArrow\n",
+                         4.0,
+                         {{"level 5's ring", 590, 415, 690, 440, kMat, 800},
+                          {"level 5's reward", 520, 450, 610, 485, kAccent, 150},
+                          {"level 5's closed padlock", 700, 425, 750, 480, {1, 1, 1}, 900}}},
                     Shot{"shop",
                          "CarSelection",
                          "at 0.5 tap NextArrow\n",
@@ -148,7 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
                           {"the BUY button", 940, 605, 1240, 650, kHot, 6000, {1, 1}},
                           {"the level plate's accent bar", 215, 129, 445, 134, kAccent, 400, {0.5f, 0}},
                           {"the fighter's name plate", 495, 129, 785, 134, kAccent, 400, {0.5f, 0}},
-                          {"the fighter's name", 490, 128, 790, 178, kAccent, 1200, {0.5f, 0}}}},
+                          {"the fighter's name", 490, 128, 790, 178, kAccent, 1200, {0.5f, 0}},
+                          // The one looked at is lit in the row; the others are not.
+                          {"Blue Comet's button, lit", 430, 495, 620, 560, kAccent, 5000, {0.5f, 1}},
+                          {"Rex Ryder's button, quiet", 200, 495, 390, 560, kAccent, -1, {0.5f, 1}},
+                          {"the stat bars' fills", 850, 230, 1200, 440, kAccent, 4000, {1, 0.5f}},
+                          {"the price tag", 600, 430, 740, 480, kAccent, 600},
+                          {"the padlock on the tag", 562, 440, 598, 470, {1, 1, 1}, 200},
+                          {"the spotlight's pool on the turntable", 340, 455, 560, 472,
+                           {1, 1, 0.98f}, 1500}}},
+                    // The fighter owned from the start: no lock, OWNED, PLAY.
+                    Shot{"shop-owned",
+                         "CarSelection",
+                         "",
+                         1.0,
+                         {{"Rex Ryder's button, lit", 200, 495, 390, 560, kAccent, 5000, {0.5f, 1}},
+                          {"the PLAY button", 940, 605, 1240, 650, kHot, 6000, {1, 1}},
+                          {"no padlock on the tag", 562, 440, 598, 470, {1, 1, 1}, -1}}},
                     Shot{"privacy-policy",
                          "MainMenu",
                          "at 0.5 tap PrivacyPolicyButton\n",
@@ -163,6 +226,25 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"the filled part of the bar", 266, 372, 440, 388, kAccent, 2000},
                           {"the bar's empty rest", 700, 372, 1000, 388, kAccent, -1},
                           {"the tip", 140, 440, 1140, 500, {1, 1, 1}, 1500}}},
+                    // Level 1 won at 0.5 s: the screen is up behind the fade from
+                    // 5.2 s, seen from about 7.5 s, the reward counts until about
+                    // 9 s, and only then does the rate-us prompt (on its first
+                    // win) come over it.
+                    Shot{"level-complete-counting",
+                         "Game",
+                         "at 0.2 tap ObjectiveOkButton\nat 0.5 win\n",
+                         8.0,
+                         {{"the bronze badge", 265, 295, 395, 425, kBronze, 3000},
+                          {"the badge's dark chevron", 300, 320, 360, 350, kInk, 150},
+                          {"NEXT, the hot button", 830, 505, 1150, 555, kHot, 12000},
+                          {"no rate-us prompt yet", 400, 462, 580, 498, kHot, -1}},
+                         1},
+                    Shot{"level-complete-prompt",
+                         "Game",
+                         "at 0.2 tap ObjectiveOkButton\nat 0.5 win\n",
+                         9.6,
+                         {{"the prompt's RATE button", 400, 462, 580, 498, kHot, 4000}},
+                         1},
                     Shot{"one-versus-one",
                          "MainMenu",
                          "at 0.5 tap OneVsOneButton\n",

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/match/MatchSceneFixture.h"
+#include "game/presentation/RewardCountUp.h"
 #include "game/state/GameConstants.h"
 #include "game/state/PrefKeys.h"
 
@@ -337,6 +338,106 @@ TEST_F(GameoverscriptTest, ReviveOfferFreezesTheGameTwoSecondsIn) {
   EXPECT_EQ(eng::Time::timeScale, 1.0f);
   EXPECT_FALSE(shown(over->revive_Dialog));
   EXPECT_TRUE(shown(over->gameOver_Dialog));
+}
+
+// With the count-up on the win's screen: the cash is saved in full at once,
+// while the texts count from the old figures to the new ones; the rate-us
+// prompt its cycle offers comes only when the count has landed, and a prompt
+// the cycle does not offer never comes.
+struct CountUpCase {
+  const char* label;
+  int rateus;
+  bool prompted;
+};
+
+class GameoverscriptCountUpTest : public GameoverscriptTest,
+                                  public testing::WithParamInterface<CountUpCase> {};
+
+TEST_P(GameoverscriptCountUpTest, TheRewardCountsUpBeforeThePrompt) {
+  const CountUpCase& c = GetParam();
+  auto* counter = over->gameOver_Dialog1->AddComponent<game::RewardCountUp>();
+  counter->delaySeconds = 0.3f;
+  counter->countSeconds = 1.0f;
+  over->rewardCountUp = counter;
+  Prefs::SetInt(PrefKeys::cash, 1000);
+  Prefs::SetInt(PrefKeys::rateus, c.rateus);
+  GameConstants::mode = 0;
+  GameConstants::levelNo = 1;
+  over->LevelComplete();
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::cash), 1500) << "saved in full before the count";
+  EXPECT_EQ(over->missionReward_Text1->text, "0");
+  EXPECT_EQ(over->TotalMissionReward_Text1->text, "1000");
+  EXPECT_FALSE(shown(over->rateUs_Dialog));
+  StepSeconds(0.8);  // halfway through the count
+  const int reward = std::stoi(over->missionReward_Text1->text);
+  const int total = std::stoi(over->TotalMissionReward_Text1->text);
+  EXPECT_GT(reward, 0);
+  EXPECT_LT(reward, 500);
+  EXPECT_EQ(total, 1000 + reward) << "the reward counts into the total";
+  EXPECT_FALSE(shown(over->rateUs_Dialog)) << "the prompt waits for the reward";
+  StepSeconds(0.6);
+  EXPECT_EQ(over->missionReward_Text1->text, "500");
+  EXPECT_EQ(over->TotalMissionReward_Text1->text, "1500");
+  EXPECT_EQ(shown(over->rateUs_Dialog), c.prompted);
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::cash), 1500);
+}
+
+// NEXT tapped while the prompt waits for the count: the count lands and the
+// prompt comes up; NEXT leaves only once it is answered.
+TEST_F(GameoverscriptTest, NextDuringTheCountBringsThePromptFirst) {
+  auto* counter = over->gameOver_Dialog1->AddComponent<game::RewardCountUp>();
+  counter->blocker = Hidden(eng::SceneManager::GetActiveScene(), "Blocker");
+  over->rewardCountUp = counter;
+  Prefs::SetInt(PrefKeys::rateus, Gameoverscript::kRateUsShown);
+  GameConstants::mode = 0;
+  GameConstants::levelNo = 1;
+  over->LevelComplete();
+  StepSeconds(0.2);
+  EXPECT_TRUE(shown(counter->blocker)) << "the buttons are covered while the prompt waits";
+  over->NextButton_OnClick();
+  EXPECT_FALSE(shown(counter->blocker));
+  EXPECT_TRUE(shown(over->rateUs_Dialog));
+  EXPECT_FALSE(shown(over->loading_Image)) << "not left yet";
+  EXPECT_EQ(over->missionReward_Text1->text, "500");
+  over->RateUs_No();
+  over->NextButton_OnClick();
+  EXPECT_TRUE(shown(over->loading_Image));
+  EXPECT_EQ(Prefs::GetInt(PrefKeys::rateus), Gameoverscript::kRateUsDeclined);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, GameoverscriptCountUpTest,
+                         testing::Values(CountUpCase{"Offered", Gameoverscript::kRateUsShown, true},
+                                         CountUpCase{"PutOff", Gameoverscript::kRateUsDeclined,
+                                                     false},
+                                         CountUpCase{"Rated", Gameoverscript::kRateUsRated, false}),
+                         [](const testing::TestParamInfo<CountUpCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+// The screen comes up behind the screens' fade: the count starts only once
+// the fade has cleared, so the player sees it from 0.
+TEST_F(GameoverscriptTest, TheCountWaitsForTheFadeToClear) {
+  auto* counter = over->gameOver_Dialog1->AddComponent<game::RewardCountUp>();
+  counter->delaySeconds = 0.0f;
+  counter->countSeconds = 1.0f;
+  auto* cover = eng::SceneManager::GetActiveScene().CreateObject("Fader")->AddComponent<eng::Image>();
+  cover->color = {0, 0, 0, 1};
+  counter->cover = cover;
+  over->rewardCountUp = counter;
+  Prefs::SetInt(PrefKeys::rateus, Gameoverscript::kRateUsShown);
+  GameConstants::mode = 0;
+  GameConstants::levelNo = 1;
+  over->LevelComplete();
+  StepSeconds(3.0);
+  EXPECT_EQ(over->missionReward_Text1->text, "0") << "nothing counted under the fade";
+  EXPECT_FALSE(shown(over->rateUs_Dialog));
+  cover->color.a = 0.0f;
+  StepSeconds(0.5);
+  EXPECT_NE(over->missionReward_Text1->text, "0");
+  EXPECT_NE(over->missionReward_Text1->text, "500");
+  StepSeconds(0.7);
+  EXPECT_EQ(over->missionReward_Text1->text, "500");
+  EXPECT_TRUE(shown(over->rateUs_Dialog));
 }
 
 struct AnswerCase {
