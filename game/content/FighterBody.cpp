@@ -228,7 +228,7 @@ class Dresser {
 
   // The attire's colour at a point, with its pattern; `side` 0 front .. 1 the flank.
   glm::vec4 Attire(const glm::vec3& p, float side) const {
-    if (look_.pattern == "stripe" && side > 0.8f) return look_.secondary;
+    if (look_.pattern == "stripe" && side > 0.92f) return look_.secondary;
     if (look_.pattern == "bands" && std::fmod(std::abs(p.y) * 10.0f, 1.0f) < 0.22f)
       return look_.secondary;
     return look_.primary;
@@ -280,14 +280,14 @@ class Dresser {
     return look_.skin;
   }
 
-  glm::vec4 Arm(const glm::vec3& p, float armX) const {
+  glm::vec4 Arm(const glm::vec3& p) const {
     if (look_.wristTape && p.y < 0.96f) return look_.tape;
     if (look_.elbowPads && std::abs(p.y - 1.14f) < 0.04f) return look_.secondary;
-    if (singlet() && p.y > 1.39f && std::abs(p.x) < armX) return look_.skin;
     return look_.skin;
   }
 
   glm::vec4 Leg(const glm::vec3& p, float legX) const {
+    legX = std::abs(legX);
     const float side = std::clamp(std::abs(std::abs(p.x) - legX) / 0.08f, 0.0f, 1.0f) *
                        (std::abs(p.x) > legX ? 1.0f : 0.0f);
     if (p.y < 0.235f) return p.y > 0.215f ? look_.secondary : Boot();
@@ -350,7 +350,7 @@ void Arm(Builder& b, const FighterLook& look, int segments, const Dresser& dress
   const int lower = left ? kLowerArmL : kLowerArmR;
   const int hand = left ? kHandL : kHandR;
   const Chain chain{{hand, lower, upper}, {0.89f, 1.14f}, 0.04f};
-  b.Loft(s, false, 2.0f, 0.02f, segments, [&](const glm::vec3& p) { return dress.Arm(p, x); },
+  b.Loft(s, false, 2.0f, 0.02f, segments, [&](const glm::vec3& p) { return dress.Arm(p); },
          [&](const glm::vec3& p) { return chain.At(p.y); });
   // The fist: a rounded block below the wrist, knuckles forward.
   const glm::vec4 fist = look.wristTape ? Mix(look.skin, look.tape, 0.25f) : look.skin;
@@ -406,17 +406,18 @@ void Leg(Builder& b, const FighterLook& look, int segments, const Dresser& dress
 void Face(Builder& b, const FighterLook& look) {
   const bool masked = look.mask;
   for (float side : {-1.0f, 1.0f}) {
-    b.Ellipsoid({side * 0.036f, 1.677f, 0.093f}, {0.02f, 0.013f, 0.012f}, kEyeWhite, kHead, 6);
-    b.Ellipsoid({side * 0.034f, 1.677f, 0.102f}, {0.0085f, 0.0095f, 0.006f}, kFeatureDark, kHead,
+    // Bigger than life: they have to read on a figure a few centimetres tall.
+    b.Ellipsoid({side * 0.037f, 1.677f, 0.092f}, {0.025f, 0.016f, 0.013f}, kEyeWhite, kHead, 6);
+    b.Ellipsoid({side * 0.034f, 1.676f, 0.102f}, {0.012f, 0.012f, 0.007f}, kFeatureDark, kHead,
                 5);
     const glm::vec4 brow = masked ? look.secondary : Mix(look.hairColour, kFeatureDark, 0.4f);
-    b.Ellipsoid({side * 0.037f, 1.699f, 0.1f}, {0.026f, 0.007f, 0.01f}, brow, kHead, 5);
+    b.Ellipsoid({side * 0.038f, 1.701f, 0.099f}, {0.03f, 0.009f, 0.011f}, brow, kHead, 5);
     b.Ellipsoid({side * 0.098f, 1.665f, 0.0f}, {0.014f, 0.025f, 0.02f},
                 masked ? look.primary : look.skin, kHead, 5);
   }
   b.Ellipsoid({0.0f, 1.656f, 0.112f}, {0.014f, 0.022f, 0.018f}, masked ? look.primary : look.skin,
               kHead, 5);
-  b.Ellipsoid({0.0f, 1.617f, 0.1f}, {0.026f, 0.007f, 0.012f}, kLips, kHead, 5);
+  b.Ellipsoid({0.0f, 1.617f, 0.1f}, {0.03f, 0.009f, 0.012f}, kLips, kHead, 5);
   if (look.hair == "mohawk" && !masked)
     b.Ellipsoid({0.0f, 1.745f, -0.005f}, {0.018f, 0.05f, 0.11f}, look.hairColour, kHead, 6);
   if (look.hair == "long" && !masked)
