@@ -63,6 +63,11 @@ std::string Colour(const json& look, const char* key, glm::vec4& out) {
 
 }  // namespace
 
+bool FighterCostume::Resembles(const FighterLook& a, const FighterLook& b) {
+  constexpr float kNear = 0.3f;  // apart in red, green and blue, 0..1 each
+  return glm::distance(glm::vec3(a.primary), glm::vec3(b.primary)) < kNear;
+}
+
 bool FighterCostume::IsKey(const std::string& key) {
   return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
 }

@@ -16,6 +16,9 @@ class FighterCostume {
   static bool IsKey(const std::string& key);
   // "" when every key present is sound, else the key and what is wrong.
   static std::string Read(const nlohmann::json& look, FighterLook& out);
+  // Two looks a player could take for one another at a glance: attire of
+  // nearly the same main colour.
+  static bool Resembles(const FighterLook& a, const FighterLook& b);
 };
 
 }  // namespace game

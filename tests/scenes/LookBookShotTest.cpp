@@ -31,9 +31,11 @@ int CountHue(const scenetest::Picture& p, int x0, int x1, const Hue& hue) {
   return n;
 }
 
+class LookBookShotTest : public FrontendRun {};
+
 // The four fighters of the shop side by side: each body stands where it is
 // meant to, and each shows its own attire colour, one nobody else wears.
-TEST_F(FrontendRun, TheLookBookShowsFourFightersEachInTheirOwnColours) {
+TEST_F(LookBookShotTest, TheLookBookShowsFourFightersEachInTheirOwnColours) {
   const fs::path file = fs::temp_directory_path() / (std::to_string(::getpid()) + "-lookbook.png");
   eng::HostOptions o = Headless("");
   o.headless = false;
