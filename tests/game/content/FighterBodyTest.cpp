@@ -69,9 +69,10 @@ TEST(FighterBody, FistsFollowTheHandsAndTheFaceTheHead) {
   int nearHand = 0, onHand = 0;
   for (std::size_t i = 0; i < body->positions.size(); ++i) {
     const glm::vec3 p = body->positions[i];
-    // Below the wrist, inside the fist's breadth: nothing but the fist.
-    if (p.y < rest[handL].y && p.y > rest[handL].y - 0.12f &&
-        std::abs(p.x - rest[handL].x) < 0.035f) {
+    // Below the wrist, on the fist's outer half (the thigh reaches the inner
+    // one at rest): nothing but the fist.
+    if (p.y < rest[handL].y && p.y > rest[handL].y - 0.12f && p.x < rest[handL].x - 0.005f &&
+        p.x > rest[handL].x - 0.06f) {
       ++nearHand;
       onHand += body->joints[i].x == handL && body->weights[i].x == 1.0f;
     }
