@@ -226,16 +226,16 @@ class Dresser {
   bool tights() const { return look_.attire == "tights"; }
   bool singlet() const { return look_.attire == "singlet"; }
 
-  // The attire's colour at a point, with its pattern; `side` 0 front .. 1 the flank.
-  glm::vec4 Attire(const glm::vec3& p, float side) const {
-    if (look_.pattern == "stripe" && side > 0.92f) return look_.secondary;
+  // The attire's colour at a point, with its pattern; `flank`: on the outer side.
+  glm::vec4 Attire(const glm::vec3& p, bool flank) const {
+    if (look_.pattern == "stripe" && flank) return look_.secondary;
     if (look_.pattern == "bands" && std::fmod(std::abs(p.y) * 10.0f, 1.0f) < 0.22f)
       return look_.secondary;
     return look_.primary;
   }
 
   glm::vec4 Torso(const glm::vec3& p) const {
-    const float side = std::clamp(std::abs(p.x) / 0.16f, 0.0f, 1.0f);
+    const bool side = std::abs(p.x) > 0.135f;
     if (p.y > 1.545f) return Head(p);
     if (p.y < 1.0f) {
       if (p.y > 0.975f) return look_.secondary;  // the belt line
@@ -287,9 +287,7 @@ class Dresser {
   }
 
   glm::vec4 Leg(const glm::vec3& p, float legX) const {
-    legX = std::abs(legX);
-    const float side = std::clamp(std::abs(std::abs(p.x) - legX) / 0.08f, 0.0f, 1.0f) *
-                       (std::abs(p.x) > legX ? 1.0f : 0.0f);
+    const bool side = std::abs(p.x) - std::abs(legX) > 0.04f;
     if (p.y < 0.235f) return p.y > 0.215f ? look_.secondary : Boot();
     if (look_.kneePads && std::abs(p.y - 0.48f) < 0.055f && p.z > -0.02f) return look_.secondary;
     const float top = tights() ? 0.235f : 0.8f;

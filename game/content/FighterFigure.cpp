@@ -22,11 +22,10 @@ const FighterFigureDetail& Detail() {
 
 std::string Key(const FighterLook& l) {
   auto c = [](const glm::vec4& v) { return fmt::format("{:.3f},{:.3f},{:.3f}", v.r, v.g, v.b); };
-  return fmt::format("{}|{}|{}|{}|{:.3f}|{:.3f}|{:.3f}|{:.3f}|{}|{}|{}|{}|{}|{}|{}{}{}{}{}",
-                     c(l.skin), c(l.primary), c(l.secondary), c(l.hairColour), l.height, l.bulk,
-                     l.belly, l.muscle, l.attire, l.pattern, l.hair, l.beard, c(l.tape), "",
-                     int(l.mask), int(l.facePaint), int(l.kneePads), int(l.elbowPads),
-                     int(l.wristTape));
+  return fmt::format("{}|{}|{}|{}|{}|{:.3f}|{:.3f}|{:.3f}|{:.3f}|{}|{}|{}|{}|{}{}{}{}{}", c(l.skin),
+                     c(l.primary), c(l.secondary), c(l.hairColour), c(l.tape), l.height, l.bulk,
+                     l.belly, l.muscle, l.attire, l.pattern, l.hair, l.beard, int(l.mask),
+                     int(l.facePaint), int(l.kneePads), int(l.elbowPads), int(l.wristTape));
 }
 
 }  // namespace

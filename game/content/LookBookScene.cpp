@@ -20,14 +20,15 @@ namespace {
 
 using eng::Skeleton;
 
-// A still guard: fists up before the chin, knees soft, the stance a little open.
+// A still, open stance: fists held low before the belly so that the arms show
+// their biceps and forearms, knees soft.
 std::shared_ptr<eng::AnimatorController> GuardController() {
   auto clip = std::make_shared<eng::AnimationClip>("Guard", 1.0f, true);
   for (float t : {0.0f, 1.0f}) {
-    clip->RotationEuler(Skeleton::kUpperArmL, t, {-35, 0, 25})
-        .RotationEuler(Skeleton::kLowerArmL, t, {-110, 0, 0})
-        .RotationEuler(Skeleton::kUpperArmR, t, {-35, 0, -25})
-        .RotationEuler(Skeleton::kLowerArmR, t, {-110, 0, 0})
+    clip->RotationEuler(Skeleton::kUpperArmL, t, {-10, 0, -14})
+        .RotationEuler(Skeleton::kLowerArmL, t, {-55, 0, 0})
+        .RotationEuler(Skeleton::kUpperArmR, t, {-10, 0, 14})
+        .RotationEuler(Skeleton::kLowerArmR, t, {-55, 0, 0})
         .RotationEuler(Skeleton::kThighL, t, {-8, 0, -7})
         .RotationEuler(Skeleton::kShinL, t, {12, 0, 0})
         .RotationEuler(Skeleton::kThighR, t, {-8, 0, 7})
