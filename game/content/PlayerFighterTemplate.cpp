@@ -74,7 +74,7 @@ void AddWeaponHand(eng::SceneObject& root, eng::SceneObject& model) {
 }
 
 // A glowing ring on the mat around the player's feet: who is who at a glance.
-void AddPlayerMarker(eng::Scene& scene, eng::SceneObject& root, const FighterLook& look) {
+void AddPlayerMarker(eng::Scene& scene, eng::SceneObject& root) {
   static const std::shared_ptr<eng::Mesh> ring = [] {
     auto mesh = std::make_shared<eng::Mesh>();
     const glm::vec2 up(0.0f, 1.0f);
@@ -87,7 +87,8 @@ void AddPlayerMarker(eng::Scene& scene, eng::SceneObject& root, const FighterLoo
   marker->transform().SetLocalPosition({0.0f, 0.015f, 0.0f});
   auto* renderer = marker->AddComponent<eng::MeshRenderer>();
   renderer->mesh = ring;
-  const glm::vec3 glow = glm::mix(glm::vec3(look.secondary), glm::vec3(1.0f), 0.3f);
+  // The gold of the HUD's "PLAYER" label, whatever the fighter wears.
+  const glm::vec3 glow{1.0f, 0.8f, 0.1f};
   renderer->material.color = {glow * 0.4f, 1.0f};
   renderer->material.emissive = glow * 0.8f;
 }
@@ -129,7 +130,7 @@ void PlayerFighterTemplate::Build(eng::Scene& scene, eng::SceneObject& root,
   eng::SceneObject* model = AddModel(scene, root, look, std::move(controller));
   AddBridge(*model, build);
   AddWeaponHand(root, *model);
-  AddPlayerMarker(scene, root, look);
+  AddPlayerMarker(scene, root);
   auto* downed = root.AddComponent<DownedBody>();
   downed->animator = model->GetComponent<eng::Animator>();
   downed->capsule = capsule;
