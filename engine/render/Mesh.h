@@ -19,6 +19,17 @@ class Mesh {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;  // one per position, unit length
   std::vector<std::uint32_t> indices;
+  // Optional, one per position: multiplied into the material's colour.
+  std::vector<glm::vec4> colors;
+  // Optional skinning, one per position: up to four joints (indices into the
+  // renderer's `joints`) and their weights, which add up to 1. `bindPoses`
+  // takes the mesh's frame to each joint's own at rest.
+  std::vector<glm::u8vec4> joints;
+  std::vector<glm::vec4> weights;
+  std::vector<glm::mat4> bindPoses;
+  // How far a vertex lies from its heaviest joint's rest position at most: a
+  // posed mesh's bounds are its joints' grown by this much.
+  float skinReach = 0.0f;
   std::uint32_t version = 1;  // bump after editing, then RecalculateBounds
   // A lighter stand-in, drawn while the mesh spans fewer than `distantBelowPixels`
   // pixels of the picture (its bounds' diameter): a distant figure's limb is a
@@ -32,6 +43,7 @@ class Mesh {
   glm::vec3 boundsMax() const { return boundsMax_; }
   void RecalculateBounds();
   std::size_t triangleCount() const { return indices.size() / 3; }
+  bool skinned() const { return !bindPoses.empty() && joints.size() == positions.size(); }
 
   // Centred on the origin, sizes as the usual unit primitives. The default
   // tessellation is light: figures are small on a phone's screen, and vertex

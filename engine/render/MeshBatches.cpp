@@ -30,6 +30,11 @@ bool MeshBatches::Mirrors(const RenderItem& item) {
 
 std::size_t MeshBatches::BatchOf(const RenderItem& item) {
   const bool mirrored = Mirrors(item);
+  // Each skinned mesh is posed by its own joints: a call of its own.
+  if (item.skinned) {
+    batches_.push_back({&item, mirrored, 0, 0});
+    return batches_.size() - 1;
+  }
   auto [it, added] = byMesh_[mirrored ? 1 : 0].try_emplace(item.mesh, batches_.size());
   if (added) batches_.push_back({&item, mirrored, 0, 0});
   return it->second;

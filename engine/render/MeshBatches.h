@@ -8,7 +8,8 @@
 
 namespace eng {
 
-// Renderers that share a mesh and a winding, drawn with one instanced call.
+// Renderers that share a mesh and a winding, drawn with one instanced call;
+// a skinned renderer is a batch of its own.
 struct MeshBatch {
   const RenderItem* first = nullptr;  // its nearest item, whose mesh the call draws
   bool mirrored = false;              // a mirroring scale turns the winding over

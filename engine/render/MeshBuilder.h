@@ -26,10 +26,12 @@ class MeshBuilder {
   // Centre plus or minus the half-edges u and v; faces along cross(u, v).
   void AddQuad(const glm::vec3& center, const glm::vec3& u, const glm::vec3& v);
   void AddLathe(const std::vector<ProfilePoint>& profile, int segments);
+  // A triangle of existing vertices, wound to face along their normals;
+  // dropped when degenerate.
+  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
  private:
   std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal);
-  void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
   Mesh& mesh_;
 };

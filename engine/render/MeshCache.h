@@ -14,6 +14,11 @@ namespace eng {
 // comes back is uploaded afresh.
 class MeshCache {
  public:
+  // Where a mesh's vertex colours, joints and weights are bound.
+  static constexpr GLuint kColorLocation = 11;
+  static constexpr GLuint kJointsLocation = 12;
+  static constexpr GLuint kWeightsLocation = 13;
+
   struct Entry {
     std::weak_ptr<const Mesh> source;
     std::uint64_t meshId = 0;

@@ -29,20 +29,30 @@ class MeshPass {
             const RenderSettings& settings, MeshCache& meshes, RenderStats& stats);
 
  private:
+  // One variant of the mesh shader and where its uniforms are.
+  struct Program {
+    ShaderProgram shader;
+    GLint viewProjection = -1;
+    GLint toLight = -1;
+    GLint lightColor = -1;
+    GLint ambient = -1;
+    GLint cameraPosition = -1;
+    GLint fogColor = -1;
+    GLint fogRange = -1;
+    GLint joints = -1;
+    bool Build(const char* name, bool skinned, bool gles);
+    void Begin(const Camera& camera, const RenderSettings& settings) const;
+  };
+
   void BeginCamera(const Camera& camera, const RenderSettings& settings);
   void UploadInstances();
   void AppendInstance(const RenderItem& item);
   void DrawBatch(const MeshBatch& batch, MeshCache& meshes);
 
-  ShaderProgram program_;
-  GLint viewProjection_ = -1;
-  GLint toLight_ = -1;
-  GLint lightColor_ = -1;
-  GLint ambient_ = -1;
-  GLint cameraPosition_ = -1;
-  GLint fogColor_ = -1;
-  GLint fogRange_ = -1;
+  Program plain_;
+  Program skinned_;
   bool sceneFog_ = false;
+  std::vector<glm::mat4> palette_;
   GLuint instanceBuffer_ = 0;
   MeshBatches batches_;
   std::vector<float> instances_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+
 namespace eng {
 
 namespace {
@@ -42,6 +44,36 @@ const std::vector<MeshRenderer*>& MeshRenderer::enabledRenderers() {
 
 std::uint64_t MeshRenderer::enabledVersion() {
   return switchedOn;
+}
+
+bool MeshRenderer::skinned() const {
+  return mesh && mesh->skinned() && joints.size() >= mesh->bindPoses.size();
+}
+
+bool MeshRenderer::SkinMatrices(std::vector<glm::mat4>& out) const {
+  out.clear();
+  if (!skinned()) return false;
+  for (std::size_t i = 0; i < mesh->bindPoses.size(); ++i) {
+    SceneObject* joint = joints[i].get();
+    if (!joint) return false;
+    out.push_back(joint->transform().localToWorldMatrix() * mesh->bindPoses[i]);
+  }
+  return true;
+}
+
+bool MeshRenderer::SkinBounds(glm::vec3& center, glm::vec3& extents) const {
+  if (!skinned()) return false;
+  glm::vec3 low(1e30f), high(-1e30f);
+  for (std::size_t i = 0; i < mesh->bindPoses.size(); ++i) {
+    SceneObject* joint = joints[i].get();
+    if (!joint) return false;
+    const glm::vec3 at = joint->transform().position();
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  center = (low + high) * 0.5f;
+  extents = (high - low) * 0.5f + glm::vec3(mesh->skinReach);
+  return true;
 }
 
 bool MeshRenderer::ReportMissingMesh() {

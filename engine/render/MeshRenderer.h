@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -16,6 +17,15 @@ class MeshRenderer : public Component {
  public:
   std::shared_ptr<Mesh> mesh;
   Material material;
+  // The joints a skinned mesh follows, in the order of its bind poses.
+  std::vector<Ref<SceneObject>> joints;
+
+  bool skinned() const;
+  // Each joint's world matrix times its bind pose; false unless skinned and
+  // every joint is alive.
+  bool SkinMatrices(std::vector<glm::mat4>& out) const;
+  // The posed mesh's world bounds: its joints' grown by the mesh's reach.
+  bool SkinBounds(glm::vec3& center, glm::vec3& extents) const;
 
   ~MeshRenderer() override;
   void OnEnable() override;

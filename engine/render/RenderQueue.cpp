@@ -55,8 +55,12 @@ void RenderQueue::Collect(const Camera& camera, float pixelScale, std::vector<Re
     if (!HasMesh(*renderer)) continue;
     const Mesh& mesh = *renderer->mesh;
     glm::mat4 model = renderer->transform().localToWorldMatrix();
-    const glm::vec3 center = WorldCenter(mesh, model);
-    const glm::vec3 extents = WorldExtents(mesh, model);
+    glm::vec3 center, extents;
+    const bool skinned = renderer->SkinBounds(center, extents);
+    if (!skinned) {
+      center = WorldCenter(mesh, model);
+      extents = WorldExtents(mesh, model);
+    }
     if (!Frustum::TestPlanesAABB(frustum, Bounds(center, extents * 2.0f))) {
       ++stats.meshesCulled;
       continue;
@@ -67,7 +71,7 @@ void RenderQueue::Collect(const Camera& camera, float pixelScale, std::vector<Re
     const float pixels = depth > diameter ? diameter * pixelsPerUnit / depth : 1e30f;
     const std::shared_ptr<Mesh>& drawn = DetailFor(renderer->mesh, pixels);
     if (drawn->indices.empty()) continue;  // too small for this detail to show
-    out.push_back({renderer, drawn.get(), &drawn, model, depth});
+    out.push_back({renderer, drawn.get(), &drawn, model, skinned, depth});
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const RenderItem& a, const RenderItem& b) { return a.depth < b.depth; });

@@ -18,7 +18,8 @@ struct RenderItem {
   const MeshRenderer* renderer;
   const Mesh* mesh;                     // the renderer's mesh or, far away, its stand-in
   const std::shared_ptr<Mesh>* source;  // the same, as held, for the GPU copy
-  glm::mat4 model;
+  glm::mat4 model;  // of the renderer's object, for a skinned mesh too
+  bool skinned;     // posed by its joints: drawn on its own
   float depth;  // of its bounds' centre, along the camera's forward
 };
 

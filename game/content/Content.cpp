@@ -8,6 +8,7 @@
 #include "game/content/CarSelectionScene.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/LookBookScene.h"
 #include "game/content/EffectResources.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/MainMenuScene.h"
@@ -41,6 +42,7 @@ void Content::RegisterAll() {
   ControlScriptCommands::Register();
   Autoplay::Register();
   DemoScene::Register();
+  LookBookScene::Register();
   TrainingArenaScene::Register();
   WaveArenaScene::Register();
   MatchResources::Register();

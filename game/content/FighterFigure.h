@@ -1,15 +1,21 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/animation/Skeleton.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Mesh.h"
 #include "game/content/FighterLook.h"
 
 namespace game {
 
-// Builds a blocky fighter from primitives on a joint skeleton: a Skeleton
-// component on the root, one mesh hung on each joint.
+// A fighter's figure: a Skeleton component on the root and one skinned body
+// mesh that follows its joints, drawn by a renderer on the root.
 class FighterFigure {
  public:
   static void Build(eng::SceneObject& root, const FighterLook& look);
+  // The body of a look, made once and shared by every figure that wears it.
+  static std::shared_ptr<eng::Mesh> BodyOf(const eng::Skeleton& skeleton, const FighterLook& look);
 };
 
 }  // namespace game

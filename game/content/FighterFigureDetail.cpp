@@ -18,6 +18,10 @@ using Level = FighterFigureDetail::Level;
 
 constexpr std::int64_t kMostSegments = 64;
 
+std::vector<Level> BuiltInBody() {
+  return {{14, 2, 0.0f}, {9, 1, 90.0f}, {6, 1, 36.0f}};
+}
+
 std::string ReadLevel(const json& doc, Level& level) {
   if (!doc.is_object()) return "expected an object";
   auto segments = doc.find("segments");
@@ -85,6 +89,7 @@ FighterFigureDetail FighterFigureDetail::Load(const std::filesystem::path& file)
 
 FighterFigureDetail FighterFigureDetail::BuiltIn() {
   FighterFigureDetail detail;
+  detail.body = BuiltInBody();
   detail.limb = {{10, 3, 0.0f}, {6, 2, 16.0f}};
   detail.ball = {{12, 8, 0.0f}, {6, 4, 16.0f}};
   return detail;
@@ -96,6 +101,11 @@ std::string FighterFigureDetail::FromJson(const json& doc, FighterFigureDetail& 
   for (std::string why :
        {ReadLevels(doc, "limb", detail.limb), ReadLevels(doc, "ball", detail.ball)}) {
     if (!why.empty()) return why;
+  }
+  if (doc.contains("body")) {
+    if (std::string why = ReadLevels(doc, "body", detail.body); !why.empty()) return why;
+  } else {
+    detail.body = BuiltInBody();
   }
   if (auto it = doc.find("trimHiddenBelowPixels"); it != doc.end()) {
     if (!it->is_number() || it->get<float>() < 0.0f)

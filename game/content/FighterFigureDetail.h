@@ -26,6 +26,9 @@ struct FighterFigureDetail {
     float belowPixels = 0.0f;
   };
 
+  // The skinned body: `segments` around a part, `rings` steps between two of
+  // its cross-sections. Optional in the file.
+  std::vector<Level> body;
   std::vector<Level> limb;  // capsules: arms, legs, neck
   std::vector<Level> ball;  // spheres: head, hands
   // Kneepads, mask band and belt are left out under this size; 0 keeps them.

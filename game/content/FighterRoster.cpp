@@ -1,5 +1,7 @@
 #include "game/content/FighterRoster.h"
 
+#include "game/content/FighterCostume.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -67,6 +69,8 @@ FighterLook ReadLook(const json& entry) {
   l.secondary = Colour(look, "secondary");
   l.height = Number(look, "height");
   l.bulk = Number(look, "bulk");
+  if (std::string why = FighterCostume::Read(look, l); !why.empty())
+    throw std::runtime_error(why);
   return l;
 }
 

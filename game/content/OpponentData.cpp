@@ -1,5 +1,7 @@
 #include "game/content/OpponentData.h"
 
+#include "game/content/FighterCostume.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -107,9 +109,15 @@ std::string ReadColour(const json& entry, std::string_view key, glm::vec4& out) 
 
 std::string ReadLook(const json& entry, FighterLook& out) {
   if (!entry.is_object()) return "expected an object";
-  std::string why = UnknownKey(entry, {"skin", "primary", "secondary", "height", "bulk"});
-  if (!why.empty()) return why;
+  for (const auto& [key, value] : entry.items()) {
+    if (FighterCostume::IsKey(key)) continue;
+    if (std::string why = UnknownKey(json{{key, value}}, {"skin", "primary", "secondary",
+                                                          "height", "bulk"});
+        !why.empty())
+      return why;
+  }
   FighterLook look;
+  std::string why;
   why =
       FirstError({ReadColour(entry, "skin", look.skin), ReadColour(entry, "primary", look.primary),
                   ReadColour(entry, "secondary", look.secondary),
@@ -117,6 +125,7 @@ std::string ReadLook(const json& entry, FighterLook& out) {
   if (!why.empty()) return why;
   if (look.height < 1.2f || look.height > 2.4f) return "height: must lie within 1.2 to 2.4";
   if (look.bulk < 0.6f || look.bulk > 1.6f) return "bulk: must lie within 0.6 to 1.6";
+  if (why = FighterCostume::Read(entry, look); !why.empty()) return why;
   out = look;
   return "";
 }

@@ -7,6 +7,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/content/FighterEffects.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/PlayerAnimatorController.h"
@@ -71,6 +73,26 @@ void AddWeaponHand(eng::SceneObject& root, eng::SceneObject& model) {
   root.GetComponent<PlayerCombat>()->weaponBone = hand->gameObject();
 }
 
+// A glowing ring on the mat around the player's feet: who is who at a glance.
+void AddPlayerMarker(eng::Scene& scene, eng::SceneObject& root) {
+  static const std::shared_ptr<eng::Mesh> ring = [] {
+    auto mesh = std::make_shared<eng::Mesh>();
+    const glm::vec2 up(0.0f, 1.0f);
+    eng::MeshBuilder(*mesh).AddLathe({{0.42f, 0.0f, up}, {0.52f, 0.0f, up}}, 32);
+    mesh->RecalculateBounds();
+    return mesh;
+  }();
+  eng::SceneObject* marker = scene.CreateObject("PlayerMarker", &root.transform());
+  marker->layer = root.layer;
+  marker->transform().SetLocalPosition({0.0f, 0.015f, 0.0f});
+  auto* renderer = marker->AddComponent<eng::MeshRenderer>();
+  renderer->mesh = ring;
+  // The gold of the HUD's "PLAYER" label, whatever the fighter wears.
+  const glm::vec3 glow{1.0f, 0.8f, 0.1f};
+  renderer->material.color = {glow * 0.4f, 1.0f};
+  renderer->material.emissive = glow * 0.8f;
+}
+
 }  // namespace
 
 FighterLook PlayerFighterTemplate::Look() {
@@ -108,6 +130,7 @@ void PlayerFighterTemplate::Build(eng::Scene& scene, eng::SceneObject& root,
   eng::SceneObject* model = AddModel(scene, root, look, std::move(controller));
   AddBridge(*model, build);
   AddWeaponHand(root, *model);
+  AddPlayerMarker(scene, root);
   auto* downed = root.AddComponent<DownedBody>();
   downed->animator = model->GetComponent<eng::Animator>();
   downed->capsule = capsule;

@@ -33,6 +33,7 @@
 #include "game/content/OpponentAnimatorController.h"
 #include "game/content/OpponentData.h"
 #include "game/content/OpponentTemplate.h"
+#include "game/content/FighterCostume.h"
 #include "game/content/PlayerFighterTemplate.h"
 #include "game/content/PlayerFighters.h"
 #include "game/content/PracticeCorner.h"
@@ -269,9 +270,21 @@ glm::vec3 PlaceOf(const WaveData::Wave& wave, int i) {
   return {wave.enterX + towardMiddle * line, 0.02f, z};
 }
 
+// The palette's look at `index`, or the next one that no fighter of the
+// player's resembles: an opponent never wears the player's colours.
 FighterLook LookOf(const OpponentData& data, int index) {
   if (data.palette.empty()) return OpponentTemplate::RandomLook(data);
-  return data.palette[static_cast<std::size_t>(index) % data.palette.size()];
+  const FighterRoster& roster = FighterRoster::Shipped();
+  const std::size_t n = data.palette.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const FighterLook& look = data.palette[(static_cast<std::size_t>(index) + k) % n];
+    const bool taken = std::any_of(roster.fighters.begin(), roster.fighters.end(),
+                                   [&](const FighterRoster::Fighter& f) {
+                                     return FighterCostume::Resembles(look, f.look);
+                                   });
+    if (!taken) return look;
+  }
+  return data.palette[static_cast<std::size_t>(index) % n];
 }
 
 // In from beyond the ropes on the wave's side, down on the arena floor.

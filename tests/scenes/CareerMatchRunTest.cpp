@@ -252,9 +252,12 @@ TEST_P(CareerFighterPick, TheChosenFighterEntersWithItsLookMoveAndPortrait) {
 
   const game::FighterRoster::Fighter& fighter = game::FighterRoster::Shipped().fighters[index];
   int inTrunks = 0;
+  // The body wears its colours in its vertices.
   for (auto* r : player->GetComponentsInChildren<eng::MeshRenderer>(true)) {
-    inTrunks += glm::all(
-        glm::epsilonEqual(glm::vec3(r->material.color), glm::vec3(fighter.look.primary), 1e-3f));
+    if (!r->mesh) continue;
+    for (const glm::vec4& c : r->mesh->colors) {
+      inTrunks += glm::all(glm::epsilonEqual(glm::vec3(c), glm::vec3(fighter.look.primary), 1e-3f));
+    }
   }
   EXPECT_GT(inTrunks, 0) << "the fighter's own colours";
   ASSERT_TRUE(fighter.signature);

@@ -99,17 +99,12 @@ TEST_F(PropsArenaShotTest, OpponentsStandApartInTheirColoursAroundThePlayer) {
     int atLeast;
   };
   const Region regions[] = {
-      {"the player's red trunks", 585, 350, 630, 400, {0.41f, 0.03f, 0.03f}, 450},
-      {"the blue opponent's trunks", 675, 350, 725, 410, {0.03f, 0.1f, 0.42f}, 550},
-      {"the purple opponent's trunks", 350, 390, 405, 445, {0.28f, 0.09f, 0.34f}, 500},
-      {"the green opponent's mask", 400, 240, 445, 275, {0.07f, 0.45f, 0.15f}, 100},
-      // Where the blue opponent's guard is empty: only the jab's glove gets there.
-      {"the blue opponent's glove out at the player",
-       624,
-       304,
-       664,
-       320,
-       {0.85f, 0.85f, 0.85f},
+      {"the player's red trunks", 580, 360, 640, 395, {0.35f, 0.03f, 0.03f}, 200},
+      {"the lime opponent's tights", 670, 370, 740, 460, {0.3f, 0.42f, 0.05f}, 400},
+      {"the white opponent's singlet", 395, 300, 445, 360, {0.38f, 0.36f, 0.41f}, 300},
+      {"the purple opponent's mask", 365, 300, 400, 335, {0.38f, 0.1f, 0.46f}, 100},
+      // Where the lime opponent's guard is empty: only the jab's taped fist gets there.
+      {"the lime opponent's fist out at the player", 630, 300, 665, 325, {0.93f, 0.89f, 0.85f},
        12},
       {"the bat's wood", 870, 418, 965, 442, {0.5f, 0.33f, 0.17f}, 90},
       {"the crate", 910, 335, 990, 410, {0.22f, 0.16f, 0.09f}, 2000},

@@ -37,9 +37,10 @@ TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
       {"the PUNCH button", 960, 560, 1060, 590, {0.43f, 0.12f, 0.15f}, 0.1f, 2500},
       {"the KICK button", 1120, 560, 1220, 590, {0.45f, 0.27f, 0.13f}, 0.1f, 2500},
       {"the joystick's knob", 170, 500, 230, 560, {0.61f, 0.62f, 0.65f}, 0.1f, 2500},
-      {"the red trunks", 600, 270, 680, 320, {0.38f, 0.04f, 0.04f}, 0.15f, 300},
-      // The jab's glove reaches out ahead of the guard, toward the dummy.
-      {"the glove at the end of the jab", 702, 252, 726, 274, {1.0f, 0.82f, 0.1f}, 0.15f, 20},
+      {"the red trunks", 610, 285, 680, 330, {0.38f, 0.04f, 0.04f}, 0.15f, 150},
+      // The jab's bare fist reaches out ahead of the guard, toward the dummy.
+      {"the fist at the end of the jab", 700, 255, 730, 280, {0.63f, 0.48f, 0.4f}, 0.15f, 20},
+      {"the ring that marks the player", 580, 365, 700, 410, {1.0f, 0.9f, 0.3f}, 0.3f, 500},
   };
   for (const Region& r : regions) {
     EXPECT_GE(p.Count(r.x0, r.y0, r.x1, r.y1, r.colour, r.tolerance), r.atLeast) << r.what;

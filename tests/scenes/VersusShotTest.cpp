@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              7.0,
              {{"the big screen's logo behind the figure", 380, 260, 920, 370, kAccent, 3500},
-              {"the opponent's purple trunks", 605, 390, 675, 430, {0.22f, 0.05f, 0.35f}, 1500},
+              {"the opponent's purple tights", 605, 390, 675, 480, {0.14f, 0.04f, 0.25f}, 500},
               {"the name card's name", 60, 490, 620, 560, kAccent, 2500},
               {"its nickname", 60, 555, 620, 600, {1, 1, 1}, 1200},
               {"SKIP", 980, 565, 1240, 675, kSkip, 14000},  // a themed button: gradient and rim

@@ -1,0 +1,79 @@
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "FrontendRun.h"
+#include "PngRead.h"
+
+namespace frontendtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rough hues of a lit pixel, enough to tell the fighters' own colours apart.
+using Hue = std::function<bool(glm::vec3)>;
+const Hue kRed = [](glm::vec3 c) { return c.r > 0.25f && c.r > 3 * c.g && c.r > 3 * c.b; };
+const Hue kBlue = [](glm::vec3 c) { return c.b > 0.25f && c.b > 2 * c.r && c.b > 1.8f * c.g; };
+const Hue kGreen = [](glm::vec3 c) { return c.g > 0.2f && c.g > 2 * c.r && c.g > 2 * c.b; };
+const Hue kPurple = [](glm::vec3 c) {
+  return c.r > 0.15f && c.b > 0.15f && c.g < 0.5f * std::min(c.r, c.b);
+};
+
+int CountHue(const scenetest::Picture& p, int x0, int x1, const Hue& hue) {
+  int n = 0;
+  for (int y = 80; y < 680; ++y) {
+    for (int x = x0; x < x1; ++x) n += hue(p.At(x, y));
+  }
+  return n;
+}
+
+class LookBookShotTest : public FrontendRun {};
+
+// The four fighters of the shop side by side: each body stands where it is
+// meant to, and each shows its own attire colour, one nobody else wears.
+TEST_F(LookBookShotTest, TheLookBookShowsFourFightersEachInTheirOwnColours) {
+  const fs::path file = fs::temp_directory_path() / (std::to_string(::getpid()) + "-lookbook.png");
+  eng::HostOptions o = Headless("");
+  o.headless = false;
+  o.firstScene = "LookBook";
+  o.screenshotFile = file.string();
+  o.screenshotAt = 0.5;
+  ASSERT_EQ(Run(o), 0);
+  const scenetest::Picture p = scenetest::Picture::Load(file);
+  ASSERT_EQ(p.width, 1280);
+  ASSERT_EQ(p.height, 720);
+  // Columns of 320 px, left to right: Rex Ryder, Blue Comet, Iron Tusk, Golden Vandal.
+  const std::array<Hue, 4> own = {kRed, kBlue, kGreen, kPurple};
+  for (int i = 0; i < 4; ++i) {
+    const int mine = CountHue(p, 320 * i, 320 * (i + 1), own[i]);
+    EXPECT_GE(mine, 1500) << "fighter " << i + 1 << " in its colour";
+    for (int j = 0; j < 4; ++j) {
+      if (j == i) continue;
+      EXPECT_LT(CountHue(p, 320 * j, 320 * (j + 1), own[i]) * 4, mine)
+          << "fighter " << i + 1 << "'s colour on fighter " << j + 1;
+    }
+  }
+  // Skin around each head: a face, not a ball of attire.
+  for (int i = 0; i < 4; ++i) {
+    const int x = 320 * i + 160;
+    int skin = 0;
+    for (int y = 120; y < 240; ++y) {
+      for (int dx = -50; dx < 50; ++dx) {
+        const glm::vec3 c = p.At(x + dx, y);
+        skin += c.r > 0.2f && c.r > c.g && c.g > c.b && c.r - c.b > 0.08f && c.r < 0.98f;
+      }
+    }
+    EXPECT_GE(skin, 300) << "fighter " << i + 1 << "'s head and shoulders";
+  }
+  if (const char* keep = std::getenv("TURNBUCKLE_KEEP_SHOTS")) {
+    fs::copy_file(file, fs::path(keep) / "look-book.png", fs::copy_options::overwrite_existing);
+  }
+  fs::remove(file);
+}
+
+}  // namespace
+}  // namespace frontendtest
