@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Random.h"
 #include "engine/core/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -20,6 +21,7 @@ constexpr float kRingHalfX = ArenaBuilder::kRingHalfX;
 constexpr float kRingHalfZ = ArenaBuilder::kRingHalfZ;
 constexpr float kMatTop = 0.0f;
 constexpr float kFloor = -0.9f;
+constexpr int kOldCrowdDraws = 3 * 22 * 3;  // rows, seats, a shirt's three channels
 
 eng::SceneObject* Piece(eng::Scene& scene, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
                         const glm::vec3& position, const glm::vec4& colour,
@@ -68,7 +70,7 @@ void BuildRing(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
   Piece(scene, "Apron", eng::Mesh::Box({apronX, 0.8f, apronZ}), {0, kMatTop - 0.5f, 0},
         HallOpaque(hall.apron.colour), root);
   Piece(scene, "ApronName", PixelText::Build(hall.apron.name, hall.apron.nameCell),
-        {0, kMatTop - 0.5f, apronZ / 2 + 0.005f}, HallOpaque(hall.apron.nameColour), root);
+        {hall.apron.nameX, kMatTop - 0.5f, apronZ / 2 + 0.005f}, HallOpaque(hall.apron.nameColour), root);
 }
 
 void BuildPostsAndRopes(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
@@ -235,6 +237,10 @@ void ArenaBuilder::BuildRingAndHall(eng::Scene& scene) {
 }
 
 SpectatorCrowd* ArenaBuilder::BuildCrowd(eng::Scene& scene) {
+  // The crowd's looks come from its own generator. The plain crowd it
+  // replaced drew kOldCrowdDraws of the game's numbers while the scene was
+  // built; they are still taken, so a seeded run plays out as it always has.
+  for (int i = 0; i < kOldCrowdDraws; ++i) eng::Random::value();
   eng::SceneObject* root = scene.CreateObject("Spectators");
   return CrowdBuilder::Build(scene, &root->transform(), HallData::Shipped(), kFloor);
 }

@@ -176,6 +176,7 @@ std::string HallData::FromJson(const json& doc, HallData& out) {
     s.Text("name", d.apron.name);
     s.Colour("nameColour", d.apron.nameColour);
     s.Number("nameCell", d.apron.nameCell, 0.01f, 0.09f);
+    s.Number("nameX", d.apron.nameX, -3.0f, 3.0f);
   }
   {
     Section s(doc, "turnbuckles", why);

@@ -30,7 +30,8 @@ class HallData {
     glm::vec3 colour{0.06f, 0.08f, 0.24f};
     std::string name = "TURNBUCKLE";
     glm::vec3 nameColour{1.0f, 0.62f, 0.08f};
-    float nameCell = 0.06f;
+    float nameCell = 0.05f;
+    float nameX = 1.3f;  // along the front; off the centre, the fight's buttons cover less of it
   } apron;
   struct Turnbuckles {
     glm::vec3 padColour{0.85f, 0.1f, 0.1f};
@@ -38,12 +39,12 @@ class HallData {
   } turnbuckles;
   struct Steps {
     glm::vec3 colour{0.55f, 0.57f, 0.62f};
-    std::vector<glm::vec2> corners{{1, 1}, {-1, -1}};  // signs of X and Z of the ring's corners
+    std::vector<glm::vec2> corners{{1, -1}, {-1, -1}};  // signs of X and Z of the ring's corners
     float width = 1.0f;
   } steps;
   struct Barricade {
     glm::vec3 colour{0.05f, 0.05f, 0.07f};
-    glm::vec3 railColour{1.0f, 0.62f, 0.08f};
+    glm::vec3 railColour{0.2f, 0.45f, 1.0f};
     float gap = 1.8f;  // from the apron's edge
     float height = 1.0f;
   } barricade;
