@@ -40,8 +40,9 @@ std::shared_ptr<eng::Mesh> HangingArmBox(glm::vec3 size) {
   return mesh;
 }
 
-eng::SceneObject* CrowdPart(eng::Scene& scene, const char* name, const std::shared_ptr<eng::Mesh>& mesh,
-                       glm::vec3 at, glm::vec3 scale, glm::vec3 colour, eng::Transform* parent) {
+eng::SceneObject* CrowdPart(eng::Scene& scene, const char* name,
+                            const std::shared_ptr<eng::Mesh>& mesh, glm::vec3 at, glm::vec3 scale,
+                            glm::vec3 colour, eng::Transform* parent) {
   eng::SceneObject* o = scene.CreateObject(name, parent);
   o->transform().SetLocalPosition(at);
   o->transform().SetLocalScale(scale);
@@ -65,8 +66,8 @@ void AddSpectator(eng::Scene& scene, const CrowdMeshes& meshes, const HallData::
   const glm::vec3 shirt = PickFor(crowd.shirts, seat, 2);
   const glm::vec3 skin = PickFor(crowd.skins, seat, 3);
   const glm::vec3 sleeves = SeatHash(seat, 4) < 0.5f ? skin : shirt;
-  eng::SceneObject* body = CrowdPart(scene, "Spectator", meshes.torso, at, {build.x, build.y, 1.0f},
-                                shirt, parent);
+  eng::SceneObject* body =
+      CrowdPart(scene, "Spectator", meshes.torso, at, {build.x, build.y, 1.0f}, shirt, parent);
   eng::Transform* b = &body->transform();
   // The children undo the torso's build so heads and arms keep their size.
   const glm::vec3 undo{1.0f / build.x, 1.0f / build.y, 1.0f};
@@ -74,15 +75,17 @@ void AddSpectator(eng::Scene& scene, const CrowdMeshes& meshes, const HallData::
   CrowdPart(scene, "SpectatorHead", meshes.head, {0, top + 0.15f, 0}, undo, skin, b);
   if (SeatHash(seat, 5) < 0.7f) {
     CrowdPart(scene, "SpectatorHair", meshes.hair, {0, top + 0.25f, -0.01f}, undo,
-         PickFor(crowd.hair, seat, 6), b);
+              PickFor(crowd.hair, seat, 6), b);
   }
   const float shoulder = kTorsoWidth / 2 + 0.06f / build.x;
   SpectatorCrowd::Spectator s;
   s.body = b;
-  s.leftArm = &CrowdPart(scene, "SpectatorArm", meshes.arm, {-shoulder, top - 0.04f, 0}, undo, sleeves, b)
-                   ->transform();
-  s.rightArm = &CrowdPart(scene, "SpectatorArm", meshes.arm, {shoulder, top - 0.04f, 0}, undo, sleeves, b)
-                    ->transform();
+  s.leftArm =
+      &CrowdPart(scene, "SpectatorArm", meshes.arm, {-shoulder, top - 0.04f, 0}, undo, sleeves, b)
+           ->transform();
+  s.rightArm =
+      &CrowdPart(scene, "SpectatorArm", meshes.arm, {shoulder, top - 0.04f, 0}, undo, sleeves, b)
+           ->transform();
   s.seat = at;
   s.facing = facing;
   s.phase = 6.2831853f * SeatHash(seat, 7);
@@ -92,15 +95,14 @@ void AddSpectator(eng::Scene& scene, const CrowdMeshes& meshes, const HallData::
 
 }  // namespace
 
-SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent,
-                                    const HallData& hall, float floorY) {
+SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, const HallData& hall,
+                                    float floorY) {
   const HallData::Crowd& c = hall.crowd;
   eng::SceneObject* root = scene.CreateObject(kName, parent);
   eng::Transform* at = &root->transform();
   auto* crowd = root->AddComponent<SpectatorCrowd>();
-  crowd->motion = {c.swayDegrees,      c.swayHz,
-                   c.riseHeight,       c.cheerSeconds,
-                   c.finishSeconds,    c.flashesPerSecond,
+  crowd->motion = {c.swayDegrees,           c.swayHz,        c.riseHeight,
+                   c.cheerSeconds,          c.finishSeconds, c.flashesPerSecond,
                    c.cheerFlashesPerSecond, c.flashSeconds};
   const CrowdMeshes meshes;
   const auto rows = static_cast<int>(c.rows), seats = static_cast<int>(c.seatsPerRow);
@@ -113,11 +115,12 @@ SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent,
     const float riser = static_cast<float>(row) * c.rowRise;
     if (riser > 0.0f) {
       CrowdPart(scene, "Stand", eng::Mesh::Box({width + 1.0f, riser, c.rowDepth}),
-           {0, floorY + riser / 2, z}, glm::vec3(1.0f), c.standColour, at);
+                {0, floorY + riser / 2, z}, glm::vec3(1.0f), c.standColour, at);
     }
     for (int i = 0; i < seats; ++i) {
-      const float x = (static_cast<float>(i) - static_cast<float>(seats - 1) / 2 +
-                       (row % 2 ? 0.5f : 0.0f)) * c.seatSpacing;
+      const float x =
+          (static_cast<float>(i) - static_cast<float>(seats - 1) / 2 + (row % 2 ? 0.5f : 0.0f)) *
+          c.seatSpacing;
       const float jitter = (SeatHash(seat, 9) - 0.5f) * 0.12f;
       AddSpectator(scene, meshes, c, seat++,
                    {x + jitter, floorY + riser + kSeatHeight + kTorsoHeight / 2, z}, 0.0f, at,
@@ -133,13 +136,14 @@ SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent,
       const float depth = static_cast<float>(sideSeats) * c.seatSpacing;
       const float zMid = c.firstRowZ + 0.8f + depth / 2;
       if (riser > 0.0f) {
-        CrowdPart(scene, "Stand", eng::Mesh::Box({c.rowDepth, riser, depth}), {x, floorY + riser / 2, zMid},
-             glm::vec3(1.0f), c.standColour, at);
+        CrowdPart(scene, "Stand", eng::Mesh::Box({c.rowDepth, riser, depth}),
+                  {x, floorY + riser / 2, zMid}, glm::vec3(1.0f), c.standColour, at);
       }
       for (int i = 0; i < sideSeats; ++i) {
-        const float z = c.firstRowZ + 0.8f + (static_cast<float>(i) + 0.5f + (row % 2 ? 0.5f : 0.0f)) *
-                                                 c.seatSpacing;
-        AddSpectator(scene, meshes, c, seat++, {x, floorY + riser + kSeatHeight + kTorsoHeight / 2, z},
+        const float z = c.firstRowZ + 0.8f +
+                        (static_cast<float>(i) + 0.5f + (row % 2 ? 0.5f : 0.0f)) * c.seatSpacing;
+        AddSpectator(scene, meshes, c, seat++,
+                     {x, floorY + riser + kSeatHeight + kTorsoHeight / 2, z},
                      side > 0 ? -90.0f : 90.0f, at, *crowd);
       }
     }

@@ -62,7 +62,8 @@ class Section {
   void Colour(const char* key, glm::vec3& out) {
     const json* v = Find(key);
     if (!v) return;
-    if (!ReadTriple(*v, out, 0.0f, 1.0f)) Fail(key, "expected a colour [r, g, b], each from 0 to 1");
+    if (!ReadTriple(*v, out, 0.0f, 1.0f))
+      Fail(key, "expected a colour [r, g, b], each from 0 to 1");
   }
 
   void Vec3(const char* key, glm::vec3& out, float least, float most) {

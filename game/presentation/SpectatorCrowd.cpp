@@ -33,8 +33,8 @@ bool SpectatorCrowd::cheering() const {
 }
 
 int SpectatorCrowd::flashesLit() const {
-  return static_cast<int>(std::count_if(flashLeft_.begin(), flashLeft_.end(),
-                                        [](float left) { return left > 0.0f; }));
+  return static_cast<int>(
+      std::count_if(flashLeft_.begin(), flashLeft_.end(), [](float left) { return left > 0.0f; }));
 }
 
 void SpectatorCrowd::Update() {
@@ -81,14 +81,15 @@ void SpectatorCrowd::Flash(float dt) {
   flashDue_ += rate * dt;
   while (flashDue_ >= 1.0f) {
     flashDue_ -= 1.0f;
-    auto free = std::find_if(flashLeft_.begin(), flashLeft_.end(),
-                             [](float left) { return left <= 0.0f; });
+    auto free =
+        std::find_if(flashLeft_.begin(), flashLeft_.end(), [](float left) { return left <= 0.0f; });
     if (free == flashLeft_.end()) break;
     const Spectator& s = spectators[Next() % spectators.size()];
     const std::size_t i = static_cast<std::size_t>(free - flashLeft_.begin());
     *free = motion.flashSeconds;
     // Held up at the face, toward the ring.
-    const glm::vec3 front = eng::Rotation::Euler(0.0f, s.facing, 0.0f) * glm::vec3(0.15f, 0.0f, 0.2f);
+    const glm::vec3 front =
+        eng::Rotation::Euler(0.0f, s.facing, 0.0f) * glm::vec3(0.15f, 0.0f, 0.2f);
     flashes[i]->SetLocalPosition(s.body->localPosition() + glm::vec3(0.0f, 0.75f, 0.0f) + front);
   }
 }

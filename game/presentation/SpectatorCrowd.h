@@ -30,8 +30,8 @@ class SpectatorCrowd : public eng::Component {
     eng::Transform* leftArm = nullptr;
     eng::Transform* rightArm = nullptr;
     glm::vec3 seat{0.0f};
-    float facing = 0.0f;  // degrees about Y
-    float phase = 0.0f;   // of its sway, radians
+    float facing = 0.0f;     // degrees about Y
+    float phase = 0.0f;      // of its sway, radians
     float eagerness = 0.0f;  // 0 the first up, 1 the last
   };
   struct Motion {
