@@ -39,8 +39,9 @@ glm::vec4 HallOpaque(glm::vec3 colour) {
 }
 
 // A glowing strip or lens: lit by itself, clear through the haze.
-eng::SceneObject* HallGlow(eng::Scene& scene, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
-                       const glm::vec3& position, glm::vec3 colour, eng::Transform* parent) {
+eng::SceneObject* HallGlow(eng::Scene& scene, const std::string& name,
+                           std::shared_ptr<eng::Mesh> mesh, const glm::vec3& position,
+                           glm::vec3 colour, eng::Transform* parent) {
   eng::SceneObject* o = Piece(scene, name, std::move(mesh), position, {0, 0, 0, 1}, parent);
   auto* r = o->GetComponent<eng::MeshRenderer>();
   r->material.emissive = colour;
@@ -63,14 +64,16 @@ void BuildRing(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
     Piece(scene, "MatBorder", alongZ, {s * (matX - border) / 2, print, 0}, edge, root);
   }
   // Printed flat: the text's face turned up, its top away from the camera.
-  eng::SceneObject* logo = Piece(scene, "MatLogo", PixelText::Build(hall.mat.logo, hall.mat.logoCell),
-                                 {0, print, 0}, HallOpaque(hall.mat.logoColour), root);
+  eng::SceneObject* logo =
+      Piece(scene, "MatLogo", PixelText::Build(hall.mat.logo, hall.mat.logoCell), {0, print, 0},
+            HallOpaque(hall.mat.logoColour), root);
   logo->transform().SetLocalRotation(eng::Rotation::Euler(-90.0f, 0.0f, 0.0f));
   const float apronX = 2 * kRingHalfX + 0.5f, apronZ = 2 * kRingHalfZ + 0.5f;
   Piece(scene, "Apron", eng::Mesh::Box({apronX, 0.8f, apronZ}), {0, kMatTop - 0.5f, 0},
         HallOpaque(hall.apron.colour), root);
   Piece(scene, "ApronName", PixelText::Build(hall.apron.name, hall.apron.nameCell),
-        {hall.apron.nameX, kMatTop - 0.5f, apronZ / 2 + 0.005f}, HallOpaque(hall.apron.nameColour), root);
+        {hall.apron.nameX, kMatTop - 0.5f, apronZ / 2 + 0.005f}, HallOpaque(hall.apron.nameColour),
+        root);
 }
 
 void BuildPostsAndRopes(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
@@ -125,7 +128,7 @@ void BuildBarricade(eng::Scene& scene, const HallData& hall, eng::Transform* roo
   const glm::vec4 wall = HallOpaque(b.colour);
   Piece(scene, "Barrier", eng::Mesh::Box({2 * sideX, b.height, 0.15f}), {0, y, backZ}, wall, root);
   HallGlow(scene, "BarrierRail", eng::Mesh::Box({2 * sideX, 0.05f, 0.17f}), {0, railY, backZ},
-       b.railColour, root);
+           b.railColour, root);
   struct Run {
     float x, z0, z1;
   };
@@ -135,7 +138,7 @@ void BuildBarricade(eng::Scene& scene, const HallData& hall, eng::Transform* roo
     const float length = r.z1 - r.z0, mid = (r.z0 + r.z1) / 2;
     Piece(scene, "Barrier", eng::Mesh::Box({0.15f, b.height, length}), {r.x, y, mid}, wall, root);
     HallGlow(scene, "BarrierRail", eng::Mesh::Box({0.17f, 0.05f, length}), {r.x, railY, mid},
-         b.railColour, root);
+             b.railColour, root);
   }
 }
 
@@ -145,12 +148,13 @@ void BuildRampAndStage(eng::Scene& scene, const HallData& hall, eng::Transform* 
         HallOpaque(hall.ramp.colour), root);
   auto edge = eng::Mesh::Box({0.06f, 0.04f, 6});
   for (int s : {-1, 1}) {
-    HallGlow(scene, "RampEdge", edge, {-9 + s * 1.22f, kFloor + 0.31f, -3}, hall.ramp.edgeColour, root);
+    HallGlow(scene, "RampEdge", edge, {-9 + s * 1.22f, kFloor + 0.31f, -3}, hall.ramp.edgeColour,
+             root);
   }
   const HallData::Stage& st = hall.stage;
   Piece(scene, "Stage", eng::Mesh::Box(st.size), st.centre, HallOpaque(st.colour), root);
   HallGlow(scene, "StageEdge", eng::Mesh::Box({st.size.x, 0.05f, 0.06f}),
-       st.centre + glm::vec3(0, st.size.y / 2, st.size.z / 2), st.edgeColour, root);
+           st.centre + glm::vec3(0, st.size.y / 2, st.size.z / 2), st.edgeColour, root);
 }
 
 // Trusses in a square over the ring, lamps hanging under the long ones.
@@ -167,9 +171,10 @@ void BuildRigs(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
     Piece(scene, "Truss", alongX, {0, r.height, s * z}, truss, root);
     Piece(scene, "Truss", alongZ, {s * x, r.height, 0}, truss, root);
     for (int i = 0; i < lamps; ++i) {
-      const float lx = lamps > 1 ? -x + 0.6f + (2 * x - 1.2f) * static_cast<float>(i) /
-                                                   static_cast<float>(lamps - 1)
-                                 : 0.0f;
+      const float lx =
+          lamps > 1
+              ? -x + 0.6f + (2 * x - 1.2f) * static_cast<float>(i) / static_cast<float>(lamps - 1)
+              : 0.0f;
       Piece(scene, "Lamp", housing, {lx, r.height - 0.3f, s * z}, {0.05f, 0.05f, 0.06f, 1}, root);
       HallGlow(scene, "LampLens", lens, {lx, r.height - 0.47f, s * z}, r.lampColour, root);
     }
