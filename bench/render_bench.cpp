@@ -136,9 +136,13 @@ void BuildUi(eng::UiDrawList& ui, const eng::Texture& atlas, const eng::Texture&
   }
 }
 
-void BM_FightFrame(benchmark::State& state) {
+// Frames of a scene made by `build` at a size and render scale, with the UI
+// quads over it; `paced` as below.
+template <class Build>
+void Frames(benchmark::State& state, int width, int height, float scale, bool paced,
+            Build&& build) {
   std::string error;
-  auto gl = eng::test::GlContext::Create(eng::test::GlApi::Core33, kWidth, kHeight, error);
+  auto gl = eng::test::GlContext::Create(eng::test::GlApi::Core33, width, height, error);
   if (!gl) {
     state.SkipWithError(error.c_str());
     return;
@@ -146,11 +150,10 @@ void BM_FightFrame(benchmark::State& state) {
   eng::Time::Reset();
   eng::Resources::SetDataDirectory(TURNBUCKLE_DATA_DIR);
   auto engine = std::make_unique<eng::Engine>();
-  BuildScene(engine->activeScene(), static_cast<int>(state.range(0)),
-             static_cast<int>(state.range(1)));
+  build(engine->activeScene());
   eng::Renderer& renderer = engine->AddSystem<eng::Renderer>();
-  renderer.SetViewportSize(kWidth, kHeight);
-  renderer.SetRenderScale(static_cast<float>(state.range(2)) / 100.0f);
+  renderer.SetViewportSize(width, height);
+  renderer.SetRenderScale(scale);
   eng::Texture atlas = NoiseTexture(512, 1), iconA = NoiseTexture(64, 2),
                iconB = NoiseTexture(64, 3);
   eng::UiDrawList ui;
@@ -160,7 +163,6 @@ void BM_FightFrame(benchmark::State& state) {
   // Paced: as the game's window paces them (FrameFence after each swap), one
   // frame drawn behind the calls of the next; the time is from one frame's
   // end of calls to the next's, which is the rate a player sees.
-  const bool paced = state.range(3) != 0;
   eng::FrameFence fence;
   std::vector<double> frames;
   const std::clock_t cpuStart = std::clock();  // all threads: llvmpipe rasterises on its own
@@ -195,6 +197,13 @@ void BM_FightFrame(benchmark::State& state) {
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   engine.reset();
 }
+
+void BM_FightFrame(benchmark::State& state) {
+  Frames(state, kWidth, kHeight, static_cast<float>(state.range(2)) / 100.0f, state.range(3) != 0,
+         [&](eng::Scene& scene) {
+           BuildScene(scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+         });
+}
 // The figure: the game's own of 21 parts, or the plain one of ten.
 BENCHMARK(BM_FightFrame)
     ->ArgNames({"figures", "parts", "scale_pct", "paced"})
@@ -205,5 +214,36 @@ BENCHMARK(BM_FightFrame)
     ->MinTime(3.0);
 
 }  // namespace
+
+// The hall through the fight's camera: the ring and hall alone, the crowd
+// alone, or the whole scene (both and six fighters), at 1280x720 and at a
+// phone's 915x412 points at 2.625 pixels each.
+enum class HallPart { kArena, kCrowd, kWhole };
+
+void BM_HallFrame(benchmark::State& state) {
+  const auto part = static_cast<HallPart>(state.range(0));
+  const bool phone = state.range(1) != 0;
+  Frames(state, phone ? 2402 : kWidth, phone ? 1081 : kHeight, 1.0f, false, [&](eng::Scene& scene) {
+    if (part != HallPart::kCrowd) game::ArenaBuilder::BuildRingAndHall(scene);
+    if (part != HallPart::kArena) game::ArenaBuilder::BuildCrowd(scene);
+    if (part == HallPart::kWhole) {
+      for (int i = 0; i < 6; ++i) {
+        AddFigure(scene, {-3.0f + 1.2f * static_cast<float>(i), 0.0f, (i % 2) ? 0.8f : -0.8f},
+                  {0.2f + 0.1f * static_cast<float>(i), 0.3f, 0.8f, 1.0f});
+      }
+    }
+    eng::SceneObject* eye = scene.CreateObject("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform().SetPosition({0.0f, 3.2f, 8.5f});
+    eye->transform().LookAt({0.0f, 0.3f, 0.0f});
+    eye->AddComponent<eng::Camera>()->fieldOfView = 42.0f;
+  });
+}
+BENCHMARK(BM_HallFrame)
+    ->ArgNames({"part_arena0_crowd1_whole2", "phone"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -51,7 +51,11 @@ void CrowdReaction::Update() {
     if (state->gameObject()->GetComponent<EnemyActions>()) continue;
     fell = NoteDown(*state->gameObject()) || fell;
   }
-  if (fell && eng::Time::time - lastCheer_ >= minTimeBetweenCheers) Cheer();
+  if (fell && eng::Time::time - lastCheer_ >= minTimeBetweenCheers) {
+    lastCheer_ = eng::Time::time;
+    ++roars_;
+    Cheer();
+  }
 }
 
 bool CrowdReaction::NoteDown(eng::SceneObject& unit) {
@@ -66,7 +70,6 @@ bool CrowdReaction::NoteDown(eng::SceneObject& unit) {
 
 void CrowdReaction::Cheer() {
   if (!cheer || !cheer->clip) return;
-  lastCheer_ = eng::Time::time;
   cheer->PlayOneShot(cheer->clip, volume);
 }
 

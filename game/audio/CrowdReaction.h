@@ -30,6 +30,10 @@ class CrowdReaction : public eng::Component {
   void Start() override;
   void Update() override;
 
+  // How many times the crowd has roared at a fall in this fight, sound on or
+  // off: the spectators rise and cheer at the same moments.
+  int roars() const { return roars_; }
+
  private:
   // Keeps a lying fighter that counts; true when it was not lying last frame.
   bool NoteDown(eng::SceneObject& unit);
@@ -38,6 +42,7 @@ class CrowdReaction : public eng::Component {
   std::vector<eng::Ref<eng::SceneObject>> down_;     // fighters seen lying this frame
   std::vector<eng::Ref<eng::SceneObject>> wasDown_;  // and last frame
   float lastCheer_ = -1e9f;
+  int roars_ = 0;
 };
 
 }  // namespace game

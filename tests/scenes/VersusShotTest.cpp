@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "FrontendRun.h"
 #include "PngRead.h"
 #include "game/enemies/EnemyManager.h"
@@ -20,6 +22,7 @@ struct Region {
   int x0, y0, x1, y1;
   glm::vec3 colour;
   int atLeast;
+  int atMost = -1;  // -1: no upper bound
 };
 
 struct Shot {
@@ -28,12 +31,20 @@ struct Shot {
   double at;
   std::vector<Region> regions;
   int width = 1280, height = 720;
-  const char* script = "";
+  std::string script;
 };
 
 const glm::vec3 kNight{0.02f, 0.02f, 0.04f};
 const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
 const glm::vec3 kSkip{0.86f, 0.16f, 0.12f};
+
+// Jabs as level 1's first opponent walks up: it goes down at 4.5 s.
+std::string KnockDownScript() {
+  std::string text = "at 0.2 tap ObjectiveOkButton\nat 0.5 stick 1 0 for 0.1\n";
+  for (double t = 1.0; t < 5.0; t += 0.5) text += fmt::format("at {} press PUNCH\n", t);
+  return text;
+}
+const std::string kKnockDown = KnockDownScript();
 
 class VersusShotTest : public FrontendRun, public testing::WithParamInterface<Shot> {
  protected:
@@ -65,7 +76,9 @@ TEST_P(VersusShotTest, TheScreenShowsTheModesOwnPieces) {
   ASSERT_EQ(p.width, shot.width);
   ASSERT_EQ(p.height, shot.height);
   for (const Region& r : shot.regions) {
-    EXPECT_GE(p.Count(r.x0, r.y0, r.x1, r.y1, r.colour, 0.08f), r.atLeast) << r.what;
+    const int n = p.Count(r.x0, r.y0, r.x1, r.y1, r.colour, 0.08f);
+    EXPECT_GE(n, r.atLeast) << r.what;
+    if (r.atMost >= 0) EXPECT_LE(n, r.atMost) << r.what;
   }
   if (const char* keep = std::getenv("TURNBUCKLE_KEEP_SHOTS")) {
     fs::copy_file(file, fs::path(keep) / (std::string(shot.name) + ".png"),
@@ -102,24 +115,47 @@ INSTANTIATE_TEST_SUITE_P(
              16.0,
              {{"VS", 500, 250, 780, 420, kAccent, 9000},
               {"both names", 150, 460, 1100, 520, {1, 1, 1}, 3000}}},
-        Shot{"versus-card-wide", 1, 16.0, {{"VS", 990, 400, 1390, 610, kAccent, 20000}}, 2400, 1080},
+        Shot{
+            "versus-card-wide", 1, 16.0, {{"VS", 990, 400, 1390, 610, kAccent, 20000}}, 2400, 1080},
         // The fighter's own card once its figure is up.
-        Shot{"versus-fighter-card", 1, 19.0, {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
+        Shot{"versus-fighter-card",
+             1,
+             19.0,
+             {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
         // An idle career fight: the big screen's logo below the HUD's top band.
         Shot{"career-idle",
              0,
              4.0,
-             {{"the big screen's logo", 1100, 175, 1280, 260, kAccent, 600}},
+             {{"the big screen's logo", 1100, 175, 1280, 260, kAccent, 600},
+              {"the crowd seated, the night over the back row", 300, 88, 560, 110, kNight, 4500}},
              1280,
              720,
              "at 0.2 tap ObjectiveOkButton\n"},
-        Shot{"career-idle-wide",
+        Shot{
+            "career-idle-wide",
+            0,
+            4.0,
+            {{"the big screen's logo", 1990, 285, 2170, 350, kAccent, 1300},
+             {"the crowd seated, the night over the back row", 690, 132, 1080, 165, kNight, 10000}},
+            2400,
+            1080,
+            "at 0.2 tap ObjectiveOkButton\n"},
+        // The first opponent knocked down: the crowd on its feet, arms up over the back row.
+        Shot{"crowd-knockdown",
              0,
-             4.0,
-             {{"the big screen's logo", 1990, 285, 2170, 350, kAccent, 1300}},
+             5.0,
+             {{"arms and heads over the back row", 300, 88, 560, 110, kNight, 0, 3500},
+              {"the mat's printed logo", 450, 370, 1030, 400, {0.85f, 0.12f, 0.1f}, 2500}},
+             1280,
+             720,
+             kKnockDown},
+        Shot{"crowd-knockdown-wide",
+             0,
+             5.0,
+             {{"arms and heads over the back row", 690, 132, 1080, 165, kNight, 0, 8000}},
              2400,
              1080,
-             "at 0.2 tap ObjectiveOkButton\n"},
+             kKnockDown},
         // The bag hanging in the ring and the warm-up fill three quarters full.
         Shot{"practice-bag",
              2,

@@ -1,0 +1,165 @@
+#include "game/content/CrowdBuilder.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/presentation/SpectatorCrowd.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kTorsoWidth = 0.44f, kTorsoHeight = 0.62f, kTorsoDepth = 0.28f;
+constexpr float kArmLength = 0.5f;
+constexpr float kSeatHeight = 0.45f;  // the torso's foot above its riser
+
+// One number in 0..1 per seat and question, the same every run.
+float SeatHash(std::uint32_t seat, std::uint32_t question) {
+  std::uint32_t h = seat * 2654435761u ^ (question + 0x9e3779b9u) * 40503u;
+  h ^= h >> 15;
+  h *= 0x2c1b3c6du;
+  h ^= h >> 12;
+  h *= 0x297a2d39u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xffffffu) / static_cast<float>(0x1000000);
+}
+
+template <class T>
+const T& PickFor(const std::vector<T>& list, std::uint32_t seat, std::uint32_t question) {
+  return list[static_cast<std::size_t>(SeatHash(seat, question) * static_cast<float>(list.size())) %
+              list.size()];
+}
+
+// A box hanging from its top face: an arm turns about its shoulder.
+std::shared_ptr<eng::Mesh> HangingArmBox(glm::vec3 size) {
+  auto mesh = eng::Mesh::Box(size);
+  for (glm::vec3& p : mesh->positions) p.y -= size.y / 2;
+  mesh->RecalculateBounds();
+  ++mesh->version;
+  return mesh;
+}
+
+eng::SceneObject* CrowdPart(eng::Scene& scene, const char* name,
+                            const std::shared_ptr<eng::Mesh>& mesh, glm::vec3 at, glm::vec3 scale,
+                            glm::vec3 colour, eng::Transform* parent) {
+  eng::SceneObject* o = scene.CreateObject(name, parent);
+  o->transform().SetLocalPosition(at);
+  o->transform().SetLocalScale(scale);
+  auto* r = o->AddComponent<eng::MeshRenderer>();
+  r->mesh = mesh;
+  r->material.color = glm::vec4(colour, 1.0f);
+  return o;
+}
+
+struct CrowdMeshes {
+  std::shared_ptr<eng::Mesh> torso = eng::Mesh::Box({kTorsoWidth, kTorsoHeight, kTorsoDepth});
+  std::shared_ptr<eng::Mesh> head = eng::Mesh::Sphere(0.13f, 8, 6);
+  std::shared_ptr<eng::Mesh> hair = eng::Mesh::Box({0.25f, 0.08f, 0.25f});
+  std::shared_ptr<eng::Mesh> arm = HangingArmBox({0.12f, kArmLength, 0.12f});
+};
+
+void AddSpectator(eng::Scene& scene, const CrowdMeshes& meshes, const HallData::Crowd& crowd,
+                  std::uint32_t seat, glm::vec3 at, float facing, eng::Transform* parent,
+                  SpectatorCrowd& out) {
+  const glm::vec2 build = PickFor(crowd.builds, seat, 1);
+  const glm::vec3 shirt = PickFor(crowd.shirts, seat, 2);
+  const glm::vec3 skin = PickFor(crowd.skins, seat, 3);
+  const glm::vec3 sleeves = SeatHash(seat, 4) < 0.5f ? skin : shirt;
+  eng::SceneObject* body =
+      CrowdPart(scene, "Spectator", meshes.torso, at, {build.x, build.y, 1.0f}, shirt, parent);
+  eng::Transform* b = &body->transform();
+  // The children undo the torso's build so heads and arms keep their size.
+  const glm::vec3 undo{1.0f / build.x, 1.0f / build.y, 1.0f};
+  const float top = kTorsoHeight / 2;
+  CrowdPart(scene, "SpectatorHead", meshes.head, {0, top + 0.15f, 0}, undo, skin, b);
+  if (SeatHash(seat, 5) < 0.7f) {
+    CrowdPart(scene, "SpectatorHair", meshes.hair, {0, top + 0.25f, -0.01f}, undo,
+              PickFor(crowd.hair, seat, 6), b);
+  }
+  const float shoulder = kTorsoWidth / 2 + 0.06f / build.x;
+  SpectatorCrowd::Spectator s;
+  s.body = b;
+  s.leftArm =
+      &CrowdPart(scene, "SpectatorArm", meshes.arm, {-shoulder, top - 0.04f, 0}, undo, sleeves, b)
+           ->transform();
+  s.rightArm =
+      &CrowdPart(scene, "SpectatorArm", meshes.arm, {shoulder, top - 0.04f, 0}, undo, sleeves, b)
+           ->transform();
+  s.seat = at;
+  s.facing = facing;
+  s.phase = 6.2831853f * SeatHash(seat, 7);
+  s.eagerness = SeatHash(seat, 8);
+  out.spectators.push_back(s);
+}
+
+}  // namespace
+
+SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, const HallData& hall,
+                                    float floorY) {
+  const HallData::Crowd& c = hall.crowd;
+  eng::SceneObject* root = scene.CreateObject(kName, parent);
+  eng::Transform* at = &root->transform();
+  auto* crowd = root->AddComponent<SpectatorCrowd>();
+  crowd->motion = {c.swayDegrees,           c.swayHz,        c.riseHeight,
+                   c.cheerSeconds,          c.finishSeconds, c.flashesPerSecond,
+                   c.cheerFlashesPerSecond, c.flashSeconds};
+  const CrowdMeshes meshes;
+  const auto rows = static_cast<int>(c.rows), seats = static_cast<int>(c.seatsPerRow);
+  const auto sideRows = static_cast<int>(c.sideRows), sideSeats = static_cast<int>(c.sideSeats);
+  const float width = static_cast<float>(seats) * c.seatSpacing;
+  std::uint32_t seat = 0;
+  // Behind the ring, facing the camera's side; a riser under every row but the first.
+  for (int row = 0; row < rows; ++row) {
+    const float z = c.firstRowZ - static_cast<float>(row) * c.rowDepth;
+    const float riser = static_cast<float>(row) * c.rowRise;
+    if (riser > 0.0f) {
+      CrowdPart(scene, "Stand", eng::Mesh::Box({width + 1.0f, riser, c.rowDepth}),
+                {0, floorY + riser / 2, z}, glm::vec3(1.0f), c.standColour, at);
+    }
+    for (int i = 0; i < seats; ++i) {
+      const float x =
+          (static_cast<float>(i) - static_cast<float>(seats - 1) / 2 + (row % 2 ? 0.5f : 0.0f)) *
+          c.seatSpacing;
+      const float jitter = (SeatHash(seat, 9) - 0.5f) * 0.12f;
+      AddSpectator(scene, meshes, c, seat++,
+                   {x + jitter, floorY + riser + kSeatHeight + kTorsoHeight / 2, z}, 0.0f, at,
+                   *crowd);
+    }
+  }
+  // Beside the ring, facing it; the side of the ramp stands beyond the ramp.
+  for (int side : {1, -1}) {
+    const float firstX = side > 0 ? c.sideFirstRowX : c.sideFirstRowX + 2.0f;
+    for (int row = 0; row < sideRows; ++row) {
+      const float x = static_cast<float>(side) * (firstX + static_cast<float>(row) * c.rowDepth);
+      const float riser = static_cast<float>(row) * c.rowRise;
+      const float depth = static_cast<float>(sideSeats) * c.seatSpacing;
+      const float zMid = c.firstRowZ + 0.8f + depth / 2;
+      if (riser > 0.0f) {
+        CrowdPart(scene, "Stand", eng::Mesh::Box({c.rowDepth, riser, depth}),
+                  {x, floorY + riser / 2, zMid}, glm::vec3(1.0f), c.standColour, at);
+      }
+      for (int i = 0; i < sideSeats; ++i) {
+        const float z = c.firstRowZ + 0.8f +
+                        (static_cast<float>(i) + 0.5f + (row % 2 ? 0.5f : 0.0f)) * c.seatSpacing;
+        AddSpectator(scene, meshes, c, seat++,
+                     {x, floorY + riser + kSeatHeight + kTorsoHeight / 2, z},
+                     side > 0 ? -90.0f : 90.0f, at, *crowd);
+      }
+    }
+  }
+  auto card = eng::Mesh::Box({0.12f, 0.12f, 0.02f});
+  for (int i = 0; i < kFlashes; ++i) {
+    eng::SceneObject* o = scene.CreateObject("CameraFlash", at);
+    o->transform().SetLocalPosition({0.0f, SpectatorCrowd::kHiddenY, 0.0f});
+    auto* r = o->AddComponent<eng::MeshRenderer>();
+    r->mesh = card;
+    r->material.color = {0, 0, 0, 1};
+    r->material.emissive = c.flashColour * 1.0f;
+    r->material.fog = false;
+    crowd->flashes.push_back(&o->transform());
+  }
+  return crowd;
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "game/audio/AudioFixture.h"
+#include "game/audio/CrowdReaction.h"
+#include "game/content/CrowdBuilder.h"
+#include "game/enemies/EnemyActions.h"
+#include "game/fighters/UnitState.h"
+#include "game/presentation/SpectatorCrowd.h"
+#include "game/state/GameConstants.h"
+
+namespace {
+
+using game::UNITSTATE;
+
+class SpectatorCrowdTest : public game_testing::AudioFixture,
+                           public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    AudioFixture::SetUp();
+    game::GameConstants::isGameSound = GetParam();
+    eng::SceneObject* roar = Create("Roar");
+    auto* source = roar->AddComponent<eng::AudioSource>();
+    source->clip = MakeClip("Cheer");
+    roar->AddComponent<game::CrowdReaction>()->cheer = source;
+    eng::SceneObject* e = Create("Brute");
+    e->tag = "Enemy";
+    brute = e->AddComponent<game::EnemyActions>();
+    game::HallData hall;
+    hall.crowd.rows = 2;
+    hall.crowd.seatsPerRow = 12;
+    hall.crowd.sideRows = 1;
+    hall.crowd.sideSeats = 4;
+    crowd = game::CrowdBuilder::Build(eng::SceneManager::GetActiveScene(), nullptr, hall, -0.9f);
+  }
+  void TearDown() override {
+    game::GameConstants::isGameSound = true;
+    game::GameConstants::levelComplete = false;
+    AudioFixture::TearDown();
+  }
+
+  // Every spectator off its seat by at least `rise`, or all seated.
+  bool AllUp(float rise) const {
+    for (const auto& s : crowd->spectators) {
+      if (s.body->localPosition().y < s.seat.y + rise) return false;
+      for (const eng::Transform* arm : {s.leftArm, s.rightArm}) {
+        if ((arm->localRotation() * glm::vec3(0, -1, 0)).y < 0.8f) return false;  // not thrown up
+      }
+    }
+    return true;
+  }
+  bool AllSeated() const {
+    for (const auto& s : crowd->spectators) {
+      if (std::abs(s.body->localPosition().y - s.seat.y) > 1e-4f) return false;
+    }
+    return true;
+  }
+  // Flashes lit, summed over a second of frames.
+  int FlashesOverASecond() {
+    int lit = 0;
+    for (int i = 0; i < 60; ++i) {
+      Step();
+      lit += crowd->flashesLit();
+    }
+    return lit;
+  }
+
+  game::EnemyActions* brute = nullptr;
+  game::SpectatorCrowd* crowd = nullptr;
+};
+
+// The crowd rises with the roar at a fall, sound on or off, flashes far more
+// while it is up, and sits down again once the cheer is over.
+TEST_P(SpectatorCrowdTest, TheCrowdRisesAtAFallAndSitsDownAfter) {
+  const float rise = crowd->motion.riseHeight;
+  ASSERT_EQ(crowd->spectators.size(), 2u * 12u + 2u * 4u);
+  StepSeconds(1.0);
+  EXPECT_TRUE(AllSeated());
+  const int calm = FlashesOverASecond();
+  brute->enemyState = UNITSTATE::KNOCKDOWN;
+  StepSeconds(0.5);
+  EXPECT_TRUE(crowd->cheering());
+  EXPECT_TRUE(AllUp(rise));
+  const int cheering = FlashesOverASecond();
+  EXPECT_GT(cheering, 3 * calm + 10);
+  StepSeconds(crowd->motion.cheerSeconds + 1.5);
+  EXPECT_FALSE(crowd->cheering());
+  EXPECT_TRUE(AllSeated());
+}
+
+// The level's win keeps it up for longer than a fall.
+TEST_P(SpectatorCrowdTest, TheWinKeepsTheCrowdUpForLonger) {
+  StepSeconds(0.5);
+  game::GameConstants::levelComplete = true;
+  StepSeconds(crowd->motion.finishSeconds - 0.5);
+  EXPECT_TRUE(AllUp(crowd->motion.riseHeight));
+  StepSeconds(2.5);
+  EXPECT_TRUE(AllSeated());
+}
+
+// The crowd draws none of the game's random numbers: a fight plays the same with it.
+TEST_P(SpectatorCrowdTest, TheGamesRandomNumbersAreLeftAlone) {
+  eng::Random::Seed(77);
+  const float expected = eng::Random::value();
+  eng::Random::Seed(77);
+  game::HallData hall;
+  game::CrowdBuilder::Build(eng::SceneManager::GetActiveScene(), nullptr, hall, -0.9f);
+  brute->enemyState = UNITSTATE::KNOCKDOWN;
+  StepSeconds(2.0);
+  EXPECT_EQ(eng::Random::value(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, SpectatorCrowdTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "SoundOn" : "SoundOff";
+                         });
+
+}  // namespace
