@@ -24,8 +24,9 @@ const Hue kPurple = [](glm::vec3 c) {
 };
 
 int CountHue(const scenetest::Picture& p, int x0, int x1, const Hue& hue) {
+  // Down to the fighters' knees: below lies the mat, with the hall's logo printed in red.
   int n = 0;
-  for (int y = 80; y < 680; ++y) {
+  for (int y = 80; y < 560; ++y) {
     for (int x = x0; x < x1; ++x) n += hue(p.At(x, y));
   }
   return n;
