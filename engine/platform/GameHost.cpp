@@ -239,7 +239,7 @@ int GameHost::Finish() {
 }
 
 double GameHost::Now() const {
-  return Time::unscaledTime;
+  return Time::runTime();
 }
 
 bool GameHost::PressWidget(const std::string& name, int pointerId) {

@@ -19,6 +19,7 @@
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/CameraKick.h"
 #include "game/presentation/GameOverScrn.h"
 #include "game/state/GameConstants.h"
 
@@ -123,7 +124,11 @@ void ArenaSceneParts::BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig) {
   follow->viewAngle = -30.0f;  // about 19 degrees down: the fighters clear the buttons
   follow->MinLeft = 2.5f;      // a fighter thrown against the ropes stays in the picture
   follow->MaxRight = -2.5f;
-  eng::SceneObject* camera = scene.CreateObject("Main Camera", &rig.transform());
+  // Between the rig and the camera, the blows' kick: it moves apart from the
+  // follow above and the shake below.
+  eng::SceneObject* kick = scene.CreateObject("CameraKick", &rig.transform());
+  kick->AddComponent<CameraKick>();
+  eng::SceneObject* camera = scene.CreateObject("Main Camera", &kick->transform());
   camera->tag = "MainCamera";
   auto* cam = camera->AddComponent<eng::Camera>();
   cam->fieldOfView = 42.0f;

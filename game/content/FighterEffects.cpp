@@ -4,12 +4,14 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/TimeToLive.h"
+#include "game/content/EffectResources.h"
 
 namespace game {
 
 namespace {
 
-eng::SceneTemplate Effect(const char* name, glm::vec3 scale, glm::vec3 colour, float life) {
+eng::SceneTemplate Effect(const char* name, glm::vec3 scale, glm::vec3 colour, float life,
+                          void (*feel)(eng::SceneObject&) = nullptr) {
   return {name, [=](eng::SceneObject& root) {
             static auto ball = eng::Mesh::Sphere(0.5f, 10, 6);
             root.transform().SetLocalScale(scale);
@@ -18,6 +20,7 @@ eng::SceneTemplate Effect(const char* name, glm::vec3 scale, glm::vec3 colour, f
             r->material.color = {colour, 1.0f};
             r->material.emissive = colour;
             root.AddComponent<TimeToLive>()->LifeTime = life;
+            if (feel) feel(root);
           }};
 }
 
@@ -25,7 +28,8 @@ eng::SceneTemplate Effect(const char* name, glm::vec3 scale, glm::vec3 colour, f
 
 const eng::SceneTemplate* FighterEffects::HitFlash() {
   static const eng::SceneTemplate t =
-      Effect("HitEffect", glm::vec3(0.45f), {1.0f, 0.85f, 0.3f}, 0.1f);
+      Effect("HitEffect", glm::vec3(0.45f), {1.0f, 0.85f, 0.3f}, 0.1f,
+                                              EffectResources::AddImpactFeel);
   return &t;
 }
 
@@ -37,7 +41,8 @@ const eng::SceneTemplate* FighterEffects::DefendFlash() {
 
 const eng::SceneTemplate* FighterEffects::Dust() {
   static const eng::SceneTemplate t =
-      Effect("DustEffect", {0.7f, 0.12f, 0.5f}, {0.55f, 0.5f, 0.45f}, 0.3f);
+      Effect("DustEffect", {0.7f, 0.12f, 0.5f}, {0.55f, 0.5f, 0.45f}, 0.3f,
+                                              EffectResources::AddLandingFeel);
   return &t;
 }
 

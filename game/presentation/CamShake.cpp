@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/presentation/FeelStrength.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ eng::Routine CamShake::DoShake(float scale) {
   r.y = static_cast<float>(getRandomValue());
   r.z = static_cast<float>(getRandomValue());
   if (!randomize) r = glm::vec3(1.0f);
-  scale *= multiplier;
+  scale *= multiplier * FeelStrength::shake;
   float t = 0.0f;
   while (t < time) {
     glm::vec3 offset(camShakeX.Evaluate(t), camShakeY.Evaluate(t), camShakeZ.Evaluate(t));
