@@ -57,7 +57,7 @@ eng::SceneTemplate Burst(const char* name, void (*tune)(SparkBurst&)) {
 
 void Sparks(SparkBurst& b) {
   b.colour = {1.0f, 0.92f, 0.55f, 1.0f};
-  b.size = 0.07f;
+  b.size = 0.1f;
   b.speed = 4.0f;
   b.gravity = 4.0f;
   b.lifeTime = 0.22f;

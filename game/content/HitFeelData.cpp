@@ -58,6 +58,7 @@ std::string HitFeelData::FromJson(const json& doc, HitFeelData& out) {
   HitFeelData d;
   for (std::string why :
        {ReadCount(doc, "heavyDamage", d.heavyDamage, 1000000), DataFile::ReadNumber(doc, "reach", d.reach),
+        DataFile::ReadNumber(doc, "surface", d.surface),
         ReadBlow(doc, "light", d.light), ReadBlow(doc, "heavy", d.heavy),
         ReadBlow(doc, "knockDown", d.knockDown)}) {
     if (!why.empty()) return why;
@@ -77,6 +78,7 @@ std::string HitFeelData::FromJson(const json& doc, HitFeelData& out) {
 void HitFeelData::Apply(ImpactFeel& feel) const {
   feel.heavyDamage = heavyDamage;
   feel.reach = reach;
+  feel.surface = surface;
   feel.light = light;
   feel.heavy = heavy;
   feel.knockDown = knockDown;

@@ -20,6 +20,7 @@ struct HitFeelData {
 
   int heavyDamage = 8;
   float reach = 1.5f;
+  float surface = 0.3f;
   ImpactFeel::Blow light{3, 1.0f, 6, 0.06f, false};
   ImpactFeel::Blow heavy{5, 1.45f, 10, 0.12f, true};
   ImpactFeel::Blow knockDown{8, 1.8f, 14, 0.2f, true};

@@ -1,5 +1,7 @@
 #include "game/presentation/ImpactFeel.h"
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Objects.h"
@@ -28,20 +30,20 @@ void ImpactFeel::Awake() {
       nearest = health;
     }
   }
-  if (nearest) {
-    struck_ = nearest->gameObject();
-    hpBefore_ = nearest->CurrentHp;
-  }
+  if (!nearest) return;  // a flash on its own, no blow to weigh
+  MoveToContact(*nearest);
+  struck_ = nearest->gameObject();
+  hpBefore_ = nearest->CurrentHp;
   heldBefore_ = eng::Time::heldTime;
   eng::Time::HoldGameTime(static_cast<float>(light.hitStopFrames) * kFrame);
 }
 
 void ImpactFeel::Start() {
-  if (eng::SceneObject* unit = struck_.get()) {
-    const auto* health = unit->GetComponent<HealthSystem>();
-    const int damage = health ? hpBefore_ - health->CurrentHp : 0;
-    weight_ = WeightOf(damage, FighterStates::Of(*unit), heavyDamage);
-  }
+  eng::SceneObject* unit = struck_.get();
+  if (!unit) return;
+  const auto* health = unit->GetComponent<HealthSystem>();
+  const int damage = health ? hpBefore_ - health->CurrentHp : 0;
+  weight_ = WeightOf(damage, FighterStates::Of(*unit), heavyDamage);
   const Blow& blow = BlowOf(weight_);
   const float held = static_cast<float>(eng::Time::heldTime - heldBefore_);
   const float more = static_cast<float>(blow.hitStopFrames) * kFrame - held;
@@ -50,6 +52,27 @@ void ImpactFeel::Start() {
   Burst(sparks, blow.sparks, blow.flash);
   if (blow.sweat) Burst(sweat, blow.sparks, 1.0f);
   if (auto* kick = eng::FindObjectOfType<CameraKick>()) kick->Kick(blow.kick);
+}
+
+// The fighters put the flash in the struck body at the blow's height; the
+// blow lands on the body's side that faces the one who struck it.
+void ImpactFeel::MoveToContact(const HealthSystem& struck) {
+  const glm::vec3 body = struck.transform().position();
+  const HealthSystem* striker = nullptr;
+  float best = strikerReach;
+  for (HealthSystem* health : eng::FindObjectsOfType<HealthSystem>()) {
+    if (health == &struck) continue;
+    const float d = std::abs(health->transform().position().x - body.x);
+    if (d <= best) {
+      best = d;
+      striker = health;
+    }
+  }
+  if (!striker) return;
+  const float side = striker->transform().position().x > body.x ? 1.0f : -1.0f;
+  glm::vec3 at = transform().position();
+  at.x = body.x + side * surface;
+  transform().SetPosition(at);
 }
 
 ImpactFeel::Weight ImpactFeel::WeightOf(int damage, UNITSTATE after, int heavyDamage) {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class HealthSystem;
+
 // On the flash of a landed blow, which the fighters spawn at the point of
 // contact: it gives the blow its weight. Game time stands still for a few
 // frames (longer for heavy blows and knock-downs), the flash is sized by the
@@ -32,6 +34,8 @@ class ImpactFeel : public eng::Component {
   Blow heavy;
   Blow knockDown;
   float reach = 1.5f;  // metres along the floor from the flash to the struck unit
+  float surface = 0.3f;         // metres from the struck body's middle to its side
+  float strikerReach = 2.5f;    // metres along X within which the striker stands
   const eng::SceneTemplate* sparks = nullptr;
   const eng::SceneTemplate* sweat = nullptr;
 
@@ -46,6 +50,7 @@ class ImpactFeel : public eng::Component {
 
  private:
   void Burst(const eng::SceneTemplate* effect, int count, float scale) const;
+  void MoveToContact(const HealthSystem& struck);
 
   eng::Ref<eng::SceneObject> struck_;
   int hpBefore_ = 0;
