@@ -6,6 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/match/PunchingBagHits.h"
 #include "engine/core/Time.h"
 
 namespace game {
@@ -49,12 +50,17 @@ glm::vec3 CameraFollow::FocusPoint() const {
   if (engageRange <= 0.0f) return self;
   glm::vec3 sum(0.0f);
   int engaged = 0;
-  for (const HealthSystem* unit : eng::FindObjectsOfType<HealthSystem>()) {
-    if (unit->isDead() || unit->gameObject()->tag != "Enemy") continue;
-    const glm::vec3 p = unit->transform().position();
-    if (std::abs(p.x - self.x) > engageRange) continue;
+  auto engage = [&](glm::vec3 p) {
+    if (std::abs(p.x - self.x) > engageRange) return;
     sum += p;
     ++engaged;
+  };
+  for (const HealthSystem* unit : eng::FindObjectsOfType<HealthSystem>()) {
+    if (!unit->isDead() && unit->gameObject()->tag == "Enemy") engage(unit->transform().position());
+  }
+  // Practice: the bag is the one being fought.
+  for (const PunchingBagHits* bag : eng::FindObjectsOfType<PunchingBagHits>()) {
+    engage(bag->transform().position());
   }
   if (engaged == 0) return self;
   const glm::vec3 opponents = sum / static_cast<float>(engaged);

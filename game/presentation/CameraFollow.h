@@ -29,8 +29,9 @@ class CameraFollow : public eng::Component {
   eng::Ref<eng::BoxCollider> CurrentAreaCollider;
   float AreaColliderViewOffset = 0.0f;
   // Above 0: the rig follows the middle between the target and the opponents
-  // within this many metres of it along X, so both sides of an exchange stay
-  // in the picture with room between them. 0 follows the target alone.
+  // (or the practice bag) within this many metres of it along X, so both
+  // sides of an exchange stay in the picture with room between them. 0
+  // follows the target alone.
   float engageRange = 0.0f;
 
   CameraFollow();

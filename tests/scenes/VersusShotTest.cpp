@@ -105,18 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"versus-card-wide", 1, 16.0, {{"VS", 990, 400, 1390, 610, kAccent, 20000}}, 2400, 1080},
         // The fighter's own card once its figure is up.
         Shot{"versus-fighter-card", 1, 19.0, {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
-        // An idle career fight: the big screen's logo below the HUD's top band.
+        // An idle career fight, the camera close on the exchange: the first
+        // opponent's blue trunks beside the player, under the HUD's bars.
         Shot{"career-idle",
              0,
              4.0,
-             {{"the big screen's logo", 1100, 175, 1280, 260, kAccent, 600}},
+             {{"the opponent's blue trunks", 690, 350, 760, 410, {0.05f, 0.12f, 0.42f}, 1300},
+              {"the opponent's health bar", 806, 38, 1230, 62, {0.95f, 0.55f, 0.05f}, 9000}},
              1280,
              720,
              "at 0.2 tap ObjectiveOkButton\n"},
         Shot{"career-idle-wide",
              0,
              4.0,
-             {{"the big screen's logo", 1990, 285, 2170, 350, kAccent, 1300}},
+             {{"the opponent's blue trunks", 1270, 530, 1390, 620, {0.05f, 0.12f, 0.42f}, 3000},
+              {"the opponent's health bar", 1690, 55, 2330, 95, {0.95f, 0.55f, 0.05f}, 22000}},
              2400,
              1080,
              "at 0.2 tap ObjectiveOkButton\n"},
