@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Objects.h"
@@ -10,6 +12,7 @@
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/UnitState.h"
 #include "game/presentation/CameraKick.h"
+#include "game/presentation/FeelStrength.h"
 #include "game/presentation/ImpactFeel.h"
 #include "game/presentation/SparkBurst.h"
 
@@ -122,6 +125,35 @@ TEST_F(ImpactFeelTest, TheBlowsEffectsSpawnAtThePointOfContact) {
   auto bursts = eng::FindObjectsOfType<game::SparkBurst>();
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_LT(glm::length(bursts[0]->transform().position() - contact), 1e-5f);
+}
+
+// The camera's kick grows with the blow's weight, and the player's calmer-screen
+// setting scales it down.
+TEST_F(ImpactFeelTest, TheCameraKicksByTheBlowsWeightScaledByTheShakeSetting) {
+  const struct {
+    int damage;
+    UNITSTATE after;
+    float shake;
+    float peak;
+  } cases[] = {{4, UNITSTATE::HIT, 1.0f, 0.05f},
+               {8, UNITSTATE::HIT, 1.0f, 0.1f},
+               {4, UNITSTATE::KNOCKDOWN, 1.0f, 0.2f},
+               {4, UNITSTATE::KNOCKDOWN, 0.5f, 0.1f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.damage << " points, shake " << c.shake);
+    game::FeelStrength::shake = c.shake;
+    Land(c.damage, c.after);
+    float peak = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      peak = std::max(peak, glm::length(kick->transform().localPosition()));
+    }
+    EXPECT_GT(peak, c.peak * 0.85f);
+    EXPECT_LE(peak, c.peak * 1.0001f);
+    EXPECT_EQ(kick->transform().localPosition(), glm::vec3(0.0f)) << "back at rest";
+    StepSeconds(1.0);
+  }
+  game::FeelStrength::shake = 1.0f;
 }
 
 // A flash where nobody stands is no blow: it holds nothing.
