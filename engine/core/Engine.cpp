@@ -25,7 +25,8 @@ constexpr float kHoldEpsilon = 1e-5f;
 float TakeHold(float real) {
   if (Time::holdRemaining <= 0.0f) return 0.0f;
   const float held = Time::holdRemaining + kHoldEpsilon >= real ? real : Time::holdRemaining;
-  Time::holdRemaining = Time::holdRemaining + kHoldEpsilon >= real ? Time::holdRemaining - real : 0.0f;
+  Time::holdRemaining =
+      Time::holdRemaining + kHoldEpsilon >= real ? Time::holdRemaining - real : 0.0f;
   if (Time::holdRemaining < kHoldEpsilon) Time::holdRemaining = 0.0f;
   Time::heldTime += held;
   return held;

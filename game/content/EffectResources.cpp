@@ -103,14 +103,14 @@ void EffectResources::AddLandingFeel(eng::SceneObject& root) {
 }
 
 const eng::SceneTemplate* EffectResources::HitEffect() {
-  static const eng::SceneTemplate t = With(
-      Effect("HitEffect",
-             {{{0, 0, 0}, glm::vec3(0.35f)},
-              {{0.18f, 0.1f, 0}, glm::vec3(0.16f)},
-              {{-0.15f, -0.12f, 0.05f}, glm::vec3(0.14f)},
-              {{0.05f, 0.2f, -0.05f}, glm::vec3(0.12f)}},
-             {1.0f, 0.85f, 0.3f}, true, &PropData::hitEffectLifeTime),
-      AddImpactFeel);
+  static const eng::SceneTemplate t =
+      With(Effect("HitEffect",
+                  {{{0, 0, 0}, glm::vec3(0.35f)},
+                   {{0.18f, 0.1f, 0}, glm::vec3(0.16f)},
+                   {{-0.15f, -0.12f, 0.05f}, glm::vec3(0.14f)},
+                   {{0.05f, 0.2f, -0.05f}, glm::vec3(0.12f)}},
+                  {1.0f, 0.85f, 0.3f}, true, &PropData::hitEffectLifeTime),
+           AddImpactFeel);
   return &t;
 }
 

@@ -27,9 +27,8 @@ eng::SceneTemplate Effect(const char* name, glm::vec3 scale, glm::vec3 colour, f
 }  // namespace
 
 const eng::SceneTemplate* FighterEffects::HitFlash() {
-  static const eng::SceneTemplate t =
-      Effect("HitEffect", glm::vec3(0.45f), {1.0f, 0.85f, 0.3f}, 0.1f,
-                                              EffectResources::AddImpactFeel);
+  static const eng::SceneTemplate t = Effect("HitEffect", glm::vec3(0.45f), {1.0f, 0.85f, 0.3f},
+                                             0.1f, EffectResources::AddImpactFeel);
   return &t;
 }
 
@@ -42,7 +41,7 @@ const eng::SceneTemplate* FighterEffects::DefendFlash() {
 const eng::SceneTemplate* FighterEffects::Dust() {
   static const eng::SceneTemplate t =
       Effect("DustEffect", {0.7f, 0.12f, 0.5f}, {0.55f, 0.5f, 0.45f}, 0.3f,
-                                              EffectResources::AddLandingFeel);
+             EffectResources::AddLandingFeel);
   return &t;
 }
 

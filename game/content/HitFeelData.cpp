@@ -28,10 +28,10 @@ std::string ReadBlow(const json& doc, const char* key, ImpactFeel::Blow& out) {
   if (it == doc.end()) return "";
   if (!it->is_object()) return fmt::format("{}: expected an object", key);
   const json& b = *it;
-  for (std::string why : {ReadCount(b, "hitStopFrames", out.hitStopFrames, 30),
-                          DataFile::ReadNumber(b, "flash", out.flash),
-                          ReadCount(b, "sparks", out.sparks, 64),
-                          DataFile::ReadNumber(b, "kick", out.kick)}) {
+  for (std::string why :
+       {ReadCount(b, "hitStopFrames", out.hitStopFrames, 30),
+        DataFile::ReadNumber(b, "flash", out.flash), ReadCount(b, "sparks", out.sparks, 64),
+        DataFile::ReadNumber(b, "kick", out.kick)}) {
     if (!why.empty()) return fmt::format("{}.{}", key, why);
   }
   if (auto s = b.find("sweat"); s != b.end()) {
@@ -57,10 +57,10 @@ std::string HitFeelData::FromJson(const json& doc, HitFeelData& out) {
   if (!doc.is_object()) return "expected an object";
   HitFeelData d;
   for (std::string why :
-       {ReadCount(doc, "heavyDamage", d.heavyDamage, 1000000), DataFile::ReadNumber(doc, "reach", d.reach),
-        DataFile::ReadNumber(doc, "surface", d.surface),
-        ReadBlow(doc, "light", d.light), ReadBlow(doc, "heavy", d.heavy),
-        ReadBlow(doc, "knockDown", d.knockDown)}) {
+       {ReadCount(doc, "heavyDamage", d.heavyDamage, 1000000),
+        DataFile::ReadNumber(doc, "reach", d.reach),
+        DataFile::ReadNumber(doc, "surface", d.surface), ReadBlow(doc, "light", d.light),
+        ReadBlow(doc, "heavy", d.heavy), ReadBlow(doc, "knockDown", d.knockDown)}) {
     if (!why.empty()) return why;
   }
   if (auto it = doc.find("landing"); it != doc.end()) {

@@ -5,9 +5,9 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/match/PunchingBagHits.h"
-#include "engine/core/Time.h"
 
 namespace game {
 

@@ -53,7 +53,8 @@ void CameraKick::LateUpdate() {
     offset.y += shudder_ * fade * std::sin(kTwoPi * shudderFrequency * shudderAge_);
   }
   // The offsets are the world's; the rig above is turned to look down the ring.
-  if (const eng::Transform* rig = transform().parent()) offset = glm::inverse(rig->rotation()) * offset;
+  if (const eng::Transform* rig = transform().parent())
+    offset = glm::inverse(rig->rotation()) * offset;
   transform().SetLocalPosition(offset);
 }
 

@@ -82,9 +82,12 @@ ImpactFeel::Weight ImpactFeel::WeightOf(int damage, UNITSTATE after, int heavyDa
 
 const ImpactFeel::Blow& ImpactFeel::BlowOf(Weight weight) const {
   switch (weight) {
-    case Weight::Heavy: return heavy;
-    case Weight::KnockDown: return knockDown;
-    case Weight::Light: break;
+    case Weight::Heavy:
+      return heavy;
+    case Weight::KnockDown:
+      return knockDown;
+    case Weight::Light:
+      break;
   }
   return light;
 }

@@ -33,9 +33,9 @@ class ImpactFeel : public eng::Component {
   Blow light;
   Blow heavy;
   Blow knockDown;
-  float reach = 1.5f;  // metres along the floor from the flash to the struck unit
-  float surface = 0.3f;         // metres from the struck body's middle to its side
-  float strikerReach = 2.5f;    // metres along X within which the striker stands
+  float reach = 1.5f;         // metres along the floor from the flash to the struck unit
+  float surface = 0.3f;       // metres from the struck body's middle to its side
+  float strikerReach = 2.5f;  // metres along X within which the striker stands
   const eng::SceneTemplate* sparks = nullptr;
   const eng::SceneTemplate* sweat = nullptr;
 

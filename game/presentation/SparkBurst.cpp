@@ -16,8 +16,8 @@ constexpr float kGoldenAngle = 2.39996323f;
 }
 
 glm::vec3 SparkBurst::Direction(int i, int n) {
-  const float y = n > 1 ? 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(n)
-                        : 0.0f;
+  const float y =
+      n > 1 ? 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(n) : 0.0f;
   const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
   const float a = kGoldenAngle * static_cast<float>(i);
   return {r * std::cos(a), y, r * std::sin(a)};

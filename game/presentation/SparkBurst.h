@@ -18,11 +18,11 @@ class SparkBurst : public eng::Component {
  public:
   glm::vec4 colour{1.0f, 0.9f, 0.5f, 1.0f};
   bool glows = true;
-  float size = 0.06f;      // a bit's diameter, metres
-  float speed = 3.0f;      // metres a second as it leaves
-  float gravity = 0.0f;    // metres a second squared, downward
-  float drag = 6.0f;       // share of speed lost a second
-  float lifeTime = 0.25f;  // real seconds
+  float size = 0.06f;                  // a bit's diameter, metres
+  float speed = 3.0f;                  // metres a second as it leaves
+  float gravity = 0.0f;                // metres a second squared, downward
+  float drag = 6.0f;                   // share of speed lost a second
+  float lifeTime = 0.25f;              // real seconds
   glm::vec3 spread{1.0f, 1.0f, 0.6f};  // scales the directions: flat for dust
 
   // Throws `count` bits, `scale` times the size and speed.

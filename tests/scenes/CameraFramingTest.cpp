@@ -59,8 +59,9 @@ TEST_F(SceneRun, InAOneToOneExchangeTheFightersFillNearlyHalfThePicture) {
   ASSERT_EQ(Run(Training("at 1.5 press PUNCH\nat 2.2 press KICK\nat 3.2 quit\n")), 0);
   eng::FrameHooks::Remove("framing");
   ASSERT_TRUE(measured);
-  std::printf("framing: player %.3f of the height at %.2f across (feet at %.2f), partner %.3f at %.2f\n",
-              player.share, player.across, player.bottom, partner.share, partner.across);
+  std::printf(
+      "framing: player %.3f of the height at %.2f across (feet at %.2f), partner %.3f at %.2f\n",
+      player.share, player.across, player.bottom, partner.share, partner.across);
   EXPECT_GE(player.share, 0.45f);
   EXPECT_GE(partner.share, 0.45f);
   for (const Framing& f : {player, partner}) {

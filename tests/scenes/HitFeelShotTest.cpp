@@ -67,17 +67,16 @@ TEST_P(HitFeelShotTest, TheBlowFlashesAtContactAndThePictureFillsTheScreen) {
   fs::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blows, HitFeelShotTest,
-    testing::Values(Blow{"jab-contact", kJab, 1.65, 1280, 720},
-                    Blow{"jab-contact-2400x1080", kJab, 1.65, 2400, 1080},
-                    Blow{"kick-contact", kKick, 1.75, 1280, 720},
-                    Blow{"kick-contact-2400x1080", kKick, 1.75, 2400, 1080}),
-    [](const testing::TestParamInfo<Blow>& info) {
-      std::string n = info.param.name;
-      for (char& c : n) c = c == '-' ? '_' : c;
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Blows, HitFeelShotTest,
+                         testing::Values(Blow{"jab-contact", kJab, 1.65, 1280, 720},
+                                         Blow{"jab-contact-2400x1080", kJab, 1.65, 2400, 1080},
+                                         Blow{"kick-contact", kKick, 1.75, 1280, 720},
+                                         Blow{"kick-contact-2400x1080", kKick, 1.75, 2400, 1080}),
+                         [](const testing::TestParamInfo<Blow>& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n) c = c == '-' ? '_' : c;
+                           return n;
+                         });
 
 }  // namespace
 }  // namespace scenetest

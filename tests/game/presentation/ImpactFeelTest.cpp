@@ -22,10 +22,10 @@ using eng::Time;
 using game::ImpactFeel;
 using game::UNITSTATE;
 
-const eng::SceneTemplate kSparks{"Sparks",
-                                 [](eng::SceneObject& root) { root.AddComponent<game::SparkBurst>(); }};
-const eng::SceneTemplate kSweat{"Sweat",
-                                [](eng::SceneObject& root) { root.AddComponent<game::SparkBurst>(); }};
+const eng::SceneTemplate kSparks{
+    "Sparks", [](eng::SceneObject& root) { root.AddComponent<game::SparkBurst>(); }};
+const eng::SceneTemplate kSweat{
+    "Sweat", [](eng::SceneObject& root) { root.AddComponent<game::SparkBurst>(); }};
 const eng::SceneTemplate kFlash{"HitEffect", [](eng::SceneObject& root) {
                                   auto* feel = root.AddComponent<ImpactFeel>();
                                   feel->light = {3, 1.0f, 4, 0.05f, false};
