@@ -45,6 +45,7 @@ TEST_P(HitFeelShotTest, TheBlowFlashesAtContactAndThePictureFillsTheScreen) {
   o.headless = false;
   o.windowWidth = blow.width;
   o.windowHeight = blow.height;
+  o.viewAspect = 16.0f / 9.0f;  // the fight's shape, as the program sets it
   o.screenshotFile = file.string();
   o.screenshotAt = blow.at;
   ASSERT_EQ(Run(o), 0);
@@ -55,6 +56,11 @@ TEST_P(HitFeelShotTest, TheBlowFlashesAtContactAndThePictureFillsTheScreen) {
   const int full = strip * p.height;
   EXPECT_GT(Lit(p, 0, strip), full / 2) << "the left edge is drawn, not a bar";
   EXPECT_GT(Lit(p, p.width - strip, p.width), full / 2) << "the right edge is drawn, not a bar";
+  int dark = 0;
+  for (int y = 0; y < p.height; y += 2) {
+    for (int x = 0; x < p.width; x += 2) dark += glm::length(p.At(x, y)) < 0.08f;
+  }
+  EXPECT_LT(dark * 4 * 3, p.width * p.height) << "less than a third of the picture near-black";
   // The flash: bright warm yellow around the fighters, in the middle of the picture.
   EXPECT_GE(p.Count(p.width / 4, p.height / 8, p.width * 3 / 4, p.height * 3 / 4,
                     {1.0f, 0.86f, 0.35f}, 0.16f),
