@@ -81,8 +81,9 @@ eng::HostOptions HostOptionsFrom(const app::Options& options) {
   host.windowWidth = options.windowWidth;
   host.windowHeight = options.windowHeight;
   host.renderScale = options.renderScale;
-  // The fight is framed for a 16:9 phone held sideways; other windows get bars
-  // around it rather than more or less of the ring, and the UI keeps to their corners.
+  // The fight is framed for a 16:9 phone held sideways: a wider screen sees
+  // more of the hall at the sides, a narrower one gets bars above and below
+  // rather than less of the ring; the UI keeps to the window's corners.
   host.viewAspect = 16.0f / 9.0f;
   return host;
 }

@@ -17,7 +17,21 @@ namespace eng {
 
 namespace {
 constexpr double kStepEpsilon = 1e-7;
+// A hold that ends within this of a frame's end takes the whole frame, so a
+// hold of n frames' length never leaves a sliver of game time behind.
+constexpr float kHoldEpsilon = 1e-5f;
+
+// The part of a frame's real time a hit-stop takes.
+float TakeHold(float real) {
+  if (Time::holdRemaining <= 0.0f) return 0.0f;
+  const float held = Time::holdRemaining + kHoldEpsilon >= real ? real : Time::holdRemaining;
+  Time::holdRemaining =
+      Time::holdRemaining + kHoldEpsilon >= real ? Time::holdRemaining - real : 0.0f;
+  if (Time::holdRemaining < kHoldEpsilon) Time::holdRemaining = 0.0f;
+  Time::heldTime += held;
+  return held;
 }
+}  // namespace
 
 Engine::Engine() : scene_(std::make_unique<Scene>("")) {
   // Everything reaches the engine through Current(): a second one would take
@@ -67,7 +81,8 @@ void Engine::AdvanceTime(float realDeltaTime) {
   Time::unscaledDeltaTime = real;
   Time::unscaledTime += real;
   Time::realtimeSinceStartup += real;
-  Time::deltaTime = std::min(real, Time::maximumDeltaTime) * std::max(0.0f, Time::timeScale);
+  const float running = real - TakeHold(real);
+  Time::deltaTime = std::min(running, Time::maximumDeltaTime) * std::max(0.0f, Time::timeScale);
   // A huge time scale would ask for more physics steps than a frame can run,
   // and the next frame for more still: the frame keeps what its steps cover.
   const float most = kMostPhysicsStepsPerFrame * Time::fixedDeltaTime;

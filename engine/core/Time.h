@@ -16,6 +16,20 @@ struct Time {
   static inline float maximumDeltaTime = 1.0f / 3.0f;  // a stalled frame never counts for more
   static inline int frameCount = 0;
   static inline int physicsStepCount = 0;
+  // A hit-stop: real seconds still to pass with game time standing. It leaves
+  // timeScale alone, so a pause or a slow motion set meanwhile is kept.
+  static inline float holdRemaining = 0.0f;
+  static inline double heldTime = 0.0;  // real seconds game time has stood in holds
+
+  // Holds game time for `seconds` of real time from the next frame on; a hold
+  // already running is extended, never shortened.
+  static void HoldGameTime(float seconds) {
+    if (seconds > holdRemaining) holdRemaining = seconds;
+  }
+
+  // Real time less the holds: the clock scripts, bots and runs of a set
+  // length count, so a blow's hit-stop does not eat into their timings.
+  static double runTime() { return unscaledTime - heldTime; }
 
   static void Reset() {
     deltaTime = unscaledDeltaTime = 0.0f;
@@ -25,6 +39,8 @@ struct Time {
     maximumDeltaTime = 1.0f / 3.0f;
     frameCount = 0;
     physicsStepCount = 0;
+    holdRemaining = 0.0f;
+    heldTime = 0.0;
   }
 };
 

@@ -243,7 +243,7 @@ int GameHost::Finish() {
 }
 
 double GameHost::Now() const {
-  return Time::unscaledTime;
+  return Time::runTime();
 }
 
 bool GameHost::PressWidget(const std::string& name, int pointerId) {

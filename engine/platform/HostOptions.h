@@ -20,7 +20,7 @@ struct HostOptions {
   std::string screenshotFile;  // with screenshotAt: draw, save, exit
   double screenshotAt = 0.0;
   int windowWidth = 1280, windowHeight = 720;
-  float viewAspect = 0.0f;   // the 3D picture's width over height, barred; 0 fills the window
+  float viewAspect = 0.0f;   // the 3D picture's narrowest width over height; 0 fills the window
   float renderScale = 1.0f;  // the 3D picture's resolution, a fraction of its size on screen
   std::filesystem::path touchBindingsFile;  // default: <data>/touch-bindings.json
   std::ostream* out = nullptr;              // dump-state lines; default stdout

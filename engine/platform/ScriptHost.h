@@ -11,7 +11,8 @@ class ScriptHost {
  public:
   virtual ~ScriptHost() = default;
   // Seconds on the run's clock (real time; fixed 1/60 s frames when headless),
-  // so a script still moves on while the game is paused at time scale 0.
+  // so a script still moves on while the game is paused at time scale 0. A
+  // blow's hit-stop holds it with the game, so it does not eat script timings.
   virtual double Now() const = 0;
   // Presses the named UI object with the given pointer; false when no visible,
   // pressable object has that name.

@@ -42,7 +42,7 @@ Json SceneName() {
 
 Json EngineValue(std::string_view key) {
   if (key == "time") return Rounded(Time::time, 1e3);
-  if (key == "runTime") return Rounded(Time::unscaledTime, 1e3);
+  if (key == "runTime") return Rounded(Time::runTime(), 1e3);
   if (key == "frame") return Time::frameCount;
   if (key == "scene") return SceneName();
   if (key == "timeScale") return Rounded(Time::timeScale, 1e6);

@@ -26,8 +26,10 @@ void RenderSystem::SetViewportSize(int width, int height) {
 RenderSystem::PixelRect RenderSystem::viewRect() const {
   if (viewAspect_ <= 0.0f) return {{0, 0}, viewport_};
   const glm::vec2 full(viewport_);
-  const glm::vec2 fit = full.x > full.y * viewAspect_ ? glm::vec2(full.y * viewAspect_, full.y)
-                                                      : glm::vec2(full.x, full.x / viewAspect_);
+  // Wider than the shape: the view widens to the window's sides (more of the
+  // floor left and right, the same height). Narrower: bars above and below.
+  if (full.x >= full.y * viewAspect_) return {{0, 0}, viewport_};
+  const glm::vec2 fit(full.x, full.x / viewAspect_);
   const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(fit)), glm::ivec2(1), viewport_);
   return {(viewport_ - size) / 2, size};
 }

@@ -43,9 +43,11 @@ class RenderSystem : public EngineSystem {
   // The drawable size in pixels; follow window resizes with it.
   void SetViewportSize(int width, int height);
   glm::ivec2 viewportSize() const { return viewport_; }
-  // The cameras' picture keeps this width-to-height ratio, as large as the
-  // drawable allows and centred, with bars on windows of another shape, so
-  // every window sees the same stretch of the world. 0 fills the drawable.
+  // The narrowest width-to-height ratio of the cameras' picture. A drawable at
+  // least this wide is filled: a wider one sees more of the world at the sides
+  // and the same height of it. A narrower one gets the picture of this ratio
+  // across its width, centred between bars above and below, so it still sees
+  // the whole height. 0 fills the drawable whatever its shape.
   void SetViewAspect(float aspect) { viewAspect_ = aspect; }
   float viewAspect() const { return viewAspect_; }
   PixelRect viewRect() const;

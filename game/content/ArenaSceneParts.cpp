@@ -12,13 +12,15 @@
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/audio/CrowdReaction.h"
+#include "game/content/FightCameraData.h"
+#include "game/content/HealthGauge.h"
 #include "game/content/SoundBankData.h"
 #include "game/content/TouchControlsScreen.h"
-#include "game/content/HealthGauge.h"
 #include "game/fighters/HealthBar.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/CameraKick.h"
 #include "game/presentation/GameOverScrn.h"
 #include "game/state/GameConstants.h"
 
@@ -117,16 +119,18 @@ void ArenaSceneParts::AddCamera(eng::Scene& scene) {
 }
 
 void ArenaSceneParts::BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig) {
-  auto* follow = rig.AddComponent<CameraFollow>();
-  follow->distanceToTarget = 8.5f;
-  follow->heightOffset = -3.2f;
-  follow->viewAngle = -30.0f;  // about 19 degrees down: the fighters clear the buttons
-  follow->MinLeft = 2.5f;      // a fighter thrown against the ropes stays in the picture
-  follow->MaxRight = -2.5f;
-  eng::SceneObject* camera = scene.CreateObject("Main Camera", &rig.transform());
+  // Close on the exchange, looking a little down, so the fighters fill about
+  // half the picture's height above the touch controls.
+  const FightCameraData& framing = FightCameraData::Shipped();
+  framing.Apply(*rig.AddComponent<CameraFollow>());
+  // Between the rig and the camera, the blows' kick: it moves apart from the
+  // follow above and the shake below.
+  eng::SceneObject* kick = scene.CreateObject("CameraKick", &rig.transform());
+  kick->AddComponent<CameraKick>();
+  eng::SceneObject* camera = scene.CreateObject("Main Camera", &kick->transform());
   camera->tag = "MainCamera";
   auto* cam = camera->AddComponent<eng::Camera>();
-  cam->fieldOfView = 42.0f;
+  cam->fieldOfView = framing.fieldOfView;
   cam->backgroundColor = {0.02f, 0.02f, 0.04f, 1};
   auto* shake = camera->AddComponent<CamShake>();
   shake->camShakeX = Wobble(0.3f);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/input/ControlSettings.h"
+#include "game/presentation/FeelStrength.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ eng::Routine CamShake::DoShake(float scale) {
   r.y = static_cast<float>(getRandomValue());
   r.z = static_cast<float>(getRandomValue());
   if (!randomize) r = glm::vec3(1.0f);
-  scale *= multiplier;
+  scale *= multiplier * FeelStrength::Shake();
   float t = 0.0f;
   while (t < time) {
     glm::vec3 offset(camShakeX.Evaluate(t), camShakeY.Evaluate(t), camShakeZ.Evaluate(t));

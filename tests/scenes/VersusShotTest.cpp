@@ -118,16 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{
             "versus-card-wide", 1, 16.0, {{"VS", 990, 400, 1390, 610, kAccent, 20000}}, 2400, 1080},
         // The fighter's own card once its figure is up.
-        Shot{"versus-fighter-card",
-             1,
-             19.0,
-             {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
-        // An idle career fight: the big screen's logo below the HUD's top band.
+        Shot{"versus-fighter-card", 1, 19.0, {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
+        // An idle career fight, the camera close on the exchange: the ring that
+        // marks the player at its feet, the first opponent's bar under the HUD.
         Shot{"career-idle",
              0,
              4.0,
-             {{"the big screen's logo", 1100, 175, 1280, 260, kAccent, 600},
-              {"the crowd seated, the night over the back row", 300, 88, 560, 110, kNight, 4500}},
+             {{"the ring that marks the player", 450, 480, 650, 545, {1.0f, 0.97f, 0.12f}, 800},
+              {"the opponent's health bar", 806, 38, 1230, 62, {0.95f, 0.55f, 0.05f}, 9000}},
              1280,
              720,
              "at 0.2 tap ObjectiveOkButton\n"},
@@ -135,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
             "career-idle-wide",
             0,
             4.0,
-            {{"the big screen's logo", 1990, 285, 2170, 350, kAccent, 1300},
-             {"the crowd seated, the night over the back row", 690, 132, 1080, 165, kNight, 10000}},
+            {{"the opponent's health bar", 1690, 55, 2330, 95, {0.95f, 0.55f, 0.05f}, 15000}},
             2400,
             1080,
             "at 0.2 tap ObjectiveOkButton\n"},
@@ -145,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              5.0,
              {{"arms and heads over the back row", 300, 88, 560, 110, kNight, 0, 3500},
-              {"the mat's printed logo", 450, 370, 1030, 400, {0.85f, 0.12f, 0.1f}, 2500}},
+              {"the mat's printed logo", 250, 495, 1280, 535, {0.85f, 0.12f, 0.1f}, 3000}},
              1280,
              720,
              kKnockDown},

@@ -123,9 +123,9 @@ TEST_F(NullRendererTest, RenderScaleSizesTheDrawnViewWithinItsBounds) {
     EXPECT_EQ(renderer_->renderScale(), c.kept) << c.asked;
     EXPECT_EQ(renderer_->sceneSize(), c.scene) << c.asked;
   }
-  renderer_->SetViewAspect(1.0f);
+  renderer_->SetViewAspect(32.0f / 9.0f);
   renderer_->SetRenderScale(0.5f);
-  EXPECT_EQ(renderer_->sceneSize(), glm::ivec2(360, 360)) << "half of the barred view";
+  EXPECT_EQ(renderer_->sceneSize(), glm::ivec2(640, 180)) << "half of the barred view";
 }
 
 TEST_F(NullRendererTest, StandInsChainDownByTheirOwnThresholds) {
@@ -161,9 +161,10 @@ TEST_F(NullRendererTest, CamerasTakeTheViewportSize) {
   EXPECT_EQ(camera_->pixelHeight(), 1080);
 }
 
-// A view of a fixed shape is as large as the window allows and centred, and
-// screen points and rays keep to the window's pixels.
-TEST_F(NullRendererTest, AViewOfAFixedShapeSitsCentredBetweenBars) {
+// A window wider than the view's shape is filled; a narrower one gets the view
+// across its width, centred between bars. Screen points and rays keep to the
+// window's pixels.
+TEST_F(NullRendererTest, AWiderWindowIsFilledANarrowerOneHasBarsAboveAndBelow) {
   const struct {
     glm::ivec2 window;
     float aspect;
@@ -171,7 +172,8 @@ TEST_F(NullRendererTest, AViewOfAFixedShapeSitsCentredBetweenBars) {
   } cases[] = {{{1280, 720}, 16.0f / 9.0f, {0, 0}, {1280, 720}},
                {{1920, 1080}, 16.0f / 9.0f, {0, 0}, {1920, 1080}},
                {{1024, 768}, 16.0f / 9.0f, {0, 96}, {1024, 576}},     // 4:3: bars above and below
-               {{2560, 1080}, 16.0f / 9.0f, {320, 0}, {1920, 1080}},  // 21:9: at the sides
+               {{2560, 1080}, 16.0f / 9.0f, {0, 0}, {2560, 1080}},    // 21:9: filled
+               {{2400, 1080}, 16.0f / 9.0f, {0, 0}, {2400, 1080}},    // a 20:9 phone: filled
                {{720, 1280}, 16.0f / 9.0f, {0, 437}, {720, 405}},     // a phone upright
                {{1024, 768}, 0.0f, {0, 0}, {1024, 768}}};             // no shape: the whole window
   for (const auto& c : cases) {

@@ -275,34 +275,45 @@ TEST_P(RendererTest, NoCameraStillDrawsTheUi) {
   EXPECT_EQ(PixelAt(picture, 100, 100), glm::ivec4(0, 0, 0, 255));
 }
 
-// A square view in a 16:9 frame: black bars at the sides that the UI still
-// draws over, and a sphere that stays round.
-TEST_P(RendererTest, AViewOfAnotherShapeIsDrawnBetweenBarsWithTheUiOverTheWholeFrame) {
-  renderer_->SetViewAspect(1.0f);
+// A view of twice the frame's width-to-height ratio (32:9 in 16:9): black bars
+// above and below that the UI still draws over, and a sphere that stays round.
+TEST_P(RendererTest, ANarrowerFrameDrawsTheViewBetweenBarsWithTheUiOverTheWholeFrame) {
+  renderer_->SetViewAspect(2.0f * kWidth / kHeight);
   Camera* camera = AddCamera({0.0f, 0.0f, -5.0f});
   AddMesh("Ball", Mesh::Sphere(1.0f), glm::vec3(0.0f));
   ui_.Add({{0.0f, 0.0f}, {8.0f, 8.0f}, glm::vec2(0.0f), glm::vec2(1.0f), {1, 0, 0, 1}, nullptr});
   Texture picture = DrawFrame();
 
-  const int bar = (kWidth - kHeight) / 2;
-  EXPECT_EQ(CountDifferent(picture, {8, 8}, {bar, kHeight}, {0, 0, 0, 1}), 0);
-  EXPECT_EQ(CountDifferent(picture, {kWidth - bar, 0}, {kWidth, kHeight}, {0, 0, 0, 1}), 0);
-  EXPECT_EQ(PixelAt(picture, bar + 2, 2), Byte(kClear));
+  const int bar = kHeight / 4;
+  EXPECT_EQ(CountDifferent(picture, {8, 8}, {kWidth, bar}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(CountDifferent(picture, {0, kHeight - bar}, {kWidth, kHeight}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(PixelAt(picture, 2, bar + 2), Byte(kClear));
   EXPECT_EQ(PixelAt(picture, 2, 2), glm::ivec4(255, 0, 0, 255));
   const glm::vec3 centre = camera->WorldToScreenPoint(glm::vec3(0.0f));
-  EXPECT_NEAR(centre.x, kWidth / 2.0f, 0.5f);
+  EXPECT_NEAR(centre.y, kHeight / 2.0f, 0.5f);
   int across = 0, down = 0;
   for (int x = 0; x < kWidth; ++x) across += PixelAt(picture, x, kHeight / 2) != Byte(kClear);
   for (int y = 0; y < kHeight; ++y) down += PixelAt(picture, kWidth / 2, y) != Byte(kClear);
-  across -= 2 * bar;  // the bars' black counts as not the background
+  down -= 2 * bar;  // the bars' black counts as not the background
   EXPECT_NEAR(across, down, 2);
-  EXPECT_GT(down, 20);
+  EXPECT_GT(down, 10);
+}
+
+// A view of a wider shape than its frame's is never barred: it fills the frame.
+TEST_P(RendererTest, AWiderFrameIsFilledByTheView) {
+  renderer_->SetViewAspect(1.0f);
+  AddCamera({0.0f, 0.0f, -5.0f});
+  Texture picture = DrawFrame();
+  for (glm::ivec2 edge : {glm::ivec2(0, 0), glm::ivec2(kWidth - 1, kHeight / 2),
+                          glm::ivec2(0, kHeight - 1), glm::ivec2(kWidth - 1, kHeight - 1)}) {
+    EXPECT_EQ(PixelAt(picture, edge.x, edge.y), Byte(kClear)) << edge.x << "," << edge.y;
+  }
 }
 
 // The 3D view drawn at half its size and stretched over the same place in a
 // barred frame, the UI still at full resolution on top.
 TEST_P(RendererTest, ViewAtALowerRenderScaleFillsItsPlaceUnderAFullResolutionUi) {
-  renderer_->SetViewAspect(1.0f);
+  renderer_->SetViewAspect(2.0f * kWidth / kHeight);
   Camera* camera = AddCamera({0.0f, 0.0f, -5.0f});
   AddMesh("Ball", Mesh::Sphere(1.0f), {0.6f, 0.0f, 0.0f});
   auto spanOf = [&](const Texture& picture) {
@@ -316,11 +327,11 @@ TEST_P(RendererTest, ViewAtALowerRenderScaleFillsItsPlaceUnderAFullResolutionUi)
   Texture picture = DrawFrame();
 
   EXPECT_EQ(renderer_->stats().renderScale, 0.5f);
-  const int bar = (kWidth - kHeight) / 2;
-  EXPECT_EQ(CountDifferent(picture, {1, 0}, {bar, kHeight}, {0, 0, 0, 1}), 0);
-  EXPECT_EQ(CountDifferent(picture, {kWidth - bar, 0}, {kWidth, kHeight}, {0, 0, 0, 1}), 0);
-  EXPECT_EQ(PixelAt(picture, bar + 1, 1), Byte(kClear));
-  EXPECT_EQ(PixelAt(picture, kWidth - bar - 2, kHeight - 2), Byte(kClear));
+  const int bar = kHeight / 4;
+  EXPECT_EQ(CountDifferent(picture, {1, 0}, {kWidth, bar}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(CountDifferent(picture, {0, kHeight - bar}, {kWidth, kHeight}, {0, 0, 0, 1}), 0);
+  EXPECT_EQ(PixelAt(picture, 1, bar + 1), Byte(kClear));
+  EXPECT_EQ(PixelAt(picture, kWidth - 2, kHeight - bar - 2), Byte(kClear));
   EXPECT_NE(PixelAt(picture, camera->WorldToScreenPoint({0.6f, 0.0f, 0.0f})), Byte(kClear));
   EXPECT_NEAR(spanOf(picture), fullSpan, 3);
   EXPECT_EQ(PixelAt(picture, 0, 0), glm::ivec4(255, 0, 0, 255)) << "a one-pixel quad stays sharp";
