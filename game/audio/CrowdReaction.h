@@ -31,7 +31,7 @@ class CrowdReaction : public eng::Component {
   void Update() override;
 
   // How many times the crowd has roared at a fall in this fight, sound on or
-  // off: the spectators rise and cheer at the same moments.
+  // off: the fans rise and cheer at the same moments.
   int roars() const { return roars_; }
 
  private:

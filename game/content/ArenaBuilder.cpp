@@ -241,12 +241,12 @@ void ArenaBuilder::BuildRingAndHall(eng::Scene& scene) {
   BuildHall(scene, hall, &root->transform());
 }
 
-SpectatorCrowd* ArenaBuilder::BuildCrowd(eng::Scene& scene) {
+LivingCrowd* ArenaBuilder::BuildCrowd(eng::Scene& scene) {
   // The crowd's looks come from its own generator. The plain crowd it
   // replaced drew kOldCrowdDraws of the game's numbers while the scene was
   // built; they are still taken, so a seeded run plays out as it always has.
   for (int i = 0; i < kOldCrowdDraws; ++i) eng::Random::value();
-  eng::SceneObject* root = scene.CreateObject("Spectators");
+  eng::SceneObject* root = scene.CreateObject("Fans");
   return CrowdBuilder::Build(scene, &root->transform(), HallData::Shipped(), kFloor);
 }
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class SpectatorCrowd;
+class LivingCrowd;
 
 // The ring and what stands around it, as scenery dressed from data/hall.json:
 // the mat with its printed logo and the apron with the name, posts with
@@ -19,7 +19,7 @@ class ArenaBuilder {
   // All of it: the ring and the hall, then the crowd.
   static void Build(eng::Scene& scene);
   static void BuildRingAndHall(eng::Scene& scene);
-  static SpectatorCrowd* BuildCrowd(eng::Scene& scene);
+  static LivingCrowd* BuildCrowd(eng::Scene& scene);
   // What the fighters stand on and bump into: the mat and the floor on the
   // layer "Environment", and the ropes as walls on that same layer.
   static void BuildColliders(eng::Scene& scene);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/render/MeshRenderer.h"
-#include "game/presentation/SpectatorCrowd.h"
+#include "game/presentation/LivingCrowd.h"
 
 namespace game {
 
@@ -59,48 +59,48 @@ struct CrowdMeshes {
   std::shared_ptr<eng::Mesh> arm = HangingArmBox({0.12f, kArmLength, 0.12f});
 };
 
-void AddSpectator(eng::Scene& scene, const CrowdMeshes& meshes, const HallData::Crowd& crowd,
+void AddFan(eng::Scene& scene, const CrowdMeshes& meshes, const HallData::Crowd& crowd,
                   std::uint32_t seat, glm::vec3 at, float facing, eng::Transform* parent,
-                  SpectatorCrowd& out) {
+                  LivingCrowd& out) {
   const glm::vec2 build = PickFor(crowd.builds, seat, 1);
   const glm::vec3 shirt = PickFor(crowd.shirts, seat, 2);
   const glm::vec3 skin = PickFor(crowd.skins, seat, 3);
   const glm::vec3 sleeves = SeatHash(seat, 4) < 0.5f ? skin : shirt;
   eng::SceneObject* body =
-      CrowdPart(scene, "Spectator", meshes.torso, at, {build.x, build.y, 1.0f}, shirt, parent);
+      CrowdPart(scene, "Fan", meshes.torso, at, {build.x, build.y, 1.0f}, shirt, parent);
   eng::Transform* b = &body->transform();
   // The children undo the torso's build so heads and arms keep their size.
   const glm::vec3 undo{1.0f / build.x, 1.0f / build.y, 1.0f};
   const float top = kTorsoHeight / 2;
-  CrowdPart(scene, "SpectatorHead", meshes.head, {0, top + 0.15f, 0}, undo, skin, b);
+  CrowdPart(scene, "FanHead", meshes.head, {0, top + 0.15f, 0}, undo, skin, b);
   if (SeatHash(seat, 5) < 0.7f) {
-    CrowdPart(scene, "SpectatorHair", meshes.hair, {0, top + 0.25f, -0.01f}, undo,
+    CrowdPart(scene, "FanHair", meshes.hair, {0, top + 0.25f, -0.01f}, undo,
               PickFor(crowd.hair, seat, 6), b);
   }
   const float shoulder = kTorsoWidth / 2 + 0.06f / build.x;
-  SpectatorCrowd::Spectator s;
+  LivingCrowd::Fan s;
   s.body = b;
   s.leftArm =
-      &CrowdPart(scene, "SpectatorArm", meshes.arm, {-shoulder, top - 0.04f, 0}, undo, sleeves, b)
+      &CrowdPart(scene, "FanArm", meshes.arm, {-shoulder, top - 0.04f, 0}, undo, sleeves, b)
            ->transform();
   s.rightArm =
-      &CrowdPart(scene, "SpectatorArm", meshes.arm, {shoulder, top - 0.04f, 0}, undo, sleeves, b)
+      &CrowdPart(scene, "FanArm", meshes.arm, {shoulder, top - 0.04f, 0}, undo, sleeves, b)
            ->transform();
   s.seat = at;
   s.facing = facing;
   s.phase = 6.2831853f * SeatHash(seat, 7);
   s.eagerness = SeatHash(seat, 8);
-  out.spectators.push_back(s);
+  out.fans.push_back(s);
 }
 
 }  // namespace
 
-SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, const HallData& hall,
+LivingCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, const HallData& hall,
                                     float floorY) {
   const HallData::Crowd& c = hall.crowd;
   eng::SceneObject* root = scene.CreateObject(kName, parent);
   eng::Transform* at = &root->transform();
-  auto* crowd = root->AddComponent<SpectatorCrowd>();
+  auto* crowd = root->AddComponent<LivingCrowd>();
   crowd->motion = {c.swayDegrees,           c.swayHz,        c.riseHeight,
                    c.cheerSeconds,          c.finishSeconds, c.flashesPerSecond,
                    c.cheerFlashesPerSecond, c.flashSeconds};
@@ -122,7 +122,7 @@ SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, c
           (static_cast<float>(i) - static_cast<float>(seats - 1) / 2 + (row % 2 ? 0.5f : 0.0f)) *
           c.seatSpacing;
       const float jitter = (SeatHash(seat, 9) - 0.5f) * 0.12f;
-      AddSpectator(scene, meshes, c, seat++,
+      AddFan(scene, meshes, c, seat++,
                    {x + jitter, floorY + riser + kSeatHeight + kTorsoHeight / 2, z}, 0.0f, at,
                    *crowd);
     }
@@ -142,7 +142,7 @@ SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, c
       for (int i = 0; i < sideSeats; ++i) {
         const float z = c.firstRowZ + 0.8f +
                         (static_cast<float>(i) + 0.5f + (row % 2 ? 0.5f : 0.0f)) * c.seatSpacing;
-        AddSpectator(scene, meshes, c, seat++,
+        AddFan(scene, meshes, c, seat++,
                      {x, floorY + riser + kSeatHeight + kTorsoHeight / 2, z},
                      side > 0 ? -90.0f : 90.0f, at, *crowd);
       }
@@ -151,7 +151,7 @@ SpectatorCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, c
   auto card = eng::Mesh::Box({0.12f, 0.12f, 0.02f});
   for (int i = 0; i < kFlashes; ++i) {
     eng::SceneObject* o = scene.CreateObject("CameraFlash", at);
-    o->transform().SetLocalPosition({0.0f, SpectatorCrowd::kHiddenY, 0.0f});
+    o->transform().SetLocalPosition({0.0f, LivingCrowd::kHiddenY, 0.0f});
     auto* r = o->AddComponent<eng::MeshRenderer>();
     r->mesh = card;
     r->material.color = {0, 0, 0, 1};

@@ -5,12 +5,12 @@
 
 namespace game {
 
-class SpectatorCrowd;
+class LivingCrowd;
 
-// The stands behind the barricade and the spectators on them, from the
+// The stands behind the barricade and the fans on them, from the
 // crowd's part of data/hall.json: risers, then for each seat a torso, a head,
 // maybe hair, and two arms hinged at the shoulders, in the file's builds and
-// palettes, and a pool of camera flashes. Every spectator shares its meshes
+// palettes, and a pool of camera flashes. Every fan shares its meshes
 // with the others, so the renderer draws the whole crowd in a few instanced
 // calls. The looks come from a generator of its own seeded by the seat: the
 // game's random numbers are left as they were.
@@ -19,7 +19,7 @@ class CrowdBuilder {
   static constexpr const char* kName = "Crowd";
   static constexpr int kFlashes = 24;
 
-  static SpectatorCrowd* Build(eng::Scene& scene, eng::Transform* parent, const HallData& hall,
+  static LivingCrowd* Build(eng::Scene& scene, eng::Transform* parent, const HallData& hall,
                                float floorY);
 };
 

@@ -242,9 +242,9 @@ std::string HallData::FromJson(const json& doc, HallData& out) {
     s.Number("cheerFlashesPerSecond", c.cheerFlashesPerSecond, 0.0f, 120.0f);
     s.Number("flashSeconds", c.flashSeconds, 0.02f, 0.5f);
     s.Colour("flashColour", c.flashColour);
-    if (why.empty() && c.rows * c.seatsPerRow + 2 * c.sideRows * c.sideSeats > kMostSpectators) {
-      why = fmt::format("crowd: rows, seatsPerRow, sideRows and sideSeats: more than {} spectators",
-                        kMostSpectators);
+    if (why.empty() && c.rows * c.seatsPerRow + 2 * c.sideRows * c.sideSeats > kMostFans) {
+      why = fmt::format("crowd: rows, seatsPerRow, sideRows and sideSeats: more than {} fans",
+                        kMostFans);
     }
   }
   if (!why.empty()) return why;

@@ -79,8 +79,8 @@ class HallData {
     glm::vec3 flashColour{1.0f};
   } crowd;
 
-  // The most spectators a file may ask for: the crowd's cost stays bounded.
-  static constexpr int kMostSpectators = 400;
+  // The most fans a file may ask for: the crowd's cost stays bounded.
+  static constexpr int kMostFans = 400;
 
   static const HallData& Shipped();
   static HallData Load();

@@ -44,7 +44,7 @@ TEST_F(HallDataTest, AFaultyFieldIsNamedAndTheDefaultsKept) {
       {R"({"crowd": {"builds": []}})",
        "crowd: builds: expected a list of 1 to 64 pairs [a, b], each from 0.5 to 1.6"},
       {R"({"crowd": {"rows": 8, "seatsPerRow": 40, "sideRows": 6, "sideSeats": 20}})",
-       "crowd: rows, seatsPerRow, sideRows and sideSeats: more than 400 spectators"},
+       "crowd: rows, seatsPerRow, sideRows and sideSeats: more than 400 fans"},
       {R"({"crowd": {"rows": 9223372036854775807}})",
        "crowd: rows: expected a whole number from 0 to 8"},
       {R"({"mat": {"colour": [0, 0, 0]}, "crowd": {"swayHz": -1}})",

@@ -1,4 +1,4 @@
-#include "game/presentation/SpectatorCrowd.h"
+#include "game/presentation/LivingCrowd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,23 +21,23 @@ constexpr float kArmsUpDegrees = 165.0f;
 
 }  // namespace
 
-void SpectatorCrowd::Start() {
+void LivingCrowd::Start() {
   if (!reaction) reaction = eng::FindObjectOfType<CrowdReaction>();
   flashLeft_.assign(flashes.size(), 0.0f);
   // The level just loaded: a win left over from the last one is no news.
   finishSeen_ = GameConstants::levelComplete;
 }
 
-bool SpectatorCrowd::cheering() const {
+bool LivingCrowd::cheering() const {
   return eng::Time::time < cheerUntil_;
 }
 
-int SpectatorCrowd::flashesLit() const {
+int LivingCrowd::flashesLit() const {
   return static_cast<int>(
       std::count_if(flashLeft_.begin(), flashLeft_.end(), [](float left) { return left > 0.0f; }));
 }
 
-void SpectatorCrowd::Update() {
+void LivingCrowd::Update() {
   const double now = eng::Time::time;
   if (reaction && reaction->roars() > roarsSeen_) {
     roarsSeen_ = reaction->roars();
@@ -52,12 +52,12 @@ void SpectatorCrowd::Update() {
   excitement_ = target > excitement_ ? std::min(target, excitement_ + kRisePerSecond * dt)
                                      : std::max(target, excitement_ - kSettlePerSecond * dt);
   const float t = static_cast<float>(now);
-  for (const Spectator& s : spectators) Pose(s, t, excitement_);
+  for (const Fan& s : fans) Pose(s, t, excitement_);
   Flash(dt);
 }
 
 // The eager ones are up first and sit down last.
-void SpectatorCrowd::Pose(const Spectator& s, float t, float up) const {
+void LivingCrowd::Pose(const Fan& s, float t, float up) const {
   const float own = std::clamp((up - 0.4f * s.eagerness) / 0.6f, 0.0f, 1.0f);
   const float wave = std::sin(kCrowdTwoPi * motion.swayHz * t + s.phase);
   const float sway = motion.swayDegrees * wave * (1.0f + own);
@@ -70,13 +70,13 @@ void SpectatorCrowd::Pose(const Spectator& s, float t, float up) const {
   if (s.rightArm) s.rightArm->SetLocalRotation(eng::Rotation::Euler(0.0f, 0.0f, arm + pump));
 }
 
-void SpectatorCrowd::Flash(float dt) {
+void LivingCrowd::Flash(float dt) {
   for (std::size_t i = 0; i < flashes.size(); ++i) {
     if (flashLeft_[i] <= 0.0f) continue;
     flashLeft_[i] -= dt;
     if (flashLeft_[i] <= 0.0f) flashes[i]->SetLocalPosition({0.0f, kHiddenY, 0.0f});
   }
-  if (spectators.empty() || flashes.empty()) return;
+  if (fans.empty() || flashes.empty()) return;
   const float rate = cheering() ? motion.cheerFlashesPerSecond : motion.flashesPerSecond;
   flashDue_ += rate * dt;
   while (flashDue_ >= 1.0f) {
@@ -84,7 +84,7 @@ void SpectatorCrowd::Flash(float dt) {
     auto free =
         std::find_if(flashLeft_.begin(), flashLeft_.end(), [](float left) { return left <= 0.0f; });
     if (free == flashLeft_.end()) break;
-    const Spectator& s = spectators[Next() % spectators.size()];
+    const Fan& s = fans[Next() % fans.size()];
     const std::size_t i = static_cast<std::size_t>(free - flashLeft_.begin());
     *free = motion.flashSeconds;
     // Held up at the face, toward the ring.
@@ -94,7 +94,7 @@ void SpectatorCrowd::Flash(float dt) {
   }
 }
 
-std::uint32_t SpectatorCrowd::Next() {
+std::uint32_t LivingCrowd::Next() {
   random_ ^= random_ << 13;
   random_ ^= random_ >> 17;
   random_ ^= random_ << 5;

@@ -11,14 +11,14 @@
 #include "game/content/CrowdBuilder.h"
 #include "game/enemies/EnemyActions.h"
 #include "game/fighters/UnitState.h"
-#include "game/presentation/SpectatorCrowd.h"
+#include "game/presentation/LivingCrowd.h"
 #include "game/state/GameConstants.h"
 
 namespace {
 
 using game::UNITSTATE;
 
-class SpectatorCrowdTest : public game_testing::AudioFixture,
+class LivingCrowdTest : public game_testing::AudioFixture,
                            public testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
@@ -44,9 +44,9 @@ class SpectatorCrowdTest : public game_testing::AudioFixture,
     AudioFixture::TearDown();
   }
 
-  // Every spectator off its seat by at least `rise`, or all seated.
+  // Every fan off its seat by at least `rise`, or all seated.
   bool AllUp(float rise) const {
-    for (const auto& s : crowd->spectators) {
+    for (const auto& s : crowd->fans) {
       if (s.body->localPosition().y < s.seat.y + rise) return false;
       for (const eng::Transform* arm : {s.leftArm, s.rightArm}) {
         if ((arm->localRotation() * glm::vec3(0, -1, 0)).y < 0.8f) return false;  // not thrown up
@@ -55,7 +55,7 @@ class SpectatorCrowdTest : public game_testing::AudioFixture,
     return true;
   }
   bool AllSeated() const {
-    for (const auto& s : crowd->spectators) {
+    for (const auto& s : crowd->fans) {
       if (std::abs(s.body->localPosition().y - s.seat.y) > 1e-4f) return false;
     }
     return true;
@@ -71,14 +71,14 @@ class SpectatorCrowdTest : public game_testing::AudioFixture,
   }
 
   game::EnemyActions* brute = nullptr;
-  game::SpectatorCrowd* crowd = nullptr;
+  game::LivingCrowd* crowd = nullptr;
 };
 
 // The crowd rises with the roar at a fall, sound on or off, flashes far more
 // while it is up, and sits down again once the cheer is over.
-TEST_P(SpectatorCrowdTest, TheCrowdRisesAtAFallAndSitsDownAfter) {
+TEST_P(LivingCrowdTest, TheCrowdRisesAtAFallAndSitsDownAfter) {
   const float rise = crowd->motion.riseHeight;
-  ASSERT_EQ(crowd->spectators.size(), 2u * 12u + 2u * 4u);
+  ASSERT_EQ(crowd->fans.size(), 2u * 12u + 2u * 4u);
   StepSeconds(1.0);
   EXPECT_TRUE(AllSeated());
   const int calm = FlashesOverASecond();
@@ -94,7 +94,7 @@ TEST_P(SpectatorCrowdTest, TheCrowdRisesAtAFallAndSitsDownAfter) {
 }
 
 // The level's win keeps it up for longer than a fall.
-TEST_P(SpectatorCrowdTest, TheWinKeepsTheCrowdUpForLonger) {
+TEST_P(LivingCrowdTest, TheWinKeepsTheCrowdUpForLonger) {
   StepSeconds(0.5);
   game::GameConstants::levelComplete = true;
   StepSeconds(crowd->motion.finishSeconds - 0.5);
@@ -104,7 +104,7 @@ TEST_P(SpectatorCrowdTest, TheWinKeepsTheCrowdUpForLonger) {
 }
 
 // The crowd draws none of the game's random numbers: a fight plays the same with it.
-TEST_P(SpectatorCrowdTest, TheGamesRandomNumbersAreLeftAlone) {
+TEST_P(LivingCrowdTest, TheGamesRandomNumbersAreLeftAlone) {
   eng::Random::Seed(77);
   const float expected = eng::Random::value();
   eng::Random::Seed(77);
@@ -115,7 +115,7 @@ TEST_P(SpectatorCrowdTest, TheGamesRandomNumbersAreLeftAlone) {
   EXPECT_EQ(eng::Random::value(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, SpectatorCrowdTest, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, LivingCrowdTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "SoundOn" : "SoundOff";
                          });

@@ -16,16 +16,16 @@ namespace game {
 
 class CrowdReaction;
 
-// The spectators around the ring, moving: each sways in its seat at its own
+// The fans around the ring, moving: each sways in its seat at its own
 // phase, and the whole crowd rises, bounces and throws its arms up for a
 // while each time the crowd's roar goes up at a fall (CrowdReaction's
 // moments, with the sound on or off) and for longer when the level is won.
 // Camera flashes pop here and there, many more while it cheers. It draws its
 // own random numbers, never the game's, so fights play out the same with or
-// without it; its cost per frame is one pass over its spectators.
-class SpectatorCrowd : public eng::Component {
+// without it; its cost per frame is one pass over its fans.
+class LivingCrowd : public eng::Component {
  public:
-  struct Spectator {
+  struct Fan {
     eng::Transform* body = nullptr;  // its arms and head hang under it
     eng::Transform* leftArm = nullptr;
     eng::Transform* rightArm = nullptr;
@@ -40,7 +40,7 @@ class SpectatorCrowd : public eng::Component {
     float flashesPerSecond = 3.0f, cheerFlashesPerSecond = 25.0f, flashSeconds = 0.07f;
   };
 
-  std::vector<Spectator> spectators;
+  std::vector<Fan> fans;
   std::vector<eng::Transform*> flashes;  // a pool of small glowing cards, hidden under the floor
   Motion motion;
   eng::Ref<CrowdReaction> reaction;  // found in the scene on the first frame when not set
@@ -56,7 +56,7 @@ class SpectatorCrowd : public eng::Component {
   static constexpr float kHiddenY = -60.0f;
 
  private:
-  void Pose(const Spectator& s, float t, float up) const;
+  void Pose(const Fan& s, float t, float up) const;
   void Flash(float dt);
   std::uint32_t Next();
 
