@@ -21,7 +21,9 @@
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/presentation/CameraFollow.h"
 #include "game/presentation/CameraKick.h"
+#include "game/presentation/FightFraming.h"
 #include "game/presentation/GameOverScrn.h"
+#include "game/presentation/PlayView.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -112,20 +114,24 @@ AudioItem ArenaSceneParts::BankItem(const SoundBankData::Entry& entry) {
   return item;
 }
 
-// The rig follows the player along X inside the ring; the camera under it
-// shakes and slows time.
+// The rig follows the player along X inside the ring; the framing under it
+// places the picture, and the camera under that shakes and slows time.
 void ArenaSceneParts::AddCamera(eng::Scene& scene) {
   BuildCameraRig(scene, *scene.CreateObject("CameraRig"));
 }
 
 void ArenaSceneParts::BuildCameraRig(eng::Scene& scene, eng::SceneObject& rig) {
-  // Close on the exchange, looking a little down, so the fighters fill about
-  // half the picture's height above the touch controls.
+  // The rig follows the player as the fight's rules were tuned with: its lens
+  // is where the player may walk, whatever the picture shows.
   const FightCameraData& framing = FightCameraData::Shipped();
-  framing.Apply(*rig.AddComponent<CameraFollow>());
-  // Between the rig and the camera, the blows' kick: it moves apart from the
-  // follow above and the shake below.
-  eng::SceneObject* kick = scene.CreateObject("CameraKick", &rig.transform());
+  framing.Apply(*rig.AddComponent<CameraFollow>(), *rig.AddComponent<PlayView>());
+  // Under it, the picture: close on the exchange, looking a little down, so
+  // the fighters fill about half its height above the touch controls.
+  eng::SceneObject* frame = scene.CreateObject("CameraFraming", &rig.transform());
+  framing.Apply(*frame->AddComponent<FightFraming>());
+  // Between the framing and the camera, the blows' kick: it moves apart from
+  // the framing above and the shake below.
+  eng::SceneObject* kick = scene.CreateObject("CameraKick", &frame->transform());
   kick->AddComponent<CameraKick>();
   eng::SceneObject* camera = scene.CreateObject("Main Camera", &kick->transform());
   camera->tag = "MainCamera";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Bounds.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "game/audio/GlobalAudioPlayer.h"
 #include "game/input/InputManager.h"
+#include "game/presentation/PlayView.h"
 
 namespace game {
 
@@ -97,14 +99,26 @@ bool PlayerMovement::WallInFront() {
   return false;
 }
 
+// The rules' view is the rig's PlayView where the scene has one (the arenas
+// do: the picture's own framing and the window's shape must not move where a
+// player can walk), else the main camera.
+std::optional<PlayerMovement::ViewArea> PlayerMovement::RulesView() {
+  if (const PlayView* view = PlayView::Find()) {
+    return ViewArea{view->frustumPlanes(), view->transform().position()};
+  }
+  if (const eng::Camera* camera = eng::Camera::main()) {
+    return ViewArea{camera->frustumPlanes(), camera->transform().position()};
+  }
+  return std::nullopt;
+}
+
 bool PlayerMovement::PlayerInsideCamViewArea() {
-  eng::Camera* camera = eng::Camera::main();
-  if (!camera) return true;
+  const std::optional<ViewArea> view = RulesView();
+  if (!view) return true;
   float edge = CapsuleRadius();
   glm::vec3 centre =
       transform().position() + glm::vec3(static_cast<float>(currentDirection), 0.0f, 0.0f);
-  return eng::Frustum::TestPlanesAABB(camera->frustumPlanes(),
-                                      eng::Bounds(centre, glm::vec3(edge)));
+  return eng::Frustum::TestPlanesAABB(view->planes, eng::Bounds(centre, glm::vec3(edge)));
 }
 
 void PlayerMovement::InputEvent(glm::vec2 dir) {
@@ -129,9 +143,9 @@ void PlayerMovement::MoveGrounded(glm::vec2 dir) {
     setPlayerState(UNITSTATE::IDLE);
   }
   // Out of view, depth input walks the player back toward the camera's line.
-  eng::Camera* camera = eng::Camera::main();
-  if (!inView && dir.y != 0.0f && camera) {
-    glm::vec3 d = (transform().position() - camera->transform().position()) * dir.y;
+  const std::optional<ViewArea> view = inView ? std::nullopt : RulesView();
+  if (!inView && dir.y != 0.0f && view) {
+    glm::vec3 d = (transform().position() - view->position) * dir.y;
     SetVelocity(glm::vec3(d.x, vy, d.z));
   }
   if (dir.x != 0.0f) currentDirection = FacingOfInput(dir.x);

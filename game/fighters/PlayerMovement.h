@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Frustum.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -84,6 +86,12 @@ class PlayerMovement : public eng::Component {
   float NextVerticalSpeed() const;
   float CapsuleRadius() const;
   glm::vec3 CapsuleCenter() const;
+  // What the walk checks against: a view volume and where it looks from.
+  struct ViewArea {
+    eng::Frustum::Planes planes;
+    glm::vec3 position;
+  };
+  static std::optional<ViewArea> RulesView();
 
   eng::Event<glm::vec2>::Token inputToken_ = 0;
   eng::Event<INPUTACTION>::Token actionToken_ = 0;

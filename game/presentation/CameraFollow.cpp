@@ -1,13 +1,9 @@
 #include "game/presentation/CameraFollow.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "game/fighters/HealthSystem.h"
-#include "game/match/PunchingBagHits.h"
 
 namespace game {
 
@@ -36,35 +32,13 @@ void CameraFollow::Update() {
   if (!target || eng::Time::frameCount == placedOnFrame_) return;
   const float dt = eng::Time::deltaTime;
   glm::vec3 cur = transform().position();
-  glm::vec3 tgt = FocusPoint();
+  glm::vec3 tgt = target->transform().position();
   float x = Lerp(cur.x, tgt.x, DampX * dt);
   float y = Lerp(cur.y, tgt.y - heightOffset, DampY * dt);
   float z = FollowZAxis ? Lerp(cur.z, tgt.z + distanceToTarget, DampZ * dt) : distanceToTarget;
   x = ClampX(x);
   transform().SetPosition(glm::vec3(x, y, z) + AdditionalOffset);
   transform().SetRotation(ViewRotation(viewAngle));
-}
-
-glm::vec3 CameraFollow::FocusPoint() const {
-  const glm::vec3 self = target->transform().position();
-  if (engageRange <= 0.0f) return self;
-  glm::vec3 sum(0.0f);
-  int engaged = 0;
-  auto engage = [&](glm::vec3 p) {
-    if (std::abs(p.x - self.x) > engageRange) return;
-    sum += p;
-    ++engaged;
-  };
-  for (const HealthSystem* unit : eng::FindObjectsOfType<HealthSystem>()) {
-    if (!unit->isDead() && unit->gameObject()->tag == "Enemy") engage(unit->transform().position());
-  }
-  // Practice: the bag is the one being fought.
-  for (const PunchingBagHits* bag : eng::FindObjectsOfType<PunchingBagHits>()) {
-    engage(bag->transform().position());
-  }
-  if (engaged == 0) return self;
-  const glm::vec3 opponents = sum / static_cast<float>(engaged);
-  return {(self.x + opponents.x) * 0.5f, self.y, (self.z + opponents.z) * 0.5f};
 }
 
 void CameraFollow::SetPlayerAsTarget() {

@@ -28,11 +28,6 @@ class CameraFollow : public eng::Component {
   bool UseWaveAreaCollider = false;
   eng::Ref<eng::BoxCollider> CurrentAreaCollider;
   float AreaColliderViewOffset = 0.0f;
-  // Above 0: the rig follows the middle between the target and the opponents
-  // (or the practice bag) within this many metres of it along X, so both
-  // sides of an exchange stay in the picture with room between them. 0
-  // follows the target alone.
-  float engageRange = 0.0f;
 
   CameraFollow();
 
@@ -46,7 +41,6 @@ class CameraFollow : public eng::Component {
 
  private:
   float ClampX(float x);
-  glm::vec3 FocusPoint() const;
   int placedOnFrame_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -10,6 +11,8 @@
 #include "engine/platform/FrameHooks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/fighters/PlayerMovement.h"
+#include "game/presentation/CameraFollow.h"
 
 namespace scenetest {
 namespace {
@@ -70,6 +73,65 @@ TEST_F(SceneRun, InAOneToOneExchangeTheFightersFillNearlyHalfThePicture) {
     EXPECT_LT(f.bottom, 1.0f) << "feet in the picture";
   }
 }
+
+// Where the rules let the player walk, seen from the rig pinned as the far
+// end's wave pins it (X 2.2) with the player at the near ropes, facing the
+// far end: how far toward the near side (world -X) the step ahead may lie
+// and still count as in view. The level-6 stall was this edge following the
+// close picture: the player stood out of "view" at (-3.7, -2.2), where only
+// depth input moves a body, and that pushed it into the corner.
+float NearEdgeOfTheWalk(eng::SceneObject& player) {
+  auto* movement = player.GetComponent<game::PlayerMovement>();
+  auto* rig = eng::FindObjectOfType<game::CameraFollow>();
+  if (!movement || !rig) return 0.0f;
+  const glm::vec3 at = rig->transform().position();
+  rig->transform().SetPosition({2.2f, at.y, at.z});
+  movement->SetDirection(game::DIRECTION::Left);
+  float edge = 2.2f;
+  for (float x = 2.2f; x > -12.0f; x -= 0.05f) {
+    player.transform().SetPosition({x, 0.0f, -2.2f});
+    if (!movement->PlayerInsideCamViewArea()) break;
+    edge = x;
+  }
+  rig->transform().SetPosition(at);
+  return edge;
+}
+
+struct Window {
+  const char* name;
+  int width, height;
+};
+
+class WalkableViewTest : public SceneRun, public testing::WithParamInterface<Window> {};
+
+TEST_P(WalkableViewTest, TheWalkStaysWhereTheFightWasTunedWhateverThePictureAndScreen) {
+  const Window& window = GetParam();
+  float edge = 0.0f;
+  eng::FrameHooks::Set("walk", [&](eng::GameHost&) {
+    if (edge != 0.0f || eng::Time::runTime() < 1.0) return;
+    eng::SceneObject* p = eng::SceneObject::FindWithTag("Player");
+    ASSERT_TRUE(p);
+    edge = NearEdgeOfTheWalk(*p);
+  });
+  eng::HostOptions o = Training("at 1.5 quit\n");
+  o.windowWidth = window.width;
+  o.windowHeight = window.height;
+  o.viewAspect = 16.0f / 9.0f;
+  ASSERT_EQ(Run(o), 0);
+  eng::FrameHooks::Remove("walk");
+  std::printf("walk at %dx%d: in view down to X %.2f\n", window.width, window.height, edge);
+  // The lens the fight was tuned with (42 degrees, 16:9, 8.5 m back, 3.2 m
+  // up) reaches past the near ropes; so at every screen shape.
+  EXPECT_LT(edge, -3.7f) << "the near ropes are inside the walk";
+  EXPECT_NEAR(edge, -6.65f, 0.1f) << "the same edge as the tuned lens, on this screen too";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WalkableViewTest,
+                         testing::Values(Window{"phone", 915, 412}, Window{"hd", 1280, 720},
+                                         Window{"wide", 2400, 1080}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace scenetest
