@@ -59,6 +59,7 @@ std::string FightCameraData::FromJson(const nlohmann::json& doc, FightCameraData
                           DataFile::ReadNumber(doc, "MinLeft", d.MinLeft, kAnyPlace),
                           DataFile::ReadNumber(doc, "MaxRight", d.MaxRight, kAnyPlace),
                           DataFile::ReadNumber(doc, "engageRange", d.engageRange),
+                          DataFile::ReadInRange(doc, "engagedPull", d.engagedPull, 0.0, 1.0),
                           ReadCameraLens(doc, d.fieldOfView), ReadCameraSwitch(doc, "FollowZAxis", d.FollowZAxis)}) {
     if (!why.empty()) return why;
   }
@@ -77,6 +78,7 @@ void FightCameraData::Apply(FightFraming& framing) const {
   framing.MinLeft = MinLeft;
   framing.MaxRight = MaxRight;
   framing.engageRange = engageRange;
+  framing.engagedPull = engagedPull;
 }
 
 void FightCameraData::Apply(CameraFollow& rig, PlayView& view) const {

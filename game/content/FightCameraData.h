@@ -38,6 +38,7 @@ struct FightCameraData {
   float MinLeft = 2.5f;
   float MaxRight = -2.5f;
   float engageRange = 3.5f;
+  float engagedPull = 0.5f;
   float fieldOfView = 31.0f;
   View playView;
 

@@ -66,7 +66,8 @@ glm::vec3 FightFraming::FocusPoint() const {
   }
   if (engaged == 0) return self;
   const glm::vec3 opponents = sum / static_cast<float>(engaged);
-  return {(self.x + opponents.x) * 0.5f, self.y, (self.z + opponents.z) * 0.5f};
+  const float k = std::clamp(engagedPull, 0.0f, 1.0f);
+  return {self.x + (opponents.x - self.x) * k, self.y, self.z + (opponents.z - self.z) * k};
 }
 
 }  // namespace game

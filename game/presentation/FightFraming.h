@@ -27,6 +27,10 @@ class FightFraming : public eng::Component {
   // Opponents within this many metres of the player along X count as engaged
   // and pull the framing toward them; 0 frames the player alone.
   float engageRange = 3.5f;
+  // How far from the player toward the engaged opponents' middle the framing
+  // centres: 0.5 halfway; less keeps the player nearer the middle of the
+  // picture, off the stick at the left and the buttons at the right.
+  float engagedPull = 0.5f;
 
   void Start() override;
   void LateUpdate() override;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -10,16 +12,42 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FrameHooks.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/TouchControlsScreen.h"
 #include "game/fighters/PlayerMovement.h"
 #include "game/presentation/CameraFollow.h"
 
 namespace scenetest {
 namespace {
 
-// The share of the picture's height a figure's meshes cover, and where its
-// middle falls across the picture (0 left ... 1 right), from the corners of
-// every mesh's bounds under it as the main camera projects them.
+// A figure's body on screen, in window pixels (y down): every vertex of its
+// skinned body in the pose it stands in, through the main camera. The floor
+// marker, a held weapon and the like are not the fighter.
+eng::Rect ScreenBox(const eng::SceneObject& figure) {
+  const eng::Camera* camera = eng::Camera::main();
+  glm::vec2 lo(1e9f), hi(-1e9f);
+  std::vector<glm::mat4> skin;
+  for (const eng::MeshRenderer* r : figure.GetComponentsInChildren<eng::MeshRenderer>()) {
+    if (!r->mesh || !r->enabled() || !r->SkinMatrices(skin)) continue;
+    const eng::Mesh& m = *r->mesh;
+    for (std::size_t v = 0; v < m.positions.size(); ++v) {
+      glm::vec4 world(0.0f);
+      for (int k = 0; k < 4; ++k) {
+        world += m.weights[v][k] * (skin[m.joints[v][k]] * glm::vec4(m.positions[v], 1.0f));
+      }
+      const glm::vec2 screen(camera->WorldToScreenPoint(glm::vec3(world)));
+      lo = glm::min(lo, screen);
+      hi = glm::max(hi, screen);
+    }
+  }
+  return {lo, hi};
+}
+
+// The share of the picture's height a figure's body covers, and where its
+// middle falls across the picture (0 left ... 1 right).
 struct Framing {
   float share = 0.0f;
   float across = 0.0f;
@@ -28,21 +56,12 @@ struct Framing {
 
 Framing Frame(const eng::SceneObject& figure) {
   const eng::Camera* camera = eng::Camera::main();
-  glm::vec2 lo(1e9f), hi(-1e9f);
-  for (const eng::MeshRenderer* r : figure.GetComponentsInChildren<eng::MeshRenderer>()) {
-    if (!r->mesh || !r->enabled()) continue;
-    const glm::vec3 a = r->mesh->boundsMin(), b = r->mesh->boundsMax();
-    for (int i = 0; i < 8; ++i) {
-      const glm::vec3 local(i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z);
-      const glm::vec3 world = r->transform().localToWorldMatrix() * glm::vec4(local, 1.0f);
-      const glm::vec3 screen = camera->WorldToScreenPoint(world);
-      lo = glm::min(lo, glm::vec2(screen));
-      hi = glm::max(hi, glm::vec2(screen));
-    }
-  }
+  const eng::Rect box = ScreenBox(figure);
+  const glm::vec2 origin(camera->pixelOrigin());
   const float w = static_cast<float>(camera->pixelWidth());
   const float h = static_cast<float>(camera->pixelHeight());
-  return {(hi.y - lo.y) / h, (lo.x + hi.x) * 0.5f / w, hi.y / h};
+  return {box.height() / h, ((box.min.x + box.max.x) * 0.5f - origin.x) / w,
+          (box.max.y - origin.y) / h};
 }
 
 // The training ring: the player squares up to the sparring partner, who
@@ -127,6 +146,76 @@ TEST_P(WalkableViewTest, TheWalkStaysWhereTheFightWasTunedWhateverThePictureAndS
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WalkableViewTest,
+                         testing::Values(Window{"phone", 915, 412}, Window{"hd", 1280, 720},
+                                         Window{"wide", 2400, 1080}),
+                         [](const testing::TestParamInfo<Window>& info) {
+                           return std::string(info.param.name);
+                         });
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+struct Exchange {
+  eng::Rect player, partner;
+  std::vector<std::pair<std::string, eng::Rect>> controls;
+  bool measured = false;
+};
+
+class PhoneFramingTest : public SceneRun, public testing::WithParamInterface<Window> {};
+
+// The one-to-one exchange of the training ring at a phone's size, once the
+// framing has settled on it: the two fighters tall in the picture, both in
+// it with room to spare at the sides, and the player's body clear of the
+// thumbs' controls (the stick and the buttons).
+TEST_P(PhoneFramingTest, TheExchangeFillsTheHeightInViewAndClearOfTheThumbs) {
+  const Window& window = GetParam();
+  Exchange seen;
+  eng::FrameHooks::Set("phone", [&](eng::GameHost&) {
+    if (seen.measured || eng::Time::runTime() < 3.0) return;
+    eng::SceneObject* p = eng::SceneObject::FindWithTag("Player");
+    eng::SceneObject* d = eng::SceneObject::FindWithTag("Enemy");
+    ASSERT_TRUE(p && d && eng::Camera::main());
+    seen.player = ScreenBox(*p);
+    seen.partner = ScreenBox(*d);
+    for (const char* name : game::TouchControlsScreen::kWidgets) {
+      eng::SceneObject* control = eng::SceneObject::Find(name);
+      if (!control || !control->activeInHierarchy()) continue;
+      if (auto* rect = control->GetComponent<eng::RectTransform>())
+        seen.controls.emplace_back(name, rect->screenRect());
+    }
+    seen.measured = true;
+  });
+  eng::HostOptions o = Training("at 1.5 press PUNCH\nat 2.2 press KICK\nat 3.2 quit\n");
+  o.headless = false;  // a window of the phone's size; a headless run keeps 1280x720
+  o.windowWidth = window.width;
+  o.windowHeight = window.height;
+  o.viewAspect = 16.0f / 9.0f;
+  ASSERT_EQ(Run(o), 0);
+  eng::FrameHooks::Remove("phone");
+  ASSERT_TRUE(seen.measured);
+  const float w = static_cast<float>(window.width), h = static_cast<float>(window.height);
+  std::printf("%dx%d: player %.3f of the height, x %.2f-%.2f, y %.2f-%.2f; partner %.3f, x %.2f-%.2f\n",
+              window.width, window.height, seen.player.height() / h, seen.player.min.x / w,
+              seen.player.max.x / w, seen.player.min.y / h, seen.player.max.y / h,
+              seen.partner.height() / h, seen.partner.min.x / w, seen.partner.max.x / w);
+  EXPECT_GE(seen.player.height() / h, 0.45f);
+  EXPECT_GE(seen.partner.height() / h, 0.45f);
+  for (const eng::Rect& f : {seen.player, seen.partner}) {
+    EXPECT_GT(f.min.x / w, 0.05f) << "in the picture with room at its left";
+    EXPECT_LT(f.max.x / w, 0.95f) << "in the picture with room at its right";
+    EXPECT_GT(f.min.y, 0.0f) << "the head in the picture";
+    EXPECT_LT(f.max.y, h) << "the feet in the picture";
+  }
+  EXPECT_FALSE(seen.controls.empty()) << "the touch controls show";
+  for (const auto& [name, rect] : seen.controls) {
+    std::printf("  %s x %.2f-%.2f, y %.2f-%.2f\n", name.c_str(), rect.min.x / w, rect.max.x / w,
+                rect.min.y / h, rect.max.y / h);
+    EXPECT_FALSE(Overlap(seen.player, rect)) << "the player clear of " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhoneFramingTest,
                          testing::Values(Window{"phone", 915, 412}, Window{"hd", 1280, 720},
                                          Window{"wide", 2400, 1080}),
                          [](const testing::TestParamInfo<Window>& info) {

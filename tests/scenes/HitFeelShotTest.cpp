@@ -76,6 +76,7 @@ TEST_P(HitFeelShotTest, TheBlowFlashesAtContactAndThePictureFillsTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Blows, HitFeelShotTest,
                          testing::Values(Blow{"jab-contact", kJab, 1.65, 1280, 720},
                                          Blow{"jab-contact-2400x1080", kJab, 1.65, 2400, 1080},
+                                         Blow{"jab-contact-915x412", kJab, 1.65, 915, 412},
                                          Blow{"kick-contact", kKick, 1.75, 1280, 720},
                                          Blow{"kick-contact-2400x1080", kKick, 1.75, 2400, 1080}),
                          [](const testing::TestParamInfo<Blow>& info) {

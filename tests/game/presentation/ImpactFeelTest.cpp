@@ -11,6 +11,7 @@
 #include "game/GameFixture.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/UnitState.h"
+#include "game/input/ControlSettings.h"
 #include "game/presentation/CameraKick.h"
 #include "game/presentation/FeelStrength.h"
 #include "game/presentation/ImpactFeel.h"
@@ -160,6 +161,37 @@ TEST_F(ImpactFeelTest, TheCameraKicksByTheBlowsWeightScaledByTheShakeSetting) {
 TEST_F(ImpactFeelTest, AFlashAwayFromAnyUnitHoldsNothing) {
   eng::Instantiate(&kFlash, {20.0f, 1.2f, 0.0f}, {1, 0, 0, 0});
   EXPECT_EQ(HeldFrames(), 0);
+}
+
+// The player's "reduce shake and flashes" setting: a knock-down still holds
+// the fight for its frames (that is timing, not show), but its flash, its
+// sparks and sweat are drawn at no size and the camera does not kick.
+TEST_F(ImpactFeelTest, TheCalmerScreenSettingQuietsTheFlashTheSparksAndTheKick) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced" : "as tuned");
+    game::ControlSettings::SetReduceShakeAndFlashes(reduced);
+    struck->GetComponent<game::HealthSystem>()->CurrentHp = 100;
+    ImpactFeel* feel = Land(4, UNITSTATE::KNOCKDOWN);
+    eng::Ref<eng::SceneObject> flash = feel->gameObject();
+    EXPECT_EQ(HeldFrames(), 8);
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->transform().localScale().x > 0.0f, !reduced) << "the flash";
+    float biggest = 0.0f;
+    for (game::SparkBurst* b : eng::FindObjectsOfType<game::SparkBurst>()) {
+      for (const eng::Transform* bit : b->transform().children()) {
+        biggest = std::max(biggest, bit->localScale().x);
+      }
+    }
+    EXPECT_EQ(biggest > 0.0f, !reduced) << "sparks and sweat";
+    float peak = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      peak = std::max(peak, glm::length(kick->transform().localPosition()));
+    }
+    EXPECT_EQ(peak > 0.0f, !reduced) << "the camera's kick";
+    StepSeconds(1.0);
+  }
+  game::ControlSettings::SetReduceShakeAndFlashes(false);
 }
 
 }  // namespace
