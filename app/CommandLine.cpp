@@ -164,6 +164,21 @@ void AddOptions(CLI::App& cli, Options& options) {
          },
          "the window's size in pixels, WIDTHxHEIGHT (default 1280x720)")
       ->excludes("--headless");
+  cli.add_option_function<std::string>(
+      "--safe-area",
+      [&options](const std::string& text) {
+        float l = 0, t = 0, r = 0, b = 0;
+        char rest = 0;
+        auto pixels = [](float v) { return v >= 0.0f && v <= 4096.0f; };  // not NaN either
+        if (std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &l, &t, &r, &b, &rest) != 4 ||
+            !pixels(l) || !pixels(t) || !pixels(r) || !pixels(b)) {
+          throw CLI::ValidationError("--safe-area",
+                                     "expects LEFT,TOP,RIGHT,BOTTOM pixels, not '" + text + "'");
+        }
+        options.safeInsets = {l, t, r, b};
+      },
+      "pixels at the window's left, top, right and bottom the UI keeps clear of, as a phone's "
+      "cutouts ask (default 0,0,0,0)");
   cli.add_option("--render-scale", options.renderScale,
                  "draw the 3D view at this fraction of the window's resolution, 0.25 to 1, "
                  "under a full-resolution UI (default 1)")

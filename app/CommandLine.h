@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec4.hpp>
+
 namespace app {
 
 // What the player or a test asked for on the command line.
@@ -26,6 +28,7 @@ struct Options {
   std::string frameLogFile;
   int windowWidth = 1280, windowHeight = 720;
   float renderScale = 1.0f;  // the 3D view's resolution, a fraction of the window's
+  glm::vec4 safeInsets{0.0f};  // left, top, right, bottom pixels the UI keeps clear of
   bool autoplay = false;     // the bot plays from the first frame
 };
 

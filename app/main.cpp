@@ -81,6 +81,7 @@ eng::HostOptions HostOptionsFrom(const app::Options& options) {
   host.windowWidth = options.windowWidth;
   host.windowHeight = options.windowHeight;
   host.renderScale = options.renderScale;
+  host.safeInsets = options.safeInsets;
   // The fight is framed for a 16:9 phone held sideways: a wider screen sees
   // more of the hall at the sides, a narrower one gets bars above and below
   // rather than less of the ring; the UI keeps to the window's corners.

@@ -13,9 +13,19 @@ class Screen {
   static glm::vec2 size() { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   static void SetSize(int width, int height);
 
+  // Pixels at the window's left, top, right and bottom edges that the UI
+  // keeps clear of: a phone's cutouts and rounded corners. The 3D picture
+  // still fills them. Zero on a plain window.
+  static glm::vec4 safeInsets() { return safeInsets_; }
+  static void SetSafeInsets(glm::vec4 leftTopRightBottom);
+  // The rest of the window, in window pixels (y down); at least 1 x 1.
+  static glm::vec2 safeMin();
+  static glm::vec2 safeMax();
+
  private:
   static inline int width_ = 1280;
   static inline int height_ = 720;
+  static inline glm::vec4 safeInsets_{0.0f};
 };
 
 }  // namespace eng

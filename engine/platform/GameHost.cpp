@@ -65,6 +65,7 @@ std::optional<int> GameHost::Start() {
   Time::Reset();
   Application::ResetQuit();
   if (options_.headless) Screen::SetSize(1280, 720);
+  Screen::SetSafeInsets(options_.safeInsets);
   engine_ = std::make_unique<Engine>();
   AddSystems();
   StartTouchEmulation();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec4.hpp>
+
 namespace eng {
 
 // What a run of the game is asked to do (the command line, or a test).
@@ -22,6 +24,7 @@ struct HostOptions {
   int windowWidth = 1280, windowHeight = 720;
   float viewAspect = 0.0f;   // the 3D picture's narrowest width over height; 0 fills the window
   float renderScale = 1.0f;  // the 3D picture's resolution, a fraction of its size on screen
+  glm::vec4 safeInsets{0.0f};  // window pixels the UI keeps clear of: left, top, right, bottom
   std::filesystem::path touchBindingsFile;  // default: <data>/touch-bindings.json
   std::ostream* out = nullptr;              // dump-state lines; default stdout
 };

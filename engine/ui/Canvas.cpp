@@ -29,11 +29,14 @@ glm::vec2 Canvas::ScreenToCanvasPoint(glm::vec2 windowPixels) const {
   return {windowPixels.x / s, (Screen::size().y - windowPixels.y) / s};
 }
 
+// The window less its safe insets: the canvas's units keep their size, its
+// edges (and so whatever is anchored to them) move in.
 UiFrame Canvas::frame() const {
   const float s = scaleFactor();
-  const glm::vec2 half = size() * 0.5f;
+  const glm::vec2 lo = Screen::safeMin(), hi = Screen::safeMax();
+  const glm::vec2 half = (hi - lo) / s * 0.5f;
   UiFrame f;
-  f.pivot = Screen::size() * 0.5f;
+  f.pivot = (lo + hi) * 0.5f;
   f.scale = {s, s};
   f.local = {-half, half};
   return f;

@@ -13,7 +13,8 @@ namespace eng {
 // its height (1) or a blend of both in log space (0.5); or, with Expand, as
 // large as fits while the whole reference rectangle stays inside the window.
 // A window of another shape gets a canvas of that shape, so anchors decide
-// where things go.
+// where things go. The canvas's rectangle leaves out the screen's safe insets
+// (Screen::safeInsets), so nothing anchored to its edges sits under a cutout.
 // Canvases draw in `sortingOrder` (higher on top; equal orders in the order
 // they were switched on). A canvas inside another canvas's tree is laid out
 // and drawn as part of that tree.

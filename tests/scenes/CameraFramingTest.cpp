@@ -119,6 +119,7 @@ float NearEdgeOfTheWalk(eng::SceneObject& player) {
 struct Window {
   const char* name;
   int width, height;
+  glm::vec4 insets{0.0f};  // a phone's cutouts: left, top, right, bottom
 };
 
 class WalkableViewTest : public SceneRun, public testing::WithParamInterface<Window> {};
@@ -188,6 +189,7 @@ TEST_P(PhoneFramingTest, TheExchangeFillsTheHeightInViewAndClearOfTheThumbs) {
   });
   eng::HostOptions o = Training("at 1.5 press PUNCH\nat 2.2 press KICK\nat 3.2 quit\n");
   o.headless = false;  // a window of the phone's size; a headless run keeps 1280x720
+  o.safeInsets = window.insets;
   o.windowWidth = window.width;
   o.windowHeight = window.height;
   o.viewAspect = 16.0f / 9.0f;
@@ -212,12 +214,16 @@ TEST_P(PhoneFramingTest, TheExchangeFillsTheHeightInViewAndClearOfTheThumbs) {
     std::printf("  %s x %.2f-%.2f, y %.2f-%.2f\n", name.c_str(), rect.min.x / w, rect.max.x / w,
                 rect.min.y / h, rect.max.y / h);
     EXPECT_FALSE(Overlap(seen.player, rect)) << "the player clear of " << name;
+    EXPECT_GE(rect.min.x, window.insets.x) << name << " clear of the left cutout";
+    EXPECT_LE(rect.max.x, w - window.insets.z) << name << " clear of the right cutout";
+    EXPECT_LE(rect.max.y, h - window.insets.w) << name << " above the rounded bottom";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PhoneFramingTest,
                          testing::Values(Window{"phone", 915, 412}, Window{"hd", 1280, 720},
-                                         Window{"wide", 2400, 1080}),
+                                         Window{"wide", 2400, 1080},
+                                         Window{"notched", 2400, 1080, {96, 0, 96, 36}}),
                          [](const testing::TestParamInfo<Window>& info) {
                            return std::string(info.param.name);
                          });

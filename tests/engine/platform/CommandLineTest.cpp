@@ -93,6 +93,34 @@ TEST(CommandLineRenderScale, TakesAFractionFromAQuarterToOne) {
   }
 }
 
+TEST(CommandLineSafeArea, TakesFourPixelInsets) {
+  const struct {
+    const char* value;
+    bool taken;
+    glm::vec4 insets;
+  } cases[] = {{"96,0,96,36", true, {96, 0, 96, 36}}, {"0,0,0,0", true, {0, 0, 0, 0}},
+               {"96,0,96", false, {}},                {"96,0,96,36,1", false, {}},
+               {"-1,0,0,0", false, {}},               {"nan,0,0,0", false, {}},
+               {"5000,0,0,0", false, {}},             {"wide", false, {}}};
+  for (const auto& c : cases) {
+    std::vector<std::string> words = {"turnbuckle", "--safe-area", c.value};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    app::Options options;
+    testing::internal::CaptureStderr();
+    std::optional<int> code =
+        app::CommandLine::Parse(static_cast<int>(argv.size()), argv.data(), options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.taken) {
+      EXPECT_EQ(code, std::nullopt) << c.value << ": " << said;
+      EXPECT_EQ(options.safeInsets, c.insets) << c.value;
+    } else {
+      EXPECT_EQ(code, 2) << c.value << ": " << said;
+      EXPECT_NE(said.find("expects LEFT,TOP,RIGHT,BOTTOM"), std::string::npos) << said;
+    }
+  }
+}
+
 struct AutoplayCase {
   std::vector<std::string> words;
   std::optional<int> code;

@@ -126,6 +126,25 @@ TEST_F(LayoutTest, ACornerWidgetKeepsItsCornerAndScalesWithTheWindow) {
   ExpectRect(r->screenRect(), {75, 1080 - 375}, {375, 1080 - 75});
 }
 
+// A 20:9 phone with a cutout at each side and a rounded bottom: the widgets
+// anchored to the corners move in by the insets and keep their size, and a
+// pointer on the moved widget still finds it.
+TEST_F(LayoutTest, CornerWidgetsKeepToTheSafeAreaAtTheirSize) {
+  RectTransform* stick = MakeRect("Joystick", canvas, {150, 150}, {200, 200}, {0, 0});
+  RectTransform* kick = MakeRect("Kick", canvas, {-100, 100}, {100, 100}, {1, 0});
+  RectTransform* bar = MakeRect("Bar", canvas, {300, -40}, {400, 40}, {0, 1});
+  Screen::SetSize(2400, 1080);
+  Screen::SetSafeInsets({90, 20, 110, 40});
+  // The scale stays the window's; the canvas now spans x 90..2290, y 20..1040.
+  const float s = canvas->GetComponent<eng::Canvas>()->scaleFactor();
+  ExpectRect(stick->screenRect(), {90 + 50 * s, 1040 - 250 * s}, {90 + 250 * s, 1040 - 50 * s});
+  ExpectRect(kick->screenRect(), {2290 - 150 * s, 1040 - 150 * s}, {2290 - 50 * s, 1040 - 50 * s});
+  ExpectRect(bar->screenRect(), {90 + 100 * s, 20 + 20 * s}, {90 + 500 * s, 20 + 60 * s});
+  EXPECT_TRUE(kick->RectangleContainsScreenPoint({2290 - 100 * s, 1040 - 100 * s}));
+  Screen::SetSafeInsets(glm::vec4(0.0f));
+  ExpectRect(kick->screenRect(), {2400 - 150 * s, 1080 - 150 * s}, {2400 - 50 * s, 1080 - 50 * s});
+}
+
 TEST_F(LayoutTest, ChildrenAreLaidOutInTheirParentAndFollowTheTransform) {
   RectTransform* panel = MakeRect("Panel", canvas, {100, 0}, {400, 200});
   RectTransform* child = MakeRect("Child", panel->gameObject(), {0, 0}, {0, 0});

@@ -61,7 +61,10 @@ class UiFixture : public ::testing::Test {
     canvas = MakeCanvas("Canvas");
   }
 
-  void TearDown() override { eng::Screen::SetSize(1280, 720); }
+  void TearDown() override {
+    eng::Screen::SetSize(1280, 720);
+    eng::Screen::SetSafeInsets(glm::vec4(0.0f));
+  }
 
   eng::SceneObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
     engine.BeginBuild();
