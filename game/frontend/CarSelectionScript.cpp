@@ -124,11 +124,15 @@ void CarSelectionScript::ApplyOwnedOrLocked() {
   }
 }
 
+int CarSelectionScript::LastFighter() const {
+  return static_cast<int>(carSpecification.size()) - 1;
+}
+
 void CarSelectionScript::NextCar() {
   Click();
   Tint(carPrev_Button, kWhite);
-  if (currentCar > kLastFighter - 1) return;
-  if (++currentCar == kLastFighter) Tint(carNext_Button, kGray);
+  if (currentCar > LastFighter() - 1) return;
+  if (++currentCar == LastFighter()) Tint(carNext_Button, kGray);
   ShowFighter();
   ApplyOwnedOrLocked();
 }
@@ -247,7 +251,10 @@ eng::Routine CarSelectionScript::LoadAfterPause(std::string scene) {
 // The screen shows the new ownership at once, so no buy button is left
 // standing over a fighter that is now owned.
 void CarSelectionScript::UnlockAllCars() {
-  for (int i = 1; i <= 4; ++i) eng::Prefs::SetInt(PrefKeys::car(i), 1);
+  // Keys 1 to the number of fighters, as the shop has always written them:
+  // fighter 0 is owned from the first run.
+  const int fighters = static_cast<int>(carSpecification.size());
+  for (int i = 1; i <= fighters; ++i) eng::Prefs::SetInt(PrefKeys::car(i), 1);
   RefreshLockBadges();
   ApplyOwnedOrLocked();
 }

@@ -55,7 +55,7 @@ void LevelSelectionScript::Start() {
 // 11 after the last level, or as the level chosen before the shop: START
 // plays the framed level, so the frame only ever lands on an unlocked one.
 int LevelSelectionScript::PlayableLevel(int levelNumber) const {
-  const int highest = std::max(1, std::min(UnLockedLevelNumber, kAllLevels));
+  const int highest = std::max(1, std::min(UnLockedLevelNumber, AllLevels()));
   return std::clamp(levelNumber, 1, highest);
 }
 
@@ -78,14 +78,22 @@ void LevelSelectionScript::TurnToPageOf(int levelNumber) {
   auto* place = picture ? picture->GetComponent<eng::RectTransform>() : nullptr;
   if (!place) return;
   const float x = place->anchoredPosition.x + picture->transform().localPosition().x;
-  const int page = std::clamp(static_cast<int>(std::floor(x / kPageWidth + 0.5f)), 0, kLastPage);
+  const int page = std::clamp(static_cast<int>(std::floor(x / kPageWidth + 0.5f)), 0, LastPage());
   if (page == ii) return;
   glm::vec3 at = strip->transform().localPosition();
   at.x -= static_cast<float>(page - ii) * kPageWidth;
   strip->transform().SetLocalPosition(at);
   ii = page;
   Tint(prevLevel_Button, ii == 0 ? kGray : kWhite);
-  Tint(nextLevel_Button, ii == kLastPage ? kGray : kWhite);
+  Tint(nextLevel_Button, ii == LastPage() ? kGray : kWhite);
+}
+
+int LevelSelectionScript::AllLevels() const {
+  return static_cast<int>(level_Images.size());
+}
+
+int LevelSelectionScript::LastPage() const {
+  return std::max(0, AllLevels() - 1) / std::max(1, levelsPerPage);
 }
 
 void LevelSelectionScript::Click() {
@@ -104,8 +112,8 @@ void LevelSelectionScript::RefreshLocks() {
 void LevelSelectionScript::NextButton_OnClick() {
   Click();
   Tint(prevLevel_Button, kWhite);
-  if (ii > kLastPage - 1 || !readyToClick) return;
-  if (++ii == kLastPage) Tint(nextLevel_Button, kGray);
+  if (ii > LastPage() - 1 || !readyToClick) return;
+  if (++ii == LastPage()) Tint(nextLevel_Button, kGray);
   SlideStrip(-kPageWidth);
   readyToClick = false;
 }
@@ -181,7 +189,7 @@ eng::Routine LevelSelectionScript::BackToMainMenu() {
 }
 
 void LevelSelectionScript::UnlockAllLevels() {
-  eng::Prefs::SetInt(PrefKeys::unlocklevel, kAllLevels);
+  eng::Prefs::SetInt(PrefKeys::unlocklevel, AllLevels());
   UnLockedLevelNumber = eng::Prefs::GetInt(PrefKeys::unlocklevel);
   RefreshLocks();
   eng::Prefs::SetInt(PrefKeys::removeadds, 1);

@@ -46,7 +46,8 @@ void OneVSOne_UI::Click() {
 
 void OneVSOne_UI::playerSelectButton(int index) {
   Click();
-  enemySelectButton(eng::Random::Range(1, kOpponents + 1));
+  // One figure per opponent: the draw is over all of them.
+  enemySelectButton(eng::Random::Range(1, static_cast<int>(enemyarray.size()) + 1));
   GameConstants::carNo = index;
   HideAll(playerArray);
   if (auto* fighter = Numbered(playerArray, index)) {

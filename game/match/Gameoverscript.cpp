@@ -50,7 +50,8 @@ void Gameoverscript::LevelComplete() {
   }
   OfferRateUs();
   if (GameConstants::mode == 0) UnlockNextLevel();
-  if (GameConstants::levelNo > kLastLevel || GameConstants::mode == 1) PlaceRestartForLastLevel();
+  const int lastLevel = static_cast<int>(rankimages.size());
+  if (GameConstants::levelNo > lastLevel || GameConstants::mode == 1) PlaceRestartForLastLevel();
   eng::Prefs::Save();
 }
 
