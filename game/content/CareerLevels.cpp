@@ -44,8 +44,14 @@ CareerLevels CareerLevels::Fallback() {
   return data;
 }
 
+// As many as Load gives, without its log line: the fight that loads the
+// waves reports a bad file once, however many builders ask the count.
 int CareerLevels::Count() {
-  return static_cast<int>(Load().levels.size());
+  std::string why;
+  CareerLevels data;
+  const auto doc = DataFile::Read(eng::Resources::dataDirectory() / kFileName, why);
+  if (!doc || !FromJson(*doc, data).empty()) data = Fallback();
+  return static_cast<int>(data.levels.size());
 }
 
 const WaveData& CareerLevels::Level(int levelNo) const {

@@ -28,7 +28,8 @@ class CareerLevels {
   // One opponent in one wave on every level of the built-in level table, so
   // a fight can still be won.
   static CareerLevels Fallback();
-  // How many career levels the shipped file holds.
+  // How many career levels the shipped file holds (the fallback's when it is
+  // unusable); quiet, unlike Load.
   static int Count();
 
   // The waves of career level `levelNo` (1 to the number of levels); any other number logs
