@@ -64,7 +64,6 @@ class CarSelectionScript : public eng::Component {
   void UnlockAllCars();
 
  private:
-  void Click();
   static bool Owned(int index);
   // The shop's fighters are its specifications, one per fighter of the roster.
   int LastFighter() const;

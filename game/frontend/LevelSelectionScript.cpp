@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenuScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/SetActive.h"
 
 namespace game {
 
@@ -19,10 +20,6 @@ namespace {
 
 const glm::vec4 kGray{0.5f, 0.5f, 0.5f, 1.0f};
 const glm::vec4 kWhite{1.0f};
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void Tint(const eng::Ref<eng::SceneObject>& object, const glm::vec4& colour) {
   if (auto* image = object ? object->GetComponent<eng::Image>() : nullptr) image->color = colour;
@@ -96,10 +93,6 @@ int LevelSelectionScript::LastPage() const {
   return std::max(0, AllLevels() - 1) / std::max(1, levelsPerPage);
 }
 
-void LevelSelectionScript::Click() {
-  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
-}
-
 // "unlocklevel" reaches 11 after the last level: there is no picture for it.
 void LevelSelectionScript::RefreshLocks() {
   const int last = std::min(UnLockedLevelNumber, static_cast<int>(locked_Images.size()));
@@ -110,7 +103,7 @@ void LevelSelectionScript::RefreshLocks() {
 }
 
 void LevelSelectionScript::NextButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   Tint(prevLevel_Button, kWhite);
   if (ii > LastPage() - 1 || !readyToClick) return;
   if (++ii == LastPage()) Tint(nextLevel_Button, kGray);
@@ -119,7 +112,7 @@ void LevelSelectionScript::NextButton_OnClick() {
 }
 
 void LevelSelectionScript::PreviousButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   Tint(nextLevel_Button, kWhite);
   if (ii <= 0 || !readyToClick) return;
   if (--ii == 0) Tint(prevLevel_Button, kGray);
@@ -141,7 +134,7 @@ void LevelSelectionScript::makeReadyToClick() {
 }
 
 void LevelSelectionScript::PressedLeveButton_OnClick(int pressedLeveNumber) {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (UnLockedLevelNumber < pressedLeveNumber) {
     SetActive(lockDialog, true);
     return;
@@ -151,12 +144,12 @@ void LevelSelectionScript::PressedLeveButton_OnClick(int pressedLeveNumber) {
 }
 
 void LevelSelectionScript::Locked_OKBUtton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(lockDialog, false);
 }
 
 void LevelSelectionScript::StartButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(loadingImage, true);
   GameConstants::levelNo = currentLevelNumber;
   GameConstants::goingToLevelSelection = true;
@@ -170,7 +163,7 @@ eng::Routine LevelSelectionScript::LoadFighterSelection() {
 }
 
 void LevelSelectionScript::BackButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(loadingImage, true);
   StartRoutine("BackToMainMenu", BackToMainMenu());
 }

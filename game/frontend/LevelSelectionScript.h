@@ -56,7 +56,6 @@ class LevelSelectionScript : public eng::Component {
   void UnlockAllLevels();
 
  private:
-  void Click();
   void RefreshLocks();
   // One picture per career level: their number is the number of levels.
   int AllLevels() const;

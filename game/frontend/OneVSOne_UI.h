@@ -35,7 +35,6 @@ class OneVSOne_UI : public eng::Component {
   void backTOMainMenu();
 
  private:
-  void Click();
   eng::Routine LoadMatch();
   eng::Routine BackToMainMenu();
 };

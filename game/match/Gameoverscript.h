@@ -84,7 +84,6 @@ class Gameoverscript : public eng::Component {
   bool HoldForPrompt();
   void UnlockNextLevel();
   void PlaceRestartForLastLevel();
-  void Click();
   void LoadAfterDelay(std::string scene, bool resetTimeScale);
   eng::Routine LoadScene(std::string scene, bool resetTimeScale);
 
