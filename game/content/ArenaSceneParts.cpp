@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/audio/AudioPlayer.h"
-#include "game/audio/CrowdReaction.h"
 #include "game/content/SoundBankData.h"
 #include "game/content/TouchControlsScreen.h"
 #include "game/content/HealthGauge.h"
@@ -19,6 +18,7 @@
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/CrowdReaction.h"
 #include "game/presentation/GameOverScrn.h"
 #include "game/state/GameConstants.h"
 

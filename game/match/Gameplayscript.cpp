@@ -19,6 +19,7 @@
 #include "game/match/Gameoverscript.h"
 #include "game/match/PlayerSpawnPoint.h"
 #include "game/match/RewardedAds.h"
+// Upward by design: the controller switches the screens and the follow camera.
 #include "game/presentation/CameraFollow.h"
 #include "game/presentation/UIManager.h"
 #include "game/state/GameConstants.h"
