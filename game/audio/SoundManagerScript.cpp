@@ -32,6 +32,10 @@ void SoundManagerScript::Start() {
   StartRoutine("ComentryCycle", ComentryCycle());
 }
 
+void SoundManagerScript::PlayClick(const eng::Ref<SoundManagerScript>& manager) {
+  if (manager) manager->PlayAudioClip("buttonClick");
+}
+
 void SoundManagerScript::PlayAudioClip(std::string currentClipName) {
   if (!GameConstants::isGameSound) return;
   eng::AudioSource* source = audioSource_Component.get();

@@ -38,6 +38,9 @@ class SoundManagerScript : public eng::Component {
   void Start() override;
 
   void PlayAudioClip(std::string currentClipName);
+  // The click every front-end and match button plays first; a screen
+  // without its sound manager stays silent.
+  static void PlayClick(const eng::Ref<SoundManagerScript>& manager);
   void TurnOnSound();
   void TurnOffSound();
   void TurnOnMusic();

@@ -27,7 +27,6 @@ class BotRoute {
   void SetRoaming(bool on) { roaming_ = on; }
   bool roaming() const { return roaming_; }
   void Clear();
-  std::size_t stepsLeft() const { return route_.size(); }
 
   // The button to tap now, if its reaction time has passed. A tap counts
   // only once Tapped() says it took.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/content/DataFile.h"
+#include "game/state/LevelConstants.h"
 
 namespace game {
 
@@ -22,8 +23,8 @@ std::string CareerLevels::FromJson(const nlohmann::json& doc, CareerLevels& out)
   WaveData shared;
   if (std::string why = WaveData::ReadSettings(doc, shared); !why.empty()) return why;
   auto list = doc.find("levels");
-  if (list == doc.end() || !list->is_array() || list->size() != kCount) {
-    return fmt::format("levels: expected a list of {} levels", kCount);
+  if (list == doc.end() || !list->is_array() || list->empty()) {
+    return "levels: expected a list of at least one level";
   }
   CareerLevels data;
   for (std::size_t i = 0; i < list->size(); ++i) {
@@ -39,8 +40,18 @@ std::string CareerLevels::FromJson(const nlohmann::json& doc, CareerLevels& out)
 
 CareerLevels CareerLevels::Fallback() {
   CareerLevels data;
-  data.levels.assign(kCount, WaveData::Fallback());
+  data.levels.assign(LevelConstants::levelObjective.size(), WaveData::Fallback());
   return data;
+}
+
+// As many as Load gives, without its log line: the fight that loads the
+// waves reports a bad file once, however many builders ask the count.
+int CareerLevels::Count() {
+  std::string why;
+  CareerLevels data;
+  const auto doc = DataFile::Read(eng::Resources::dataDirectory() / kFileName, why);
+  if (!doc || !FromJson(*doc, data).empty()) data = Fallback();
+  return static_cast<int>(data.levels.size());
 }
 
 const WaveData& CareerLevels::Level(int levelNo) const {

@@ -10,13 +10,12 @@
 
 namespace game {
 
-// The ten career levels' waves, as the designers tune them in
-// data/waves.json. Settings given beside the list hold for every level that
-// does not give its own.
+// The career levels' waves, as the designers tune them in data/waves.json:
+// the list there is the career, one entry per level. Settings given beside
+// the list hold for every level that does not give its own.
 class CareerLevels {
  public:
   static constexpr const char* kFileName = "waves.json";
-  static constexpr int kCount = 10;
 
   std::vector<WaveData> levels;
 
@@ -26,10 +25,14 @@ class CareerLevels {
   static CareerLevels Load(const std::filesystem::path& file);
   // Empty when the document is good, else what is wrong with it.
   static std::string FromJson(const nlohmann::json& doc, CareerLevels& out);
-  // One opponent in one wave on every level, so a fight can still be won.
+  // One opponent in one wave on every level of the built-in level table, so
+  // a fight can still be won.
   static CareerLevels Fallback();
+  // How many career levels the shipped file holds (the fallback's when it is
+  // unusable); quiet, unlike Load.
+  static int Count();
 
-  // The waves of career level `levelNo` (1 to kCount); any other number logs
+  // The waves of career level `levelNo` (1 to the number of levels); any other number logs
   // one line and gives level 1.
   const WaveData& Level(int levelNo) const;
 };

@@ -46,12 +46,12 @@ void Content::RegisterAll() {
   TrainingArenaScene::Register();
   WaveArenaScene::Register();
   MatchResources::Register();
+  FighterRoster::RegisterResource();  // before the fighters: one template per roster fighter
   PlayerFighters::Register();
   PracticeBag::Register();
   EffectResources::Register();
   PropTemplates::Register();
   PropsArenaScene::Register();
-  FighterRoster::RegisterResource();
   GameLinks::RegisterResource();
   // RATE on the level-complete prompt leads where the main menu's rate-us does.
   Gameoverscript::openStorePage = &GameUtilities::rateUsLink;

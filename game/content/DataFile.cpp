@@ -55,6 +55,23 @@ std::string DataFile::ReadVec3(const nlohmann::json& doc, std::string_view key, 
   return "";
 }
 
+std::string DataFile::UnknownKey(const nlohmann::json& doc,
+                                 std::initializer_list<std::string_view> keys) {
+  for (const auto& [key, value] : doc.items()) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+      return fmt::format("unknown field '{}'", key);
+    }
+  }
+  return "";
+}
+
+std::string DataFile::FirstError(std::initializer_list<std::string> errors) {
+  for (const std::string& e : errors) {
+    if (!e.empty()) return e;
+  }
+  return "";
+}
+
 void DataFile::Report(std::string_view what, const std::filesystem::path& file,
                       std::string_view why, std::string_view consequence) {
   eng::Log::Error(fmt::format("{}: {}: {}; {}", what, file.string(), why, consequence));

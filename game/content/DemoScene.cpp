@@ -17,11 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/audio/CrowdReaction.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/DemoTicker.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/SoundBankData.h"
+#include "game/presentation/CrowdReaction.h"
 
 namespace game {
 

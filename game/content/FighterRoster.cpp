@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -151,6 +152,14 @@ const FighterRoster& FighterRoster::Shipped() {
   static const FighterRoster empty;
   auto roster = eng::Resources::Load<FighterRoster>(kResourceName);
   return roster ? *roster : empty;
+}
+
+int FighterRoster::FighterCount() {
+  return std::max(1, static_cast<int>(Shipped().fighters.size()));
+}
+
+int FighterRoster::OpponentCount() {
+  return std::max(1, static_cast<int>(Shipped().opponents.size()));
 }
 
 }  // namespace game

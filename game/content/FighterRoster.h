@@ -41,6 +41,11 @@ class FighterRoster {
   static std::shared_ptr<FighterRoster> LoadFile(const std::filesystem::path& file);
   // The shipped roster, or an empty one (logged by the loader) when it is unusable.
   static const FighterRoster& Shipped();
+  // How many fighters and one-versus-one opponents the game has: those of the
+  // shipped roster, and at least one of each (in the stand-in look) when the
+  // roster is unusable, so a match can still be fought.
+  static int FighterCount();
+  static int OpponentCount();
 };
 
 }  // namespace game

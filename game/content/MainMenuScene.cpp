@@ -18,6 +18,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/ArenaBuilder.h"
+#include "game/content/CareerLevels.h"
 #include "game/content/ControlsSettingsPanel.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
@@ -143,13 +144,16 @@ eng::SceneObject* AddMainMenuPanel(eng::SceneObject& canvas, MainMenuScript& men
   return panel;
 }
 
-eng::SceneObject* AddLevelPicture(eng::SceneObject& strip, LevelSelectionScript& levels, int n) {
-  const int page = (n - 1) / MainMenuScene::kLevelsPerPage;
-  const int slot = (n - 1) % MainMenuScene::kLevelsPerPage;
-  const bool alone = n == MainMenuScene::kLevels;  // the last page holds one picture
+eng::SceneObject* AddLevelPicture(eng::SceneObject& strip, LevelSelectionScript& levels, int n,
+                                  int count) {
+  const int perPage = levels.levelsPerPage;
+  const int page = (n - 1) / perPage;
+  const int slot = (n - 1) % perPage;
+  // A picture alone on the last page stands in its middle.
+  const bool alone = n == count && slot == 0;
   const float x = page * LevelSelectionScript::kPageWidth + (alone ? 0.0f : (slot - 1) * 300.0f);
-  // From cool blue at level 1 to hot red at level 10: the nights get harder.
-  const float t = (n - 1) / 9.0f;
+  // From cool blue at level 1 to hot red at the last: the nights get harder.
+  const float t = count > 1 ? (n - 1) / static_cast<float>(count - 1) : 0.0f;
   const glm::vec4 colour{0.12f + 0.6f * t, 0.2f + 0.1f * (1 - t), 0.55f - 0.4f * t, 1};
   eng::SceneObject* picture = W::Button(fmt::format("LevelButton{}", n), strip, std::to_string(n),
                                         kCentre, {x, 0}, {260, 320}, colour, 150);
@@ -197,7 +201,8 @@ LevelSelectionScript* AddLevelSelection(eng::SceneObject& canvas, const Built& b
   eng::SceneObject* view = W::Object("LevelStripView", *panel, kCentre, {0, 20}, {900, 360});
   view->AddComponent<eng::RectMask2D>();
   eng::SceneObject* strip = W::Object("LevelStrip", *view, kCentre, {0, 0}, {900, 360});
-  for (int n = 1; n <= MainMenuScene::kLevels; ++n) AddLevelPicture(*strip, *levels, n);
+  const int count = CareerLevels::Count();
+  for (int n = 1; n <= count; ++n) AddLevelPicture(*strip, *levels, n, count);
   eng::SceneObject* hover =
       W::Object("LevelHighlight", *levels->level_Images[0], kCentre, {0, 0}, {290, 350});
   W::Fill(*hover, W::kAccent, false)->sprite = W::Frame();

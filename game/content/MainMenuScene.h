@@ -10,8 +10,6 @@ namespace game {
 class MainMenuScene {
  public:
   static constexpr const char* kName = "MainMenu";
-  static constexpr int kLevels = 10;
-  static constexpr int kLevelsPerPage = 3;
   // Canvas units the main menu keeps clear of each side of the screen.
   static constexpr float kSideInset = 48.0f;
   // The bottom row's buttons.

@@ -86,12 +86,14 @@ glm::vec4 BadgeOver(const glm::vec4& under, const glm::vec3& colour, float cover
 
 }  // namespace
 
-eng::Sprite MatchPictures::RankBadge(int levelNo, int pixels) {
+eng::Sprite MatchPictures::RankBadge(int levelNo, int levels, int pixels) {
   static const glm::vec3 kMetals[] = {
       {0.80f, 0.50f, 0.24f}, {0.80f, 0.83f, 0.88f}, {1.0f, 0.78f, 0.16f}, {0.50f, 0.88f, 1.0f}};
-  const int level = std::clamp(levelNo, 1, 10);
+  const int last = std::max(levels, 1);
+  const int level = std::clamp(levelNo, 1, last);
+  const bool champion = level == last;
   const glm::vec3 metal = kMetals[std::min((level - 1) / 3, 3)];
-  const int stripes = level == 10 ? 2 : (level - 1) % 3 + 1;
+  const int stripes = champion ? 2 : (level - 1) % 3 + 1;
   const int size = std::clamp(pixels, 16, 1024);
   // Units of p per pixel: each edge is smoothed over exactly one screen pixel.
   const float pixel = 2.0f / static_cast<float>(size);
@@ -116,10 +118,10 @@ eng::Sprite MatchPictures::RankBadge(int levelNo, int pixels) {
       // An inner engraved ring.
       c = BadgeOver(c, metal * 0.55f, cover(std::abs(BadgeDisc(p, 0.66f)) - 0.018f));
       for (int i = 0; i < stripes; ++i) {
-        const float mid = (level == 10 ? -0.05f : 0.3f) - 0.28f * static_cast<float>(i);
+        const float mid = (champion ? -0.05f : 0.3f) - 0.28f * static_cast<float>(i);
         c = BadgeOver(c, ink, cover(BadgeChevron(p, mid, 0.075f)));
       }
-      if (level == 10) c = BadgeOver(c, ink, cover(BadgeStar(p, {0.0f, 0.3f}, 0.28f)));
+      if (champion) c = BadgeOver(c, ink, cover(BadgeStar(p, {0.0f, 0.3f}, 0.28f)));
       std::uint8_t* px = &texture->rgba[static_cast<std::size_t>((row * size + col) * 4)];
       const glm::vec4 out = glm::clamp(c, 0.0f, 1.0f);
       for (int k = 0; k < 4; ++k) px[k] = static_cast<std::uint8_t>(std::lround(out[k] * 255));

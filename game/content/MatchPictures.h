@@ -12,9 +12,10 @@ class MatchPictures {
   static constexpr int kSize = 64;
 
   static eng::Sprite Portrait(const FighterLook& look);
-  // Level 1 to 10; bronze, silver, gold, then the champion's. Drawn at the
-  // pixels it is shown at (see RankBadgeArt), so its edges stay sharp.
-  static eng::Sprite RankBadge(int levelNo, int pixels = kSize);
+  // Level 1 to `levels`, the last of the career; bronze, silver, gold, then
+  // the champion's. Drawn at the pixels it is shown at (see RankBadgeArt), so
+  // its edges stay sharp.
+  static eng::Sprite RankBadge(int levelNo, int levels, int pixels = kSize);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
+#include "game/content/CareerLevels.h"
 #include "game/content/LevelCompleteScreen.h"
 #include "game/content/MatchPictures.h"
 #include "game/content/RankBadgeArt.h"
@@ -18,7 +19,6 @@
 #include "game/match/Gameoverscript.h"
 #include "game/match/OfflineRewardedAds.h"
 #include "game/match/RingReturn.h"
-#include "game/state/LevelConstants.h"
 
 namespace game {
 
@@ -38,11 +38,11 @@ eng::SceneObject* BoxOf(eng::SceneObject& dialog) {
 
 // One framed picture per career level; the controller shows the level's own.
 void AddObjectivePictures(eng::SceneObject& box, Gameplayscript& control) {
-  const int levels = static_cast<int>(LevelConstants::levelObjective.size());
+  const int levels = CareerLevels::Count();
   for (int i = 1; i <= levels; ++i) {
     eng::SceneObject* picture = MenuWidgets::Object("ObjectivePicture" + std::to_string(i), box,
                                                     {0.5f, 1}, {0, -150}, {420, 110});
-    MenuWidgets::Fill(*picture, glm::mix(MenuWidgets::kQuiet, MenuWidgets::kHot, i / 10.0f), false);
+    MenuWidgets::Fill(*picture, glm::mix(MenuWidgets::kQuiet, MenuWidgets::kHot, i / static_cast<float>(levels)), false);
     MenuWidgets::Label("ObjectivePictureLabel", *picture, "LEVEL " + std::to_string(i), 48, kCentre,
                        {0, 0}, {420, 110});
     picture->SetActive(false);
@@ -126,10 +126,12 @@ void AddRankPictures(eng::SceneObject& screen, Gameplayscript& control, Gameover
   eng::SceneObject* picture =
       MenuWidgets::Object(MatchScreens::kRankPicture, screen, kCentre, {-310, 0}, {150, 150});
   results.GameCompleteRank = MenuWidgets::Fill(*picture, glm::vec4(1.0f), false);
-  picture->AddComponent<RankBadgeArt>()->image = results.GameCompleteRank;
-  const int levels = static_cast<int>(LevelConstants::LevelRank.size());
+  auto* art = picture->AddComponent<RankBadgeArt>();
+  art->image = results.GameCompleteRank;
+  const int levels = CareerLevels::Count();
+  art->levels = levels;
   for (int level = 1; level <= levels; ++level) {
-    results.rankimages.push_back(MatchPictures::RankBadge(level));
+    results.rankimages.push_back(MatchPictures::RankBadge(level, levels));
   }
   control.rankimages = results.rankimages;
 }

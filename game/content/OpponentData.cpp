@@ -18,76 +18,17 @@ namespace {
 
 using nlohmann::json;
 
-template <class T>
-std::string Read(const json& entry, std::string_view key, T& field) {
-  auto it = entry.find(key);
-  if (it == entry.end()) return "";
-  const bool ok = std::is_same_v<T, bool>          ? it->is_boolean()
-                  : std::is_same_v<T, std::string> ? it->is_string()
-                  : std::is_same_v<T, int>         ? it->is_number_integer()
-                                                   : it->is_number();
-  if (!ok) return fmt::format("{}: wrong kind of value", key);
-  field = it->get<T>();
-  return "";
-}
-
-std::string UnknownKey(const json& entry, std::initializer_list<std::string_view> keys) {
-  for (const auto& [key, value] : entry.items()) {
-    bool known = false;
-    for (std::string_view k : keys) known = known || k == key;
-    if (!known) return fmt::format("unknown field '{}'", key);
-  }
-  return "";
-}
-
 // What the fight can live with: a walk speed like the player's most, times
 // and reaches far beyond the shipped ones but not beyond the ring.
-constexpr double kMostDamage = 10000;
 constexpr double kMostSeconds = 60;
 constexpr double kMostSpeed = 20;  // units a second, as the player's: the ropes hold it
 constexpr double kMostReach = 10;  // units; the ring is a few across
 constexpr double kMostHp = 100000;
 
-template <class T>
-std::string Ranged(const json& entry, std::string_view key, T& field, double least, double most) {
-  return DataFile::ReadInRange(entry, key, field, least, most);
-}
-
-std::string FirstError(std::initializer_list<std::string> errors) {
-  for (const std::string& e : errors) {
-    if (!e.empty()) return e;
-  }
-  return "";
-}
-
 }  // namespace
 
 std::string OpponentData::ReadAttack(const json& entry, Attack& out) {
-  if (!entry.is_object()) return "expected an object";
-  std::string why = UnknownKey(entry, {"animTrigger", "damage", "duration", "hitSFX", "knockDown",
-                                       "slowMotionEffect", "DefenceOverride", "isGroundAttack",
-                                       "CollSize", "collDistance", "collHeight", "hitTime"});
-  if (!why.empty()) return why;
-  auto d = std::make_shared<DamageObject>();
-  why = FirstError({Read(entry, "animTrigger", d->animTrigger),
-                    Ranged(entry, "damage", d->damage, 0, kMostDamage),
-                    Ranged(entry, "duration", d->duration, 0, kMostSeconds),
-                    Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
-                    Read(entry, "slowMotionEffect", d->slowMotionEffect),
-                    Read(entry, "DefenceOverride", d->DefenceOverride),
-                    Read(entry, "isGroundAttack", d->isGroundAttack),
-                    Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
-                    Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
-                    Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
-                    Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)});
-  if (!why.empty()) return why;
-  if (d->animTrigger.empty()) return "animTrigger: must not be empty";
-  if (d->duration <= 0.0f) return "duration: must be above 0";
-  if (out.hitTime < 0.0f || out.hitTime >= d->duration) {
-    return "hitTime: must lie within the duration";
-  }
-  out.record = std::move(d);
-  return "";
+  return AttackRecord::FromJson(entry, out, false);
 }
 
 namespace {
@@ -111,17 +52,18 @@ std::string ReadLook(const json& entry, FighterLook& out) {
   if (!entry.is_object()) return "expected an object";
   for (const auto& [key, value] : entry.items()) {
     if (FighterCostume::IsKey(key)) continue;
-    if (std::string why = UnknownKey(json{{key, value}}, {"skin", "primary", "secondary",
-                                                          "height", "bulk"});
+    if (std::string why = DataFile::UnknownKey(json{{key, value}},
+                                               {"skin", "primary", "secondary", "height", "bulk"});
         !why.empty())
       return why;
   }
   FighterLook look;
   std::string why;
-  why =
-      FirstError({ReadColour(entry, "skin", look.skin), ReadColour(entry, "primary", look.primary),
-                  ReadColour(entry, "secondary", look.secondary),
-                  Read(entry, "height", look.height), Read(entry, "bulk", look.bulk)});
+  why = DataFile::FirstError({ReadColour(entry, "skin", look.skin),
+                              ReadColour(entry, "primary", look.primary),
+                              ReadColour(entry, "secondary", look.secondary),
+                              DataFile::ReadValue(entry, "height", look.height),
+                              DataFile::ReadValue(entry, "bulk", look.bulk)});
   if (!why.empty()) return why;
   if (look.height < 1.2f || look.height > 2.4f) return "height: must lie within 1.2 to 2.4";
   if (look.bulk < 0.6f || look.bulk > 1.6f) return "bulk: must lie within 0.6 to 1.6";
@@ -160,29 +102,30 @@ OpponentData OpponentData::Load(const std::filesystem::path& file) {
 
 std::string OpponentData::FromJson(const json& doc, OpponentData& out) {
   if (!doc.is_object()) return "expected an object";
-  std::string why =
-      UnknownKey(doc, {"attacks", "PickRandomAttack", "defendChance", "attackInterval",
-                       "hitRecoveryTime", "standUpTime", "walkSpeed", "walkBackwardSpeed",
-                       "attackRangeDistance", "hitZRange", "zSpreadMultiplier", "lookaheadDistance",
-                       "KnockdownTimeout", "canDefendDuringAttack", "maxHp", "palette"});
+  std::string why = DataFile::UnknownKey(
+      doc, {"attacks", "PickRandomAttack", "defendChance", "attackInterval", "hitRecoveryTime",
+            "standUpTime", "walkSpeed", "walkBackwardSpeed", "attackRangeDistance", "hitZRange",
+            "zSpreadMultiplier", "lookaheadDistance", "KnockdownTimeout", "canDefendDuringAttack",
+            "maxHp", "palette"});
   if (!why.empty()) return why;
   OpponentData d;
-  why = FirstError({ReadList(doc, "attacks", d.attacks, OpponentData::ReadAttack),
-                    ReadList(doc, "palette", d.palette, ReadLook),
-                    Read(doc, "PickRandomAttack", d.PickRandomAttack),
-                    Ranged(doc, "defendChance", d.defendChance, 0, 100),
-                    Ranged(doc, "attackInterval", d.attackInterval, 0, kMostSeconds),
-                    Ranged(doc, "hitRecoveryTime", d.hitRecoveryTime, 0, kMostSeconds),
-                    Ranged(doc, "standUpTime", d.standUpTime, 0, kMostSeconds),
-                    Ranged(doc, "walkSpeed", d.walkSpeed, 0, kMostSpeed),
-                    Ranged(doc, "walkBackwardSpeed", d.walkBackwardSpeed, 0, kMostSpeed),
-                    Ranged(doc, "attackRangeDistance", d.attackRangeDistance, 0, kMostReach),
-                    Ranged(doc, "hitZRange", d.hitZRange, 0, 2 * kMostReach),
-                    Ranged(doc, "zSpreadMultiplier", d.zSpreadMultiplier, 0, kMostReach),
-                    Ranged(doc, "lookaheadDistance", d.lookaheadDistance, 0, kMostReach),
-                    Ranged(doc, "KnockdownTimeout", d.KnockdownTimeout, 0, kMostSeconds),
-                    Read(doc, "canDefendDuringAttack", d.canDefendDuringAttack),
-                    Ranged(doc, "maxHp", d.maxHp, 1, kMostHp)});
+  why = DataFile::FirstError(
+      {ReadList(doc, "attacks", d.attacks, OpponentData::ReadAttack),
+       ReadList(doc, "palette", d.palette, ReadLook),
+       DataFile::ReadValue(doc, "PickRandomAttack", d.PickRandomAttack),
+       DataFile::ReadInRange(doc, "defendChance", d.defendChance, 0, 100),
+       DataFile::ReadInRange(doc, "attackInterval", d.attackInterval, 0, kMostSeconds),
+       DataFile::ReadInRange(doc, "hitRecoveryTime", d.hitRecoveryTime, 0, kMostSeconds),
+       DataFile::ReadInRange(doc, "standUpTime", d.standUpTime, 0, kMostSeconds),
+       DataFile::ReadInRange(doc, "walkSpeed", d.walkSpeed, 0, kMostSpeed),
+       DataFile::ReadInRange(doc, "walkBackwardSpeed", d.walkBackwardSpeed, 0, kMostSpeed),
+       DataFile::ReadInRange(doc, "attackRangeDistance", d.attackRangeDistance, 0, kMostReach),
+       DataFile::ReadInRange(doc, "hitZRange", d.hitZRange, 0, 2 * kMostReach),
+       DataFile::ReadInRange(doc, "zSpreadMultiplier", d.zSpreadMultiplier, 0, kMostReach),
+       DataFile::ReadInRange(doc, "lookaheadDistance", d.lookaheadDistance, 0, kMostReach),
+       DataFile::ReadInRange(doc, "KnockdownTimeout", d.KnockdownTimeout, 0, kMostSeconds),
+       DataFile::ReadValue(doc, "canDefendDuringAttack", d.canDefendDuringAttack),
+       DataFile::ReadInRange(doc, "maxHp", d.maxHp, 1, kMostHp)});
   if (!why.empty()) return why;
   if (d.attackInterval <= 0.0f) return "attackInterval: must be above 0";
   if (d.maxHp <= 0) return "maxHp: must be above 0";

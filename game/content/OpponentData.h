@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/AttackRecord.h"
 #include "game/content/FighterLook.h"
 #include "game/fighters/DamageObject.h"
 
@@ -19,10 +20,7 @@ class OpponentData {
  public:
   static constexpr const char* kFileName = "opponents.json";
 
-  struct Attack {
-    std::shared_ptr<DamageObject> record;
-    float hitTime = 0.0f;  // seconds into the clip at which Check4Hit fires
-  };
+  using Attack = AttackRecord;
 
   std::vector<Attack> attacks;
   bool PickRandomAttack = false;

@@ -35,75 +35,6 @@ using nlohmann::json;
 const char* const kPunchTriggers[] = {"Punch1", "Punch2", "Punch3"};
 const char* const kKickTriggers[] = {"Kick1", "Kick2", "Kick3"};
 
-template <class T>
-std::string Read(const json& entry, const char* key, T& field) {
-  auto it = entry.find(key);
-  if (it == entry.end()) return "";
-  const bool ok = std::is_same_v<T, bool>          ? it->is_boolean()
-                  : std::is_same_v<T, std::string> ? it->is_string()
-                  : std::is_same_v<T, int>         ? it->is_number_integer()
-                                                   : it->is_number();
-  if (!ok) return fmt::format("{}: wrong kind of value", key);
-  field = it->get<T>();
-  return "";
-}
-
-// What a blow can be and the fight lives with.
-constexpr double kMostDamage = 10000;
-constexpr double kMostSeconds = 60;
-constexpr double kMostReach = 10;  // units; the ring is a few across
-
-template <class T>
-std::string Ranged(const json& entry, const char* key, T& field, double least, double most) {
-  return DataFile::ReadInRange(entry, key, field, least, most);
-}
-
-std::string CheckKeys(const json& entry) {
-  static const std::string_view kKeys[] = {
-      "animTrigger",  "damage",           "duration",        "comboResetTime", "hitSFX",
-      "knockDown",    "slowMotionEffect", "DefenceOverride", "isGroundAttack", "CollSize",
-      "collDistance", "collHeight",       "hitTime"};
-  for (const auto& [key, value] : entry.items()) {
-    bool known = false;
-    for (std::string_view k : kKeys) known = known || k == key;
-    if (!known) return fmt::format("unknown field '{}'", key);
-  }
-  return "";
-}
-
-}  // namespace
-
-std::string PlayerAttackData::ReadAttack(const json& entry, Attack& out) {
-  if (!entry.is_object()) return "expected an object";
-  if (std::string why = CheckKeys(entry); !why.empty()) return why;
-  auto d = std::make_shared<DamageObject>();
-  std::string why;
-  for (std::string w : {Read(entry, "animTrigger", d->animTrigger),
-                        Ranged(entry, "damage", d->damage, 0, kMostDamage),
-                        Ranged(entry, "duration", d->duration, 0, kMostSeconds),
-                        Ranged(entry, "comboResetTime", d->comboResetTime, 0, kMostSeconds),
-                        Read(entry, "hitSFX", d->hitSFX), Read(entry, "knockDown", d->knockDown),
-                        Read(entry, "slowMotionEffect", d->slowMotionEffect),
-                        Read(entry, "DefenceOverride", d->DefenceOverride),
-                        Read(entry, "isGroundAttack", d->isGroundAttack),
-                        Ranged(entry, "CollSize", d->CollSize, 0, kMostReach),
-                        Ranged(entry, "collDistance", d->collDistance, 0, kMostReach),
-                        Ranged(entry, "collHeight", d->collHeight, 0, kMostReach),
-                        Ranged(entry, "hitTime", out.hitTime, 0, kMostSeconds)}) {
-    if (why.empty()) why = w;
-  }
-  if (!why.empty()) return why;
-  if (d->animTrigger.empty()) return "animTrigger: must not be empty";
-  if (d->duration <= 0.0f) return "duration: must be above 0";
-  if (out.hitTime < 0.0f || out.hitTime >= d->duration) {
-    return "hitTime: must lie within the duration";
-  }
-  out.record = std::move(d);
-  return "";
-}
-
-namespace {
-
 std::string ReadChain(const json& doc, const char* key,
                       std::vector<PlayerAttackData::Attack>& out) {
   auto it = doc.find(key);
@@ -146,6 +77,10 @@ PlayerAttackData PlayerAttackData::Load() {
 PlayerAttackData PlayerAttackData::Load(const std::filesystem::path& file) {
   return DataFile::Load<PlayerAttackData>(file, "player attacks", "attacks do no damage",
                                           &PlayerAttackData::Fallback);
+}
+
+std::string PlayerAttackData::ReadAttack(const json& entry, Attack& out) {
+  return AttackRecord::FromJson(entry, out, true);
 }
 
 std::string PlayerAttackData::FromJson(const json& doc, PlayerAttackData& out) {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/AttackRecord.h"
 #include "game/fighters/DamageObject.h"
 
 namespace game {
@@ -18,10 +19,7 @@ class PlayerAttackData {
  public:
   static constexpr const char* kFileName = "player-attacks.json";
 
-  struct Attack {
-    std::shared_ptr<DamageObject> record;
-    float hitTime = 0.0f;  // seconds into the clip at which Check4Hit fires
-  };
+  using Attack = AttackRecord;
 
   std::vector<Attack> PunchCombo;
   std::vector<Attack> KickCombo;

@@ -23,17 +23,10 @@ using nlohmann::json;
 
 // Every number within what the fight can live with: a walk speed of a
 // million carries the fighter past the kill boxes between two steps.
+// A value of the wrong kind is reported with the range it should lie in.
 template <class T>
-std::string Read(const json& doc, const char* key, T& field, T least, T most) {
-  auto it = doc.find(key);
-  if (it == doc.end()) return "";
-  const bool kind = std::is_same_v<T, int> ? it->is_number_integer() : it->is_number();
-  if (!kind || it->get<double>() < least || it->get<double>() > most) {
-    return fmt::format("{}: expected {} from {} to {}", key,
-                       std::is_same_v<T, int> ? "a whole number" : "a number", least, most);
-  }
-  field = it->get<T>();
-  return "";
+std::string Read(const json& doc, const char* key, T& field, double least, double most) {
+  return DataFile::ReadInRange(doc, key, field, least, most, DataFile::WrongKind::OutOfRange);
 }
 
 // Units a second; the ring is a few units across. A fighter walking 40 units
@@ -46,27 +39,11 @@ constexpr float kMostThreshold = 100.0f;
 constexpr float kMostReach = 5.0f;  // units ahead of the body
 
 std::string CheckKeys(const json& doc) {
-  static const char* const kKeys[] = {"maxHp",
-                                      "walkSpeed",
-                                      "ZSpeed",
-                                      "JumpForce",
-                                      "AirAcceleration",
-                                      "AirMaxSpeed",
-                                      "landRecoveryTime",
-                                      "hitRecoveryTime",
-                                      "hitThreshold",
-                                      "hitKnockBackForce",
-                                      "knockdownHitCount",
-                                      "KnockdownTimeout",
-                                      "KnockdownUpForce",
-                                      "KnockbackForce",
-                                      "defendEffectReach"};
-  for (const auto& [key, value] : doc.items()) {
-    bool known = false;
-    for (const char* k : kKeys) known = known || key == k;
-    if (!known) return fmt::format("unknown field '{}'", key);
-  }
-  return "";
+  return DataFile::UnknownKey(
+      doc, {"maxHp", "walkSpeed", "ZSpeed", "JumpForce", "AirAcceleration", "AirMaxSpeed",
+            "landRecoveryTime", "hitRecoveryTime", "hitThreshold", "hitKnockBackForce",
+            "knockdownHitCount", "KnockdownTimeout", "KnockdownUpForce", "KnockbackForce",
+            "defendEffectReach"});
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ std::vector<PlayerAttackData::Attack*> EveryMove(PlayerAttackData& attacks) {
 }  // namespace
 
 void PlayerFighters::Register() {
-  for (int i = 0; i < kCount; ++i) {
+  const int count = FighterRoster::FighterCount();
+  for (int i = 0; i < count; ++i) {
     eng::Resources::AddTemplate(eng::SceneTemplate{
         TemplateName(i), [i](eng::SceneObject& root) { BuildFighter(root, i); }});
   }
@@ -41,7 +42,8 @@ void PlayerFighters::Register() {
 
 std::vector<const eng::SceneTemplate*> PlayerFighters::Templates() {
   std::vector<const eng::SceneTemplate*> templates;
-  for (int i = 0; i < kCount; ++i)
+  const int count = FighterRoster::FighterCount();
+  for (int i = 0; i < count; ++i)
     templates.push_back(eng::Resources::LoadTemplate(TemplateName(i)));
   return templates;
 }

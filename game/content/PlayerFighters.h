@@ -10,12 +10,11 @@
 
 namespace game {
 
-// The player's four fighters as templates "PlayerFighter1" to
-// "PlayerFighter4", in roster order: each with its roster look and its
-// signature move over the shared attack records.
+// The player's fighters as templates "PlayerFighter1", "PlayerFighter2", ...,
+// one per fighter of the roster, in its order: each with its roster look and
+// its signature move over the shared attack records.
 class PlayerFighters {
  public:
-  static constexpr int kCount = 4;
   static constexpr const char* kTemplatePrefix = "PlayerFighter";
 
   static void Register();

@@ -27,7 +27,7 @@ void RankBadgeArt::LateUpdate() {
   } catch (...) {
     return;
   }
-  image->sprite = MatchPictures::RankBadge(level, pixels);
+  image->sprite = MatchPictures::RankBadge(level, levels, pixels);
   drawnName_ = image->sprite.name;
   drawnPixels_ = pixels;
 }

@@ -14,6 +14,7 @@ namespace game {
 class RankBadgeArt : public eng::Component {
  public:
   eng::Ref<eng::Image> image;
+  int levels = 1;  // the career's, so the last level's badge is the champion's
 
   void LateUpdate() override;
 

@@ -7,7 +7,7 @@
 
 #include "engine/platform/SettableFields.h"
 #include "engine/platform/StateDump.h"
-#include "game/content/VersusRing.h"
+#include "game/content/FighterRoster.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -19,6 +19,7 @@ struct Field {
   std::variant<bool*, int*> value;
   // What the game can start with: a mode, fighter or opponent it has.
   int least = INT_MIN, most = INT_MAX;
+  int (*count)() = nullptr;  // when set, the highest is what the data holds
 };
 
 const Field kFields[] = {
@@ -28,10 +29,10 @@ const Field kFields[] = {
     {"isGameMusic", &GameConstants::isGameMusic},
     {"isGameSound", &GameConstants::isGameSound},
     {"levelNo", &GameConstants::levelNo},
-    {"carNo", &GameConstants::carNo, 1, 4},
+    {"carNo", &GameConstants::carNo, 1, INT_MAX, &FighterRoster::FighterCount},
     {"hitCount", &GameConstants::hitCount},
     {"mode", &GameConstants::mode, 0, 2},
-    {"onevsoneobject", &GameConstants::onevsoneobject, 1, VersusRing::kOpponents},
+    {"onevsoneobject", &GameConstants::onevsoneobject, 1, INT_MAX, &FighterRoster::OpponentCount},
     {"levelComplete", &GameConstants::levelComplete},
     {"levelFailed", &GameConstants::levelFailed},
     {"timeup", &GameConstants::timeup},
@@ -75,7 +76,7 @@ void RunStateHooks::Register() {
   for (const Field& f : kFields) {
     eng::SettableFields::Register(f.name, [f](const std::string& text) {
       if (auto* b = std::get_if<bool*>(&f.value)) return SetBool(*b, text);
-      return SetInt(std::get<int*>(f.value), text, f.least, f.most);
+      return SetInt(std::get<int*>(f.value), text, f.least, f.count ? f.count() : f.most);
     });
   }
 }

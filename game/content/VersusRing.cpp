@@ -181,7 +181,8 @@ void VersusRing::Build(eng::Scene& scene, Gameplayscript& control) {
   eng::SceneObject* joystick = Joystick(control);
   const FighterRoster& roster = FighterRoster::Shipped();
   eng::SceneObject* chosen = nullptr;
-  for (int number = 1; number <= kOpponents; ++number) {
+  const int count = FighterRoster::OpponentCount();
+  for (int number = 1; number <= count; ++number) {
     const auto index = static_cast<std::size_t>(number - 1);
     FighterRoster::Opponent who =
         index < roster.opponents.size() ? roster.opponents[index] : FighterRoster::Opponent{};

@@ -17,7 +17,6 @@ class VersusRing {
   static constexpr const char* kGroup = "OneVSOne";
   static constexpr const char* kHelpButton = "HelpButton";
   static constexpr const char* kPlayerPartner = "PlayerPartner";
-  static constexpr int kOpponents = 3;
 
   // After the UI, so the help button sits on the HUD and the partners find
   // the joystick.

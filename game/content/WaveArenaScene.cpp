@@ -153,7 +153,8 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
 // one of carNo.
 void AddPortraits(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& control) {
   const FighterRoster& roster = FighterRoster::Shipped();
-  for (int i = 0; i < PlayerFighters::kCount; ++i) {
+  const int count = FighterRoster::FighterCount();
+  for (int i = 0; i < count; ++i) {
     const std::string name = "PlayerPortrait" + std::to_string(i + 1);
     eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, name.c_str(), &hud.transform(),
                                                            {0, 1}, {0, 1}, {85, -125}, {96, 96});

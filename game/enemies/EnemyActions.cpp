@@ -20,6 +20,7 @@
 #include "game/enemies/RingEntrance.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerMovement.h"
+// Upward by design: a hit on an opponent records its striker for the opponents' partner.
 #include "game/match/EnemyCheatPartner.h"
 #include "game/presentation/CamShake.h"
 #include "game/presentation/CamSlowMotionDelay.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManagerScript.h"
 #include "game/enemies/EnemyWave.h"
+// Upward by design: the last wave cleared starts the match's CallLevelComplete.
 #include "game/match/Gameplayscript.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/fighters/HUDPlayerPortrait.h"
 
+// Upward by design: the portrait is the one the level bootstrap chose.
 #include "game/match/GlobalPlayerData.h"
 
 namespace game {

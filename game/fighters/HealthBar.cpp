@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+// Upward by design: the enemy bar shows the name of the opponent last hit.
 #include "game/enemies/EnemyActions.h"
 #include "game/fighters/HealthSystem.h"
 

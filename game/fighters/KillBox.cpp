@@ -3,6 +3,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+// Upward by design: a restart fades out through the scene's screen switcher.
 #include "game/presentation/UIManager.h"
 
 namespace game {

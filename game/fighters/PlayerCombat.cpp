@@ -12,6 +12,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/audio/GlobalAudioPlayer.h"
+// Upward by design: ground attacks look for lying opponents, the death stops the
+// registry, a hit records its striker for the player's partner, "GameOver" opens.
 #include "game/enemies/EnemyActions.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"

@@ -20,6 +20,7 @@
 #include "game/fighters/Weapon.h"
 #include "game/input/INPUTACTION.h"
 #include "game/input/InputManager.h"
+// Upward by design: the player's death starts the match's CallLevelFILED.
 #include "game/match/Gameplayscript.h"
 
 namespace game {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/state/GameConstants.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/SetActive.h"
 
 namespace game {
 
@@ -17,10 +18,6 @@ namespace {
 
 const glm::vec4 kGray{0.5f, 0.5f, 0.5f, 1.0f};
 const glm::vec4 kWhite{1.0f};
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void Tint(const eng::Ref<eng::SceneObject>& object, const glm::vec4& colour) {
   if (auto* image = object ? object->GetComponent<eng::Image>() : nullptr) image->color = colour;
@@ -64,10 +61,6 @@ void CarSelectionScript::Start() {
   SetActive(buy_Button, false);
   SetActive(play_Button, true);
   SetActive(lockedImage, false);
-}
-
-void CarSelectionScript::Click() {
-  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
 }
 
 bool CarSelectionScript::Owned(int index) {
@@ -124,17 +117,21 @@ void CarSelectionScript::ApplyOwnedOrLocked() {
   }
 }
 
+int CarSelectionScript::LastFighter() const {
+  return static_cast<int>(carSpecification.size()) - 1;
+}
+
 void CarSelectionScript::NextCar() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   Tint(carPrev_Button, kWhite);
-  if (currentCar > kLastFighter - 1) return;
-  if (++currentCar == kLastFighter) Tint(carNext_Button, kGray);
+  if (currentCar > LastFighter() - 1) return;
+  if (++currentCar == LastFighter()) Tint(carNext_Button, kGray);
   ShowFighter();
   ApplyOwnedOrLocked();
 }
 
 void CarSelectionScript::PreviousCar() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   Tint(carNext_Button, kWhite);
   if (currentCar <= 0) return;
   if (--currentCar == 0) Tint(carPrev_Button, kGray);
@@ -145,7 +142,7 @@ void CarSelectionScript::PreviousCar() {
 // The large lock follows the fighter picked, as it does for the arrows: an
 // owned one picked after a locked one shows no lock.
 void CarSelectionScript::characterButton(int index) {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   currentCar = index;
   ShowFighter();
   ApplyOwnedOrLocked();
@@ -173,7 +170,7 @@ eng::Routine CarSelectionScript::EndShowcase(eng::SceneObject* model, std::strin
 // An owned fighter is never sold again (UNLOCK ALL may have given it since
 // the buy button showed): the screen just catches up.
 void CarSelectionScript::PurchaseCar() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (Owned(currentCar)) {
     ApplyOwnedOrLocked();
     return;
@@ -193,7 +190,7 @@ void CarSelectionScript::PurchaseCar() {
 }
 
 void CarSelectionScript::Yes_BuyCar_Button() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (Owned(currentCar)) {
     SetActive(buyCar_Dailog, false);
     ApplyOwnedOrLocked();
@@ -216,24 +213,24 @@ void CarSelectionScript::Yes_BuyCar_Button() {
 }
 
 void CarSelectionScript::No_BuyCar_Button() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(buyCar_Dailog, false);
 }
 
 void CarSelectionScript::DialogBackButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(notEnoughCash_ForCar_Dialog, false);
 }
 
 void CarSelectionScript::LetsStart() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   eng::Prefs::Save();
   SetActive(loading_Image, true);
   StartRoutine("LoadAfterPause", LoadAfterPause("Game"));
 }
 
 void CarSelectionScript::BackButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   eng::Prefs::Save();
   SetActive(loading_Image, true);
   StartRoutine("LoadAfterPause", LoadAfterPause("MainMenu"));
@@ -247,7 +244,10 @@ eng::Routine CarSelectionScript::LoadAfterPause(std::string scene) {
 // The screen shows the new ownership at once, so no buy button is left
 // standing over a fighter that is now owned.
 void CarSelectionScript::UnlockAllCars() {
-  for (int i = 1; i <= 4; ++i) eng::Prefs::SetInt(PrefKeys::car(i), 1);
+  // Keys 1 to the number of fighters, as the shop has always written them:
+  // fighter 0 is owned from the first run.
+  const int fighters = static_cast<int>(carSpecification.size());
+  for (int i = 1; i <= fighters; ++i) eng::Prefs::SetInt(PrefKeys::car(i), 1);
   RefreshLockBadges();
   ApplyOwnedOrLocked();
 }

@@ -19,7 +19,6 @@ namespace game {
 // price and the lock shown are those of one fighter, `currentCar`.
 class CarSelectionScript : public eng::Component {
  public:
-  static constexpr int kLastFighter = 3;
   static constexpr float kLoadingSeconds = 2.0f;
   static constexpr float kShowcaseSeconds = 3.0f;
 
@@ -65,8 +64,9 @@ class CarSelectionScript : public eng::Component {
   void UnlockAllCars();
 
  private:
-  void Click();
   static bool Owned(int index);
+  // The shop's fighters are its specifications, one per fighter of the roster.
+  int LastFighter() const;
   const CarSpecification* Specification(int index) const;
   void RefreshLockBadges();
   void ShowFighter();

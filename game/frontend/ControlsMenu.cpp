@@ -32,19 +32,19 @@ void ControlsMenu::Start() {
 }
 
 void ControlsMenu::ControlsShow() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   ShowFaces();
   if (dialog) dialog->SetActive(true);
 }
 
 void ControlsMenu::ControlsOk() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (dialog) dialog->SetActive(false);
   eng::Prefs::Save();
 }
 
 void ControlsMenu::EditLayout() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (layoutEditor) layoutEditor->SetActive(true);
 }
 
@@ -82,10 +82,6 @@ void ControlsMenu::ShowFaces() {
   Faces(FloatingStickOn, FloatingStickOff, ControlSettings::FloatingStick());
   Faces(VibrationOn, VibrationOff, ControlSettings::Vibration());
   Faces(ReduceShakeOn, ReduceShakeOff, ControlSettings::ReduceShakeAndFlashes());
-}
-
-void ControlsMenu::Click() {
-  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
 }
 
 }  // namespace game

@@ -36,7 +36,6 @@ class ControlsMenu : public eng::Component {
 
  private:
   void ShowFaces();
-  void Click();
 };
 
 }  // namespace game

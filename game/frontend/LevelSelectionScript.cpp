@@ -12,6 +12,7 @@
 #include "game/frontend/MainMenuScript.h"
 #include "game/state/GameConstants.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/SetActive.h"
 
 namespace game {
 
@@ -19,10 +20,6 @@ namespace {
 
 const glm::vec4 kGray{0.5f, 0.5f, 0.5f, 1.0f};
 const glm::vec4 kWhite{1.0f};
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void Tint(const eng::Ref<eng::SceneObject>& object, const glm::vec4& colour) {
   if (auto* image = object ? object->GetComponent<eng::Image>() : nullptr) image->color = colour;
@@ -55,7 +52,7 @@ void LevelSelectionScript::Start() {
 // 11 after the last level, or as the level chosen before the shop: START
 // plays the framed level, so the frame only ever lands on an unlocked one.
 int LevelSelectionScript::PlayableLevel(int levelNumber) const {
-  const int highest = std::max(1, std::min(UnLockedLevelNumber, kAllLevels));
+  const int highest = std::max(1, std::min(UnLockedLevelNumber, AllLevels()));
   return std::clamp(levelNumber, 1, highest);
 }
 
@@ -78,18 +75,22 @@ void LevelSelectionScript::TurnToPageOf(int levelNumber) {
   auto* place = picture ? picture->GetComponent<eng::RectTransform>() : nullptr;
   if (!place) return;
   const float x = place->anchoredPosition.x + picture->transform().localPosition().x;
-  const int page = std::clamp(static_cast<int>(std::floor(x / kPageWidth + 0.5f)), 0, kLastPage);
+  const int page = std::clamp(static_cast<int>(std::floor(x / kPageWidth + 0.5f)), 0, LastPage());
   if (page == ii) return;
   glm::vec3 at = strip->transform().localPosition();
   at.x -= static_cast<float>(page - ii) * kPageWidth;
   strip->transform().SetLocalPosition(at);
   ii = page;
   Tint(prevLevel_Button, ii == 0 ? kGray : kWhite);
-  Tint(nextLevel_Button, ii == kLastPage ? kGray : kWhite);
+  Tint(nextLevel_Button, ii == LastPage() ? kGray : kWhite);
 }
 
-void LevelSelectionScript::Click() {
-  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
+int LevelSelectionScript::AllLevels() const {
+  return static_cast<int>(level_Images.size());
+}
+
+int LevelSelectionScript::LastPage() const {
+  return std::max(0, AllLevels() - 1) / std::max(1, levelsPerPage);
 }
 
 // "unlocklevel" reaches 11 after the last level: there is no picture for it.
@@ -102,16 +103,16 @@ void LevelSelectionScript::RefreshLocks() {
 }
 
 void LevelSelectionScript::NextButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   Tint(prevLevel_Button, kWhite);
-  if (ii > kLastPage - 1 || !readyToClick) return;
-  if (++ii == kLastPage) Tint(nextLevel_Button, kGray);
+  if (ii > LastPage() - 1 || !readyToClick) return;
+  if (++ii == LastPage()) Tint(nextLevel_Button, kGray);
   SlideStrip(-kPageWidth);
   readyToClick = false;
 }
 
 void LevelSelectionScript::PreviousButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   Tint(nextLevel_Button, kWhite);
   if (ii <= 0 || !readyToClick) return;
   if (--ii == 0) Tint(prevLevel_Button, kGray);
@@ -133,7 +134,7 @@ void LevelSelectionScript::makeReadyToClick() {
 }
 
 void LevelSelectionScript::PressedLeveButton_OnClick(int pressedLeveNumber) {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (UnLockedLevelNumber < pressedLeveNumber) {
     SetActive(lockDialog, true);
     return;
@@ -143,12 +144,12 @@ void LevelSelectionScript::PressedLeveButton_OnClick(int pressedLeveNumber) {
 }
 
 void LevelSelectionScript::Locked_OKBUtton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(lockDialog, false);
 }
 
 void LevelSelectionScript::StartButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(loadingImage, true);
   GameConstants::levelNo = currentLevelNumber;
   GameConstants::goingToLevelSelection = true;
@@ -162,7 +163,7 @@ eng::Routine LevelSelectionScript::LoadFighterSelection() {
 }
 
 void LevelSelectionScript::BackButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(loadingImage, true);
   StartRoutine("BackToMainMenu", BackToMainMenu());
 }
@@ -181,7 +182,7 @@ eng::Routine LevelSelectionScript::BackToMainMenu() {
 }
 
 void LevelSelectionScript::UnlockAllLevels() {
-  eng::Prefs::SetInt(PrefKeys::unlocklevel, kAllLevels);
+  eng::Prefs::SetInt(PrefKeys::unlocklevel, AllLevels());
   UnLockedLevelNumber = eng::Prefs::GetInt(PrefKeys::unlocklevel);
   RefreshLocks();
   eng::Prefs::SetInt(PrefKeys::removeadds, 1);

@@ -15,12 +15,10 @@ namespace game {
 // the chosen level, and start and back.
 class LevelSelectionScript : public eng::Component {
  public:
-  static constexpr int kLastPage = 3;
   static constexpr float kPageWidth = 900.0f;
   static constexpr float kSlideSeconds = 0.5f;
   static constexpr float kStartSeconds = 2.0f;
   static constexpr float kBackSeconds = 1.0f;
-  static constexpr int kAllLevels = 10;
 
   eng::Ref<SoundManagerScript> soundManager_Script;
   eng::Ref<eng::SceneObject> loadingImage;
@@ -40,6 +38,7 @@ class LevelSelectionScript : public eng::Component {
   int UnLockedLevelNumber = 1;
   eng::Sprite unlock;
   int ii = 0;
+  int levelsPerPage = 3;  // the strip's layout, as the scene lays the pictures out
   bool readyToClick = true;
   bool needToChangeHover = false;
 
@@ -57,8 +56,10 @@ class LevelSelectionScript : public eng::Component {
   void UnlockAllLevels();
 
  private:
-  void Click();
   void RefreshLocks();
+  // One picture per career level: their number is the number of levels.
+  int AllLevels() const;
+  int LastPage() const;
   int PlayableLevel(int levelNumber) const;
   void FrameLevel(int levelNumber);
   void TurnToPageOf(int levelNumber);

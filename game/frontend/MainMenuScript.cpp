@@ -9,16 +9,9 @@
 #include "game/frontend/OneVSOne_UI.h"
 #include "game/state/GameConstants.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/SetActive.h"
 
 namespace game {
-
-namespace {
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 MainMenuScript::MainMenuScript() {
   Expose("Play", &MainMenuScript::Play);
@@ -74,13 +67,9 @@ void MainMenuScript::Update() {
   if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) Exit_Button();
 }
 
-void MainMenuScript::Click() {
-  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
-}
-
 void MainMenuScript::Play() {
   GameConstants::mode = 0;
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(loading_image, true);
   eng::Log::Info("button");
   StartRoutine("OpenLevelSelection", OpenLevelSelection());
@@ -95,7 +84,7 @@ eng::Routine MainMenuScript::OpenLevelSelection() {
 
 void MainMenuScript::oneVsOneButton() {
   SetActive(brawnMainMenu, false);
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameConstants::mode = 1;
   SetActive(loading_image, true);
   StartRoutine("OpenOneVsOne", OpenOneVsOne());
@@ -111,7 +100,7 @@ eng::Routine MainMenuScript::OpenOneVsOne() {
 }
 
 void MainMenuScript::practiceButton() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameConstants::mode = 2;
   SetActive(loading_image, true);
   StartRoutine("LoadFighterSelection", LoadFighterSelection());
@@ -124,7 +113,7 @@ eng::Routine MainMenuScript::LoadFighterSelection() {
 
 void MainMenuScript::SettingsShow() {
   SetActive(SettingsDialog, true);
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (GameConstants::isGameMusic) {
     eng::Log::Info("here setting shwo");
     Music_On();
@@ -169,33 +158,33 @@ void MainMenuScript::Sound_On() {
 }
 
 void MainMenuScript::Settings_Ok() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(SettingsDialog, false);
 }
 
 void MainMenuScript::Exit_Button() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(exit_Dialog, true);
 }
 
 void MainMenuScript::Yes_ExitButton_OnClick() {
   eng::Log::Info("*** Application Quit ***");
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   eng::Application::Quit();
 }
 
 void MainMenuScript::No_ExitButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(exit_Dialog, false);
 }
 
 void MainMenuScript::MoreAppsButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameUtilities::moreAppsLink();
 }
 
 void MainMenuScript::RateUsButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameUtilities::rateUsLink();
 }
 
@@ -209,12 +198,12 @@ void MainMenuScript::PrivacyPolicy(std::string url) {
 
 // The policy ships inside the game and is read here, offline as the game is.
 void MainMenuScript::PrivacyPolicyShow() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(privacyPolicy_Dialog, true);
 }
 
 void MainMenuScript::PrivacyPolicy_Ok() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(privacyPolicy_Dialog, false);
 }
 

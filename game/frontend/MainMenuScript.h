@@ -63,7 +63,6 @@ class MainMenuScript : public eng::Component {
 
  private:
   void FirstRunSetUp();
-  void Click();
   eng::Routine OpenLevelSelection();
   eng::Routine OpenOneVsOne();
   eng::Routine LoadFighterSelection();

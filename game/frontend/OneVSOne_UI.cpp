@@ -4,14 +4,11 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneManager.h"
 #include "game/state/GameConstants.h"
+#include "game/state/SetActive.h"
 
 namespace game {
 
 namespace {
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 // Numbers count from 1; a number the list does not hold shows nothing.
 eng::SceneObject* Numbered(const std::vector<eng::Ref<eng::SceneObject>>& list, int number) {
@@ -40,13 +37,10 @@ void OneVSOne_UI::Start() {
   playerSelectButton(1);
 }
 
-void OneVSOne_UI::Click() {
-  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
-}
-
 void OneVSOne_UI::playerSelectButton(int index) {
-  Click();
-  enemySelectButton(eng::Random::Range(1, kOpponents + 1));
+  SoundManagerScript::PlayClick(soundManager_Script);
+  // One figure per opponent: the draw is over all of them.
+  enemySelectButton(eng::Random::Range(1, static_cast<int>(enemyarray.size()) + 1));
   GameConstants::carNo = index;
   HideAll(playerArray);
   if (auto* fighter = Numbered(playerArray, index)) {
@@ -62,7 +56,7 @@ void OneVSOne_UI::enemySelectButton(int index) {
 }
 
 void OneVSOne_UI::fight() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(loading_Image, true);
   StartRoutine("LoadMatch", LoadMatch());
 }
@@ -74,7 +68,7 @@ eng::Routine OneVSOne_UI::LoadMatch() {
 
 void OneVSOne_UI::backTOMainMenu() {
   SetActive(brawnMainMenu, true);
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(loading_Image, true);
   HideAll(playerArray);
   HideAll(enemyarray);

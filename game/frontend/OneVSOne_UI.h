@@ -15,7 +15,6 @@ namespace game {
 // lives in GameConstants (carNo, onevsoneobject), not here.
 class OneVSOne_UI : public eng::Component {
  public:
-  static constexpr int kOpponents = 3;
   static constexpr float kLoadingSeconds = 2.0f;
 
   eng::Ref<eng::SceneObject> mainMenuUI;
@@ -36,7 +35,6 @@ class OneVSOne_UI : public eng::Component {
   void backTOMainMenu();
 
  private:
-  void Click();
   eng::Routine LoadMatch();
   eng::Routine BackToMainMenu();
 };

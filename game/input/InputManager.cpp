@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
+// Upward by design: the manager itself shows or hides "TouchScreenControls".
 #include "game/presentation/UIManager.h"
 
 namespace game {

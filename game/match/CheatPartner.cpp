@@ -4,14 +4,11 @@
 #include "engine/physics/LayerMask.h"
 #include "game/enemies/EnemyAI.h"
 #include "game/match/Gameplayscript.h"
+#include "game/state/SetActive.h"
 
 namespace game {
 
 namespace {
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 void EnableAIOf(eng::SceneObject* unit, bool on) {
   if (auto* unitAI = unit ? unit->GetComponent<EnemyAI>() : nullptr) unitAI->enableAI = on;

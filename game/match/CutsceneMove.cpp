@@ -13,6 +13,8 @@ constexpr std::array<CutsceneMove, 3> kOpponentMoves = {{
     {"JumpRotation", 3.0f, 7.0f},
 }};
 
+// The intro stages fighters 1 to 3 only; a fighter after them has no figure
+// and skips its part of the intro, however many fighters the roster holds.
 constexpr std::array<CutsceneMove, 3> kFighterMoves = {{
     {"Moves", 3.0f, 3.0f},
     {"VictoryMove", 3.0f, 3.0f},

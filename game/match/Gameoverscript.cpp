@@ -11,16 +11,9 @@
 #include "game/state/GameConstants.h"
 #include "game/state/LevelConstants.h"
 #include "game/state/PrefKeys.h"
+#include "game/state/SetActive.h"
 
 namespace game {
-
-namespace {
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 Gameoverscript::Gameoverscript() {
   Expose("LevelComplete", &Gameoverscript::LevelComplete);
@@ -50,7 +43,8 @@ void Gameoverscript::LevelComplete() {
   }
   OfferRateUs();
   if (GameConstants::mode == 0) UnlockNextLevel();
-  if (GameConstants::levelNo > kLastLevel || GameConstants::mode == 1) PlaceRestartForLastLevel();
+  const int lastLevel = static_cast<int>(rankimages.size());
+  if (GameConstants::levelNo > lastLevel || GameConstants::mode == 1) PlaceRestartForLastLevel();
   eng::Prefs::Save();
 }
 
@@ -136,7 +130,7 @@ void Gameoverscript::LevelFailed() {
 void Gameoverscript::NextButton_OnClick() {
   if (HoldForPrompt()) return;
   eng::Time::timeScale = 1.0f;
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameConstants::ResetAllStatic2();
   GameConstants::goingToLevelSelection = true;
   LoadAfterDelay("Game", false);
@@ -144,7 +138,7 @@ void Gameoverscript::NextButton_OnClick() {
 
 void Gameoverscript::RestartButton_OnClick() {
   if (HoldForPrompt()) return;
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   // Only a career win advanced the level; undo that so the same one is played.
   if (GameConstants::levelComplete && GameConstants::mode == 0) GameConstants::levelNo -= 1;
   GameConstants::ResetAllStatic2();
@@ -154,14 +148,14 @@ void Gameoverscript::RestartButton_OnClick() {
 void Gameoverscript::MainMenuButton_OnClick() {
   if (HoldForPrompt()) return;
   eng::Time::timeScale = 1.0f;
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameConstants::ResetAllStatic();
   GameConstants::goingToLevelSelection = false;
   LoadAfterDelay("MainMenu", false);
 }
 
 void Gameoverscript::RateUs_Yes() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   if (openStorePage) {
     openStorePage();
   } else {
@@ -173,7 +167,7 @@ void Gameoverscript::RateUs_Yes() {
 }
 
 void Gameoverscript::RateUs_No() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(rateUs_Dialog, false);
   eng::Prefs::SetInt(PrefKeys::rateus, kRateUsDeclined);
   eng::Prefs::Save();
@@ -195,7 +189,7 @@ eng::Routine Gameoverscript::TimeScaleDelay(int timeScale) {
 }
 
 void Gameoverscript::Revive_Yes() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   // An answered offer must not freeze the game afterwards.
   StopRoutine("TimeScaleDelay");
   SetActive(revive_Dialog, false);
@@ -203,7 +197,7 @@ void Gameoverscript::Revive_Yes() {
 }
 
 void Gameoverscript::Revive_No() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   StopRoutine("TimeScaleDelay");
   eng::Time::timeScale = 1.0f;
   SetActive(revive_Dialog, false);
@@ -212,10 +206,6 @@ void Gameoverscript::Revive_No() {
 
 void Gameoverscript::GetMoreTime() {
   GameConstants::isGameStarted = true;
-}
-
-void Gameoverscript::Click() {
-  if (soundManager_Script) soundManager_Script->PlayAudioClip("buttonClick");
 }
 
 void Gameoverscript::LoadAfterDelay(std::string scene, bool resetTimeScale) {

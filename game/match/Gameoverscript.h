@@ -23,7 +23,6 @@ class SoundManagerScript;
 // fight changes saved progress.
 class Gameoverscript : public eng::Component {
  public:
-  static constexpr int kLastLevel = 10;
   static constexpr float kLoadDelay = 2.0f;
   static constexpr float kReviveFreezeDelay = 2.0f;
   static constexpr int kRateUsShown = 2;
@@ -53,7 +52,7 @@ class Gameoverscript : public eng::Component {
   bool IsLoaded = false;
   int currentXP = 0;
   int currentCash = 0;
-  std::vector<eng::Sprite> rankimages;  // one per career level
+  std::vector<eng::Sprite> rankimages;  // one per career level: their number is the career's
   eng::Ref<eng::Image> GameCompleteRank;
   eng::Ref<eng::Text> Rank;
   eng::Ref<eng::SceneObject> helpbtn;
@@ -85,7 +84,6 @@ class Gameoverscript : public eng::Component {
   bool HoldForPrompt();
   void UnlockNextLevel();
   void PlaceRestartForLastLevel();
-  void Click();
   void LoadAfterDelay(std::string scene, bool resetTimeScale);
   eng::Routine LoadScene(std::string scene, bool resetTimeScale);
 

@@ -19,18 +19,16 @@
 #include "game/match/Gameoverscript.h"
 #include "game/match/PlayerSpawnPoint.h"
 #include "game/match/RewardedAds.h"
+// Upward by design: the controller switches the screens and the follow camera.
 #include "game/presentation/CameraFollow.h"
 #include "game/presentation/UIManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LevelConstants.h"
+#include "game/state/SetActive.h"
 
 namespace game {
 
 namespace {
-
-void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 // Element `number` − 1, as the scene numbers levels, fighters and opponents from 1.
 eng::SceneObject* Numbered(const std::vector<eng::Ref<eng::SceneObject>>& objects, int number) {
@@ -282,16 +280,12 @@ void Gameplayscript::StopTheFight() {
 
 // ---- Buttons ----
 
-void Gameplayscript::Click() {
-  Play("buttonClick");
-}
-
 void Gameplayscript::Play(const std::string& clip) {
   if (soundManager_Script) soundManager_Script->PlayAudioClip(clip);
 }
 
 void Gameplayscript::OkObjectiveButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   waitingForObjective_ = false;
   eng::Time::timeScale = 1.0f;
   SetActive(objective_UI, false);
@@ -307,7 +301,7 @@ eng::Routine Gameplayscript::FightBanner() {
 }
 
 void Gameplayscript::PauseButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameConstants::isGamePause = true;
   SetActive(pauseDialog_UI, true);
   eng::Time::timeScale = 0.0f;
@@ -316,7 +310,7 @@ void Gameplayscript::PauseButton_OnClick() {
 
 void Gameplayscript::ResumeButton_OnClick() {
   eng::Time::timeScale = 1.0f;
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameConstants::isGamePause = false;
   SetActive(UserCanvas, true);
   SetActive(pauseDialog_UI, false);
@@ -324,7 +318,7 @@ void Gameplayscript::ResumeButton_OnClick() {
 }
 
 void Gameplayscript::RestartButton_OnClick() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   waitingForObjective_ = false;  // the scene is left: its loading wait must run
   GameConstants::ResetAllStatic2();
   eng::Time::timeScale = 1.0f;
@@ -335,7 +329,7 @@ void Gameplayscript::RestartButton_OnClick() {
 void Gameplayscript::MainMenuButton_OnClick() {
   waitingForObjective_ = false;  // the scene is left: its loading wait must run
   eng::Time::timeScale = 1.0f;
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   GameConstants::ResetAllStatic();
   GameConstants::goingToLevelSelection = false;
   SetActive(loadingimages, true);
@@ -348,14 +342,14 @@ eng::Routine Gameplayscript::LoadAfter(float seconds, std::string scene) {
 }
 
 void Gameplayscript::Revive_Yes() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   SetActive(RewardedvideoDialogue, false);
   // The service gives the time back when its video is over.
   if (RewardedAds* ads = RewardedAds::Current()) ads->ShowRewardedVideo();
 }
 
 void Gameplayscript::Revive_No() {
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   eng::Time::timeScale = 1.0f;
   SetActive(RewardedvideoDialogue, false);
 }
@@ -443,7 +437,7 @@ eng::Routine Gameplayscript::Until(double& due, float seconds) {
 
 void Gameplayscript::SkipIntro() {
   if (introSkipped_ || !cutsceneCamera || !cutsceneCamera->activeSelf()) return;
-  Click();
+  SoundManagerScript::PlayClick(soundManager_Script);
   introSkipped_ = true;
 }
 

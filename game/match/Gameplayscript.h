@@ -156,7 +156,6 @@ class Gameplayscript : public eng::Component {
   bool MatchDecided() const;
   void StopTheFight();
   void SendEnemyPartnerIn();
-  void Click();
   void Play(const std::string& clip);
   eng::Routine FightBanner();
   eng::Routine LoadAfter(float seconds, std::string scene);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/input/InputManager.h"
+// Upward by design: the bootstrap creates the camera and the screens it lacks.
 #include "game/presentation/CameraFollow.h"
 #include "game/presentation/UIManager.h"
 #include "game/state/GameConstants.h"

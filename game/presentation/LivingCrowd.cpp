@@ -7,7 +7,7 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/audio/CrowdReaction.h"
+#include "game/presentation/CrowdReaction.h"
 #include "game/state/GameConstants.h"
 
 namespace game {

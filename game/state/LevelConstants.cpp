@@ -2,7 +2,7 @@
 
 namespace game {
 
-const std::array<std::string, 10> LevelConstants::levelObjective = {
+const std::array<std::string, LevelConstants::kRows> LevelConstants::levelObjective = {
     "Beat all champion wrestlers in this ultimate wrestling battle ",
     "Show your pro wrestler skills & be the wrestling champion ",
     "Defeat all your opponents and win the Championship ",
@@ -15,24 +15,24 @@ const std::array<std::string, 10> LevelConstants::levelObjective = {
     "Hit rivals with different wrestling & boxing fighting techniques ",
 };
 
-const std::array<int, 10> LevelConstants::levelReward = {500,  1000, 1500, 2000, 2500,
+const std::array<int, LevelConstants::kRows> LevelConstants::levelReward = {500,  1000, 1500, 2000, 2500,
                                                          3000, 3500, 4000, 4500, 5000};
 
-const std::array<int, 10> LevelConstants::levelTime = {200, 300, 400, 400, 400,
+const std::array<int, LevelConstants::kRows> LevelConstants::levelTime = {200, 300, 400, 400, 400,
                                                        400, 540, 540, 540, 580};
 
-const std::array<std::string, 10> LevelConstants::levelTime_LS = {
+const std::array<std::string, LevelConstants::kRows> LevelConstants::levelTime_LS = {
     "02:00", "03:00", "03:00", "04:00", "04:00", "05:00", "05:00", "05:00", "05:00", "05:00",
 };
 
-const std::array<int, 11> LevelConstants::levelMistakes = {6, 6, 5, 5, 4, 4, 4, 3, 3, 3, 100};
+const std::array<int, LevelConstants::kRows + 1> LevelConstants::levelMistakes = {6, 6, 5, 5, 4, 4, 4, 3, 3, 3, 100};
 
-const std::array<int, 10> LevelConstants::totalCarsHit = {2, 3, 3, 4, 4, 5, 5, 6, 6, 7};
+const std::array<int, LevelConstants::kRows> LevelConstants::totalCarsHit = {2, 3, 3, 4, 4, 5, 5, 6, 6, 7};
 
 const std::array<std::string, 3> LevelConstants::bounsHint = {"Perfect Hit", "Awesome Hit",
                                                               "Good Hit"};
 
-const std::array<std::string, 10> LevelConstants::LevelRank = {
+const std::array<std::string, LevelConstants::kRows> LevelConstants::LevelRank = {
     "SpecialistII",           "Staff Sergant",
     "Sergeant First",         "Sergeant I",
     "Sergeant Major",         "First Sergeant",
@@ -40,6 +40,6 @@ const std::array<std::string, 10> LevelConstants::LevelRank = {
     "Command Sergeant Major", "Command Sergeant Major I",
 };
 
-const std::array<int, 11> LevelConstants::Hits = {3, 4, 5, 6, 7, 8, 9, 7, 8, 9, 4};
+const std::array<int, LevelConstants::kRows + 1> LevelConstants::Hits = {3, 4, 5, 6, 7, 8, 9, 7, 8, 9, 4};
 
 }  // namespace game

@@ -129,7 +129,7 @@ class EveryOpponentStrikesRun : public SceneRun {
 
 TEST_F(EveryOpponentStrikesRun, EveryOpponentOfEveryLevelReachesAPlayerWhoOnlyBlocks) {
   const game::CareerLevels levels = game::CareerLevels::Load();
-  for (int level = 1; level <= game::CareerLevels::kCount; ++level) {
+  for (int level = 1; level <= game::CareerLevels::Count(); ++level) {
     SCOPED_TRACE(fmt::format("level {}", level));
     ForgetLastMatch();
     game::GameConstants::levelNo = level;

@@ -114,6 +114,20 @@ TEST(CareerLevels, SettingsBesideTheListHoldUnlessALevelGivesItsOwn) {
   EXPECT_FLOAT_EQ(career.Level(5).entranceClearance, 1.5f) << "the default";
 }
 
+// The file's list is the career: a level added there is a level of the game.
+TEST(CareerLevels, TheListGivesTheNumberOfLevels) {
+  const json level = {{"waves", {{{"opponents", 1}, {"enterX", -3}}}}};
+  for (int count : {1, 10, 11}) {
+    json doc = {{"levels", json::array()}};
+    for (int i = 0; i < count; ++i) doc["levels"].push_back(level);
+    CareerLevels career;
+    ASSERT_EQ(CareerLevels::FromJson(doc, career), "") << count;
+    EXPECT_EQ(career.levels.size(), static_cast<std::size_t>(count));
+  }
+  EXPECT_EQ(CareerLevels::Count(), static_cast<int>(CareerLevels::Load().levels.size()));
+  EXPECT_EQ(CareerLevels::Count(), 10) << "the shipped career";
+}
+
 TEST(CareerLevels, BadDocumentsSayWhatIsWrong) {
   const json level = {{"waves", {{{"opponents", 1}, {"enterX", -3}}}}};
   const auto tenWith = [&level](int at, const json& odd) {
@@ -127,8 +141,8 @@ TEST(CareerLevels, BadDocumentsSayWhatIsWrong) {
   };
   const Bad cases[] = {
       {json::array(), "expected an object"},
-      {{{"levels", {level}}}, "levels: expected a list of 10 levels"},
-      {{{"waves", level["waves"]}}, "levels: expected a list of 10 levels"},
+      {{{"levels", json::array()}}, "levels: expected a list of at least one level"},
+      {{{"waves", level["waves"]}}, "levels: expected a list of at least one level"},
       {{{"MaxAttackers", 0}, {"levels", tenWith(0, level)}},
        "MaxAttackers: expected a whole number from 1 to 50"},
       {{{"levels", tenWith(6, 3)}}, "levels[6].expected an object"},

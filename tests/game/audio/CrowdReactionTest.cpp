@@ -7,9 +7,9 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Random.h"
 #include "game/audio/AudioFixture.h"
-#include "game/audio/CrowdReaction.h"
 #include "game/enemies/EnemyActions.h"
 #include "game/fighters/UnitState.h"
+#include "game/presentation/CrowdReaction.h"
 
 namespace {
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "FrontendFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "fixtures/TempPath.h"
 #include "game/frontend/LevelSelectionScript.h"
 #include "game/frontend/MainMenuScript.h"
 #include "game/state/GameConstants.h"
@@ -251,6 +256,34 @@ TEST_F(LevelSelectionScriptTest, UnlockAllOpensTenLevelsAndSetsRemoveAdds) {
   Tap("LevelButton7");
   EXPECT_EQ(levels->currentLevelNumber, 7);
   EXPECT_FALSE(Shown("LockedDialog"));
+}
+
+// The career is the waves file's list: an eleventh level there is an
+// eleventh picture to pick, and unlocking all opens it too.
+TEST_F(LevelSelectionScriptTest, ALevelAddedToTheWavesFileIsOneMoreToPick) {
+  const std::filesystem::path data = testing_support::TempPath("eleven-levels-data");
+  std::filesystem::remove_all(data);
+  std::filesystem::copy(TURNBUCKLE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+  json waves = json::parse(std::ifstream(data / "waves.json"));
+  waves["levels"].push_back(waves["levels"].back());
+  std::ofstream(data / "waves.json") << waves.dump();
+  eng::Resources::SetDataDirectory(data);
+  OpenLevels({{"initialvalue", 1}, {"unlocklevel", 1}});
+  EXPECT_EQ(levels->level_Images.size(), 11u);
+  EXPECT_NE(Find("LevelButton11"), nullptr);
+  EXPECT_EQ(Find("LevelButton12"), nullptr);
+  Tap("UnlockAllLevelsButton");
+  EXPECT_EQ(eng::Prefs::GetInt("unlocklevel"), 11);
+  EXPECT_TRUE(Unlocked(11));
+  for (int page = 0; page < 3; ++page) {
+    Tap("LevelNextArrow");
+    StepSeconds(0.6);
+  }
+  EXPECT_EQ(levels->ii, 3) << "the eleventh shares the last page with the tenth";
+  EXPECT_EQ(Tint("LevelNextArrow"), kGray);
+  Tap("LevelButton11");
+  EXPECT_EQ(levels->currentLevelNumber, 11);
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

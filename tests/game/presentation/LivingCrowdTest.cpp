@@ -7,10 +7,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/audio/AudioFixture.h"
-#include "game/audio/CrowdReaction.h"
 #include "game/content/CrowdBuilder.h"
 #include "game/enemies/EnemyActions.h"
 #include "game/fighters/UnitState.h"
+#include "game/presentation/CrowdReaction.h"
 #include "game/presentation/LivingCrowd.h"
 #include "game/state/GameConstants.h"
 

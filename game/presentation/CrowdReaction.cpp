@@ -1,4 +1,4 @@
-#include "game/audio/CrowdReaction.h"
+#include "game/presentation/CrowdReaction.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-bool Lying(UNITSTATE state) {
+bool LyingOrDead(UNITSTATE state) {
   return state == UNITSTATE::KNOCKDOWN || state == UNITSTATE::KNOCKDOWNGROUNDED ||
          state == UNITSTATE::DEATH;
 }
@@ -42,11 +42,11 @@ void CrowdReaction::Update() {
   down_.clear();
   bool fell = false;
   for (const EnemyActions* enemy : EnemyActions::instances()) {
-    if (!Exists(*enemy) || !Lying(enemy->enemyState)) continue;
+    if (!Exists(*enemy) || !LyingOrDead(enemy->enemyState)) continue;
     fell = NoteDown(*enemy->gameObject()) || fell;
   }
   for (const UnitState* state : UnitState::instances()) {
-    if (!Exists(*state) || !Lying(state->currentState)) continue;
+    if (!Exists(*state) || !LyingOrDead(state->currentState)) continue;
     // An opponent body speaks for its object.
     if (state->gameObject()->GetComponent<EnemyActions>()) continue;
     fell = NoteDown(*state->gameObject()) || fell;

@@ -1,0 +1,9 @@
+#include "game/state/SetActive.h"
+
+namespace game {
+
+void SetActive(const eng::Ref<eng::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+# Every file that docs/architecture.md names must exist, so the map cannot
+# drift from the code: a renamed or removed file fails this test until the
+# doc follows. Run with -DROOT=<source dir> [-DDOC=<file>].
+if(NOT DEFINED DOC)
+  set(DOC "${ROOT}/docs/architecture.md")
+endif()
+if(NOT EXISTS "${DOC}")
+  message(FATAL_ERROR "architecture doc missing: ${DOC}")
+endif()
+file(READ "${DOC}" text)
+string(REGEX MATCHALL "(app|data|docs|engine|game|scripts|tests)/[A-Za-z0-9_./-]*\\.[a-z]+" paths
+       "${text}")
+list(REMOVE_DUPLICATES paths)
+list(LENGTH paths count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${DOC} names no files")
+endif()
+set(missing "")
+foreach(path IN LISTS paths)
+  if(NOT EXISTS "${ROOT}/${path}")
+    list(APPEND missing "${path}")
+  endif()
+endforeach()
+if(missing)
+  list(JOIN missing ", " joined)
+  message(FATAL_ERROR "${DOC} names files that do not exist: ${joined}")
+endif()
+message(STATUS "${DOC}: ${count} files named, all present")
