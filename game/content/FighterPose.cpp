@@ -69,6 +69,11 @@ void FighterPose::KeyInto(eng::AnimationClip& clip, float t) const {
   clip.Position(Skeleton::kPelvis, t, pelvis);
 }
 
+void FighterPose::KeyInto(eng::AnimationClip& clip, float t,
+                          std::initializer_list<std::string_view> joints) const {
+  for (std::string_view joint : joints) clip.RotationEuler(joint, t, Get(joint));
+}
+
 FighterPose::Clip FighterPose::Make(const char* name, float length, bool loop,
                                     std::initializer_list<std::pair<float, FighterPose>> keys) {
   auto clip = std::make_shared<eng::AnimationClip>(name, length, loop);

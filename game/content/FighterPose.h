@@ -42,6 +42,10 @@ class FighterPose {
 
   // Keys every joint at `t`, so no joint keeps a rotation from another clip.
   void KeyInto(eng::AnimationClip& clip, float t) const;
+  // Keys only `joints` at `t` (no pelvis position): a clip's other tracks keep
+  // exactly the keys they have.
+  void KeyInto(eng::AnimationClip& clip, float t,
+               std::initializer_list<std::string_view> joints) const;
   static Clip Make(const char* name, float length, bool loop,
                    std::initializer_list<std::pair<float, FighterPose>> keys);
 

@@ -73,65 +73,60 @@ Pose CrossWindUp() {
   return Guard().Trunk({6, 18, 0}, {4, 6, 0}, {-8, -15, 0}).ArmR({-15, 0, -10}, -135);
 }
 
-// Lead hook: the elbow up at shoulder height, the fist coming round level.
+// Lead hook: the elbow up and out, the fist coming round to the jaw. The
+// pelvis, trunk and right arm keep the keys the third blow has always had:
+// a bat swings with this blow from the right hand, and where the fist holds
+// it at the hit is where a bat that breaks on it falls apart.
 Pose Hook() {
-  Pose p = Guard().At(0.86f, 0.2f).Turn({0, -10, 0});
-  p.Trunk({8, 10, 0}, {3, -8, 0}, {-8, 10, 0}).ArmL({-40, 98, -95}, -52);
-  return p.Legs(-28, 40, 22, 22);
+  Pose p = Guard().At(0.95f).Trunk({-12, 25, 0}, {-4, 10, 0}, {-22, -20, 0});
+  return p.ArmL({-31, 47, -77}, -30).Legs(-15, 10, 15, 6);
 }
 Pose HookWindUp() {
-  Pose p = Guard().At(0.85f).Turn({0, 10, 0}).Trunk({10, 20, 0}, {4, 6, 0}, {-10, -12, 0});
-  return p.ArmL({-20, 30, -80}, -100).Legs(-30, 45, 20, 25);
+  Pose p = Guard().At(0.78f).Trunk({25, -15, 0}, {8, 0, 0}, {-25, 10, 0});
+  return p.ArmL({-20, 10, -70}, -95).Legs(-45, 65, 10, 50);
 }
 
-// Push kick with the lead leg: knee up, foot driven straight out, leaning back.
+// The kicks keep the pelvis and trunk keys they have always had: the ball
+// leaves the right hand from wherever the trunk holds it when a throw starts,
+// and a throw may start in the middle of a kick. Only the legs and the lead
+// arm are reshaped, so that the foot meets the body at the hit check.
+
+// Push kick with the lead leg: knee up, the ball of the foot into the belly.
 Pose FrontKick() {
-  Pose p = Guard().At(0.9f, -0.13f).Trunk({-15, 0, 0}, {-5, 0, 0}, {12, 0, 0});
-  p.ArmR({-35, 0, -15}, -115).ArmL({-30, 0, 25}, -100);
-  return p.Legs(-96, 13.5f, 8, 10).Set(Skeleton::kFootL, {5.5f, 0, 0});
+  Pose p = Guard().At(0.92f, 0.1f).Trunk({-15, 0, 0}, {-4, 0, 0}, {10, 0, 0});
+  p.ArmR({-20, 0, 10}, -110).ArmL({-30, 0, 25}, -100);
+  return p.Legs(-95, 38, 6, 8).Set(Skeleton::kFootL, {20.5f, 0, 0});
 }
 Pose FrontKickWindUp() {
-  Pose p = Guard().At(0.9f).Trunk({-5, 0, 0}, {}, {5, 0, 0}).Legs(-85, 110, 8, 12);
-  return p.Set(Skeleton::kFootL, {-10, 0, 0});
+  return Guard().At(0.9f).Legs(-85, 105, 6, 10).Set(Skeleton::kFootL, {-10, 0, 0});
 }
 
-// Hips turned side-on, the rear leg thrust out sideways heel first, the trunk
-// leaning away.
+// The rear leg chambered and thrust out edge and heel first to the ribs, the
+// trunk leaning away.
 Pose SideKick() {
-  Pose p = Guard().At(0.9f, 0.1f).Turn({0, -80, 0}).Trunk({0, 40, -25}, {0, 0, -10}, {0, 24, 20});
-  p.ArmL({-50, 0, 20}, -110).ArmR({10, 0, 30}, -70);
-  p.Set(Skeleton::kThighL, {-10, 0, 0}).Set(Skeleton::kShinL, {20, 0, 0});
-  p.Set(Skeleton::kFootL, {-10, 0, 0});
-  p.Set(Skeleton::kThighR, {-9, 0, 107.5f}).Set(Skeleton::kShinR, {13, 0, 0});
-  return p.Set(Skeleton::kFootR, {-13, 0, 0});
+  Pose p = Guard().At(0.93f, 0.15f).Trunk({-25, -20, 0}, {-5, -10, 0}, {18, 25, 0});
+  p.ArmL({-60, 0, 20}, -100).ArmR({25, 0, 40}, -60);
+  p.Legs(-5, 10, -95, 28).Set(Skeleton::kThighR, {-95, 8, -4});
+  return p.Set(Skeleton::kFootR, {-32.5f, 0, -58});
 }
 Pose SideKickWindUp() {
-  Pose p = Guard().At(0.88f).Turn({0, -60, 0}).Trunk({0, 30, -10}, {}, {0, 20, 10});
-  p.ArmL({-50, 0, 20}, -110).ArmR({-20, 0, 30}, -90);
-  p.Set(Skeleton::kThighL, {-10, 0, 0}).Set(Skeleton::kShinL, {25, 0, 0});
-  p.Set(Skeleton::kFootL, {-15, 0, 0});
-  p.Set(Skeleton::kThighR, {-40, 0, 60}).Set(Skeleton::kShinR, {110, 0, 0});
-  return p.Set(Skeleton::kFootR, {-20, 0, 0});
+  Pose p = Guard().At(0.9f).Trunk({-5, -20, 0}, {0, -5, 0}, {-8, 20, 0});
+  p.Legs(-5, 10, -75, 110).Set(Skeleton::kThighR, {-75, 20, -20});
+  return p.Set(Skeleton::kFootR, {-20, 0, -40});
 }
 
-// The rear leg swung round with the hips turned over, shin and instep to the
-// side of the neck; the arm on the kicking side swings down for balance.
+// The rear leg swung high and round, shin and instep to the neck, the arms
+// thrown out for balance.
 Pose RoundKick() {
-  Pose p = Guard().At(0.92f, 0.06f).Turn({0, -66, -10});
-  p.Trunk({-10, 26, -20}, {0, 0, -8}, {5, 26, 15});
-  p.ArmL({-70, 0, 20}, -100).ArmR({30, 0, 40}, -30);
-  p.Set(Skeleton::kThighL, {-5, 0, 5}).Set(Skeleton::kShinL, {10, 0, 0});
-  p.Set(Skeleton::kFootL, {-5, 0, 0});
-  p.Set(Skeleton::kThighR, {-100, 0, 45}).Set(Skeleton::kShinR, {-60, 0, 0});
-  return p.Set(Skeleton::kFootR, {58, 0, 0});
+  Pose p = Guard().At(0.95f, 0.1f).Trunk({-35, -30, 0}, {-10, -10, 0}, {28, 30, 0});
+  p.ArmL({20, 0, -30}, -30).ArmR({30, 0, 50}, -20);
+  p.Legs(0, 5, -136, 48).Set(Skeleton::kThighR, {-136, 0, 4.5f});
+  return p.Set(Skeleton::kFootR, {32, 0, 0});
 }
 Pose RoundKickWindUp() {
-  Pose p = Guard().At(0.88f).Turn({0, -30, 0}).Trunk({5, 20, -5}, {}, {-5, 15, 5});
-  p.ArmL({-80, 0, 20}, -90).ArmR({-10, 0, 30}, -80);
-  p.Set(Skeleton::kThighL, {-15, 0, 5}).Set(Skeleton::kShinL, {25, 0, 0});
-  p.Set(Skeleton::kFootL, {-10, 0, 0});
-  p.Set(Skeleton::kThighR, {-70, 0, 40}).Set(Skeleton::kShinR, {100, 0, 0});
-  return p.Set(Skeleton::kFootR, {20, 0, 0});
+  Pose p = Guard().At(0.86f).Trunk({20, 25, 0}, {5, 10, 0}, {-20, -20, 0});
+  p.ArmL({-100, 0, 10}, -40);
+  return p.Legs(-30, 35, 35, 70).Set(Skeleton::kThighR, {-60, 0, 30});
 }
 
 // Down on one knee beside the body, rear shin along the mat.
@@ -209,18 +204,27 @@ const char* NameOf(Move move) {
 
 }  // namespace
 
-// Breathing in the guard, the weight rocking from the back foot to the front
-// and back over two breaths.
+// Breathing in the guard, and between the breaths the weight rocking onto the
+// front foot and back. The trunk and the pelvis keep the keys they have always
+// had: the ball leaves the right hand wherever the guard holds it when the
+// throw starts, so they are part of the throw's aim. The weight shift is in
+// the legs, the head and the lead arm only.
 Clip PlayerAnimations::Idle() {
-  Pose rest = Guard();
-  Pose in = Guard().At(0.885f, 0.01f).Trunk({8, 3, 0}, {5, 1, 0}, {-9, -2, 0});
-  in.ArmL({-54, 0, 15}, -103).ArmR({-43, 0, -15}, -113).Legs(-27, 39, 16, 16);
-  Pose forward = Guard().At(0.88f, 0.025f).Trunk({9, -2, 0}, {5, 0, 0}, {-10, 2, 0});
-  forward.ArmL({-52, 0, 15}, -106).Legs(-21, 36, 22, 14);
-  Pose out = Guard().At(0.875f, -0.01f).Trunk({5, 2, 0}, {3, 0, 0}, {-7, -1, 0});
-  out.Legs(-29, 35, 14, 24);
-  return Pose::Make("Idle", 2.4f, true,
-                    {{0.0f, rest}, {0.6f, in}, {1.2f, forward}, {1.8f, out}, {2.4f, rest}});
+  Pose in = Guard();
+  Pose out = Guard().At(0.87f).Trunk({9, 0, 0}, {5, 0, 0}, {-10, 0, 0});
+  out.ArmL({-54, 0, 15}, -105);
+  Clip clip = Pose::Make("Idle", 1.2f, true, {{0.0f, in}, {0.6f, out}, {1.2f, in}});
+  Pose forward = Guard().Legs(-19, 40, 24, 12).Set(Skeleton::kHead, {-5, 3, 0});
+  forward.ArmL({-50, 0, 13}, -100);
+  Pose back = Guard().Legs(-30, 32, 12, 26).Set(Skeleton::kHead, {-10, -3, 0});
+  back.ArmL({-55, 0, 16}, -108);
+  const std::initializer_list<std::string_view> shifting = {
+      Skeleton::kThighL, Skeleton::kShinL, Skeleton::kFootL, Skeleton::kThighR,
+      Skeleton::kShinR,  Skeleton::kFootR, Skeleton::kHead,  Skeleton::kUpperArmL,
+      Skeleton::kLowerArmL};
+  forward.KeyInto(*clip, 0.3f, shifting);
+  back.KeyInto(*clip, 0.9f, shifting);
+  return clip;
 }
 
 // Contact, passing, contact, passing.

@@ -38,8 +38,8 @@ TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
       {"the KICK button", 1120, 560, 1220, 590, {0.45f, 0.27f, 0.13f}, 0.1f, 2500},
       {"the joystick's knob", 170, 500, 230, 560, {0.61f, 0.62f, 0.65f}, 0.1f, 2500},
       {"the red trunks", 610, 285, 680, 330, {0.38f, 0.04f, 0.04f}, 0.15f, 150},
-      // The jab's bare fist reaches out ahead of the guard, toward the dummy.
-      {"the fist at the end of the jab", 700, 255, 730, 280, {0.63f, 0.48f, 0.4f}, 0.15f, 20},
+      // The jab's bare fist reaches out ahead of the guard at the height of a face.
+      {"the fist at the end of the jab", 700, 220, 735, 245, {0.63f, 0.48f, 0.4f}, 0.15f, 20},
       {"the ring that marks the player", 580, 365, 700, 410, {1.0f, 0.9f, 0.3f}, 0.3f, 500},
   };
   for (const Region& r : regions) {
