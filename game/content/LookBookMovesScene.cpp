@@ -40,10 +40,10 @@ eng::SceneObject* Still(eng::Scene& scene, const std::string& name, const Fighte
   return figure;
 }
 
-void AddCamera(eng::Scene& scene) {
+void AddCamera(eng::Scene& scene, float distance) {
   eng::SceneObject* camera = scene.CreateObject("Main Camera");
   camera->tag = "MainCamera";
-  camera->transform().SetPosition({0.0f, Page::kCameraHeight, Page::kCameraDistance});
+  camera->transform().SetPosition({0.0f, Page::kCameraHeight, distance});
   camera->transform().SetRotation(eng::Rotation::Euler(0, 180, 0));
   auto* cam = camera->AddComponent<eng::Camera>();
   cam->fieldOfView = Page::kFieldOfView;
@@ -86,17 +86,13 @@ void Blows(eng::Scene& scene) {
 void KnockDown(eng::Scene& scene) {
   const struct {
     Clip clip;
-    float time, lift;
-  } frames[] = {{PlayerAnimations::KnockDownUp(), 0.06f, 0.0f},
-                {PlayerAnimations::KnockDownUp(), 0.3f, 0.9f},
-                {PlayerAnimations::KnockDownDown(), 0.25f, 0.8f},
-                {PlayerAnimations::KnockDownEnd(), 0.06f, 0.0f},
-                {PlayerAnimations::KnockDownEnd(), 0.16f, 0.0f},
-                {PlayerAnimations::KnockDownEnd(), 0.7f, 0.0f}};
+    float time;
+  } frames[] = {{PlayerAnimations::KnockDownUp(), 0.06f},   {PlayerAnimations::KnockDownUp(), 0.3f},
+                {PlayerAnimations::KnockDownDown(), 0.25f}, {PlayerAnimations::KnockDownEnd(), 0.06f},
+                {PlayerAnimations::KnockDownEnd(), 0.16f},  {PlayerAnimations::KnockDownEnd(), 0.7f}};
   for (int i = 0; i < 6; ++i) {
-    const float x = Page::kFrameSpacing * (2.5f - static_cast<float>(i));
-    Still(scene, "Frame" + std::to_string(i + 1), PlayerFighterTemplate::Look(), x, frames[i].lift,
-          false, frames[i].clip, frames[i].time);
+    Still(scene, "Frame" + std::to_string(i + 1), PlayerFighterTemplate::Look(), Page::kFrameX[i],
+          Page::kFrameLift[i], false, frames[i].clip, frames[i].time);
   }
 }
 
@@ -133,22 +129,22 @@ void Weapons(eng::Scene& scene) {
         jab.hitTime);
 }
 
-void RegisterPage(std::string_view name, void (*build)(eng::Scene&)) {
-  eng::SceneManager::Register(std::string(name), [build](eng::Scene& scene) {
+void RegisterPage(std::string_view name, void (*build)(eng::Scene&), float distance) {
+  eng::SceneManager::Register(std::string(name), [build, distance](eng::Scene& scene) {
     // The ring and the hall without the crowd: the poses read against the
     // dark hall, and the shot tests count the figures' own colours.
     ArenaBuilder::BuildRingAndHall(scene);
     build(scene);
-    AddCamera(scene);
+    AddCamera(scene, distance);
   });
 }
 
 }  // namespace
 
 void LookBookMovesScene::Register() {
-  RegisterPage(kBlows, Blows);
-  RegisterPage(kKnockDown, KnockDown);
-  RegisterPage(kWeapons, Weapons);
+  RegisterPage(kBlows, Blows, kCameraDistance);
+  RegisterPage(kKnockDown, KnockDown, kKnockDownCameraDistance);
+  RegisterPage(kWeapons, Weapons, kCameraDistance);
 }
 
 }  // namespace game

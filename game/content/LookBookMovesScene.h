@@ -18,11 +18,15 @@ class LookBookMovesScene {
   // Where the pages stand the figures: along world X (screen right is -X),
   // faced side-on, before a camera at this distance and height.
   static constexpr float kCameraDistance = 6.4f;
+  static constexpr float kKnockDownCameraDistance = 8.0f;  // the lying frames take room
   static constexpr float kCameraHeight = 1.05f;
   static constexpr float kFieldOfView = 36.0f;
   static constexpr float kPairSpacing = 2.6f;  // between the pairs' middles
   static constexpr float kReach = 0.95f;       // attacker to target, root to root
-  static constexpr float kFrameSpacing = 1.25f;
+  // The knock-down's six frames: where each stands along X and how high the
+  // throw has carried it.
+  static constexpr float kFrameX[6] = {4.0f, 2.8f, 1.4f, -0.2f, -1.8f, -3.55f};
+  static constexpr float kFrameLift[6] = {0.0f, 0.9f, 0.8f, 0.0f, 0.0f, 0.0f};
   static void Register();
 };
 

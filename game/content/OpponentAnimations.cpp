@@ -156,7 +156,7 @@ Clip OpponentAnimations::KnockDownDown() {
 Clip OpponentAnimations::KnockDownEnd() {
   Pose impact = Lying(0.2f, -82).Legs(-45, 30, -30, 40, kSplay);
   impact.Trunk({-5, 0, 0}, {}, {20, 0, 0});
-  Pose bounce = Lying(0.3f, -74).Legs(-40, 25, -25, 20, kSplay);
+  Pose bounce = Lying(0.36f, -68).Legs(-40, 25, -25, 20, kSplay);
   bounce.Trunk({5, 0, 0}, {5, 0, 0}, {25, 0, 0});
   Pose down = Lying(0.15f, -89).Legs(-20, 20, -25, 30, kSplay);
   return Pose::Make("KnockDownEnd", 0.7f, false,

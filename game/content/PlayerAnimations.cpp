@@ -332,7 +332,7 @@ Clip PlayerAnimations::KnockDownDown() {
 Clip PlayerAnimations::KnockDownEnd() {
   Pose impact = Lying(0.2f, -82).Legs(-45, 30, -30, 40);
   impact.Trunk({-5, 0, 0}, {}, {20, 0, 0});
-  Pose bounce = Lying(0.3f, -74).Legs(-40, 25, -30, 20);
+  Pose bounce = Lying(0.36f, -68).Legs(-40, 25, -30, 20);
   bounce.Trunk({5, 0, 0}, {5, 0, 0}, {25, 0, 0}).ArmL({-140, 0, -45}, -25).ArmR({-135, 0, 45}, -25);
   Pose down = Lying(0.15f, -89).Legs(-20, 20, -10, 15);
   Pose rest = Lying().Legs(-15, 25, -5, 10);
