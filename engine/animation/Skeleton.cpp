@@ -82,6 +82,7 @@ void Skeleton::LateUpdate() {
   const float fit = legFit();
   Transform* pelvis = joint(std::size_t{0});
   if (fit == 1.0f || !pelvis) return;
+  if (pelvis->localPosition() == fittedPelvis_) return;  // fitted already this frame
   clipPelvis_ = pelvis->localPosition();
   fittedPelvis_ = clipPelvis_ * fit;
   pelvis->SetLocalPosition(fittedPelvis_);

@@ -10,6 +10,7 @@
 #include "game/content/FighterBody.h"
 #include "game/content/FighterFigureDetail.h"
 #include "game/fighters/HitFlinch.h"
+#include "game/fighters/WalkFeet.h"
 
 namespace game {
 
@@ -56,6 +57,7 @@ void FighterFigure::Build(eng::SceneObject& root, const FighterLook& look) {
   skeleton->limbs = look.limbs;
   skeleton->Build();
   root.AddComponent<HitFlinch>();
+  root.AddComponent<WalkFeet>();
   auto* renderer = root.AddComponent<eng::MeshRenderer>();
   renderer->mesh = BodyOf(*skeleton, look);
   for (std::size_t i = 0; i < skeleton->jointCount(); ++i) {
