@@ -33,6 +33,19 @@ void Skeleton::Awake() {
   if (!built()) Build();
 }
 
+namespace {
+
+bool IsLimbBone(std::string_view joint) {
+  for (std::string_view bone : {Skeleton::kLowerArmL, Skeleton::kHandL, Skeleton::kLowerArmR,
+                                Skeleton::kHandR, Skeleton::kShinL, Skeleton::kFootL,
+                                Skeleton::kShinR, Skeleton::kFootR}) {
+    if (bone == joint) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Skeleton::Build() {
   if (built()) return;
   const float scale = height / 1.8f;
@@ -43,10 +56,36 @@ void Skeleton::Build() {
     object->layer = gameObject()->layer;
     glm::vec3 offset = layout.offset * scale;
     offset.x *= breadth;
+    if (IsLimbBone(layout.name)) offset *= limbs;
     object->transform().SetLocalPosition(offset);
     joints_.emplace_back(object);
     rest_.push_back(offset);
   }
+  fittedPelvis_ = rest_.front();
+  clipPelvis_ = fittedPelvis_ / legFit();
+}
+
+float Skeleton::legFit() const {
+  // Hip below the pelvis, thigh and shin, ankle above the sole: 0.05 + 0.85 + 0.05.
+  constexpr float kHipAndAnkle = 0.1f;
+  constexpr float kLeg = 0.85f;
+  return height / 1.8f * (kHipAndAnkle + kLeg * limbs) / (kHipAndAnkle + kLeg);
+}
+
+void Skeleton::Update() {
+  Transform* pelvis = joint(std::size_t{0});
+  if (legFit() == 1.0f || !pelvis) return;
+  if (pelvis->localPosition() == fittedPelvis_) pelvis->SetLocalPosition(clipPelvis_);
+}
+
+void Skeleton::LateUpdate() {
+  const float fit = legFit();
+  Transform* pelvis = joint(std::size_t{0});
+  if (fit == 1.0f || !pelvis) return;
+  if (pelvis->localPosition() == fittedPelvis_) return;  // fitted already this frame
+  clipPelvis_ = pelvis->localPosition();
+  fittedPelvis_ = clipPelvis_ * fit;
+  pelvis->SetLocalPosition(fittedPelvis_);
 }
 
 int Skeleton::IndexOf(std::string_view name) const {
@@ -75,6 +114,9 @@ void Skeleton::ResetPose() {
       t->SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
   }
+  if (rest_.empty()) return;
+  fittedPelvis_ = rest_.front();
+  clipPelvis_ = fittedPelvis_ / legFit();
 }
 
 }  // namespace eng

@@ -42,9 +42,11 @@ class Skeleton : public Component {
   };
   static const std::vector<JointSpec>& HumanoidLayout();
 
-  // Figure build: `height` scales everything, `breadth` the sideways offsets.
+  // Figure build: `height` scales everything, `breadth` the sideways offsets,
+  // `limbs` the length of the arms' and legs' bones (1: the layout's).
   float height = 1.8f;
   float breadth = 1.0f;
+  float limbs = 1.0f;
 
   // Builds the joints unless Build already ran (a builder may call it first to
   // hang meshes on the joints).
@@ -60,9 +62,20 @@ class Skeleton : public Component {
   // Back to the rest pose: rest positions, no rotations.
   void ResetPose();
 
+  // Clips pose a 1.8 m figure of the layout's proportions: the pelvis
+  // position they write is fitted to this figure's legs after the animators
+  // have run (LateUpdate), so the feet stay on the floor, and given back to
+  // them unfitted before they run again (Update), so blends mix clip values.
+  void Update() override;
+  void LateUpdate() override;
+  // What a clip's pelvis position is multiplied by (1 for the layout's figure).
+  float legFit() const;
+
  private:
   std::vector<Ref<SceneObject>> joints_;
   std::vector<glm::vec3> rest_;
+  glm::vec3 fittedPelvis_{0.0f};  // the last position written here, not by a clip
+  glm::vec3 clipPelvis_{0.0f};    // what the clips wrote before it was fitted
 };
 
 }  // namespace eng

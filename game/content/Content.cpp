@@ -8,6 +8,7 @@
 #include "game/content/CarSelectionScene.h"
 #include "game/content/ControlScriptCommands.h"
 #include "game/content/DemoScene.h"
+#include "game/content/LookBookMovesScene.h"
 #include "game/content/LookBookScene.h"
 #include "game/content/EffectResources.h"
 #include "game/content/FighterRoster.h"
@@ -43,6 +44,7 @@ void Content::RegisterAll() {
   Autoplay::Register();
   DemoScene::Register();
   LookBookScene::Register();
+  LookBookMovesScene::Register();
   TrainingArenaScene::Register();
   WaveArenaScene::Register();
   MatchResources::Register();

@@ -426,6 +426,29 @@ void Face(Builder& b, const FighterLook& look) {
     b.Ellipsoid({0.0f, 1.585f, 0.088f}, {0.028f, 0.03f, 0.025f}, look.hairColour, kHead, 5);
 }
 
+// Arms and legs lengthened (or shortened) along the way they hang at rest:
+// each vertex of a limb moves down by its bone's share of the longer reach,
+// fists and feet keep their shape. Laid out for the 1.8 m figure.
+void StretchLimbs(Mesh& mesh, float limbs) {
+  constexpr float kShoulderY = 1.42f, kArm = 0.54f;  // shoulder to wrist
+  constexpr float kHipY = 0.9f, kLeg = 0.85f;        // hip to ankle
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    const glm::vec4& w = mesh.weights[i];
+    int heaviest = 0;
+    for (int k = 1; k < 4; ++k) if (w[k] > w[heaviest]) heaviest = k;
+    const int joint = mesh.joints[i][heaviest];
+    const bool arm = joint >= kUpperArmL && joint <= kHandR;
+    const bool leg = joint >= kThighL && joint <= kFootR;
+    if (!arm && !leg) continue;
+    const float top = arm ? kShoulderY : kHipY;
+    const float length = arm ? kArm : kLeg;
+    const float down = top - mesh.positions[i].y;
+    if (down <= 0.0f) continue;
+    const float stretched = std::min(down, length) * limbs + std::max(0.0f, down - length);
+    mesh.positions[i].y = top - stretched;
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> FighterBody::BuildLevel(const std::vector<glm::vec3>& rest,
@@ -447,6 +470,7 @@ std::shared_ptr<Mesh> FighterBody::BuildLevel(const std::vector<glm::vec3>& rest
   Leg(b, look, limbs, dress, x(kThighL, -0.1f), true);
   Leg(b, look, limbs, dress, x(kThighR, 0.1f), false);
   if (face) Face(b, look);
+  if (look.limbs != 1.0f) StretchLimbs(*mesh, look.limbs);
   for (glm::vec3& p : mesh->positions) p *= scale;
   // At rest no joint turns, so each bind pose only moves its joint to the origin.
   float reach = 0.0f;

@@ -13,8 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 13> kKeys = {
-    "belly", "muscle", "attire", "pattern", "hair", "beard", "hairColour", "tape",
+constexpr std::array<std::string_view, 14> kKeys = {
+    "belly", "muscle", "limbs", "attire", "pattern", "hair", "beard", "hairColour", "tape",
     "mask", "facePaint", "kneePads", "elbowPads", "wristTape"};
 
 std::string Number(const json& look, const char* key, float low, float high, float& out) {
@@ -78,6 +78,7 @@ std::string FighterCostume::Read(const json& look, FighterLook& out) {
   for (std::string why : {
            Number(look, "belly", 0.0f, 1.0f, l.belly),
            Number(look, "muscle", 0.6f, 1.6f, l.muscle),
+           Number(look, "limbs", 0.85f, 1.15f, l.limbs),
            Choice(look, "attire", {"trunks", "singlet", "tights"}, l.attire),
            Choice(look, "pattern", {"plain", "stripe", "bands"}, l.pattern),
            Choice(look, "hair", {"short", "long", "mohawk", "bald"}, l.hair),

@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/FighterBody.h"
 #include "game/content/FighterFigureDetail.h"
+#include "game/fighters/HitFlinch.h"
+#include "game/fighters/WalkFeet.h"
 
 namespace game {
 
@@ -22,9 +24,9 @@ const FighterFigureDetail& Detail() {
 
 std::string Key(const FighterLook& l) {
   auto c = [](const glm::vec4& v) { return fmt::format("{:.3f},{:.3f},{:.3f}", v.r, v.g, v.b); };
-  return fmt::format("{}|{}|{}|{}|{}|{:.3f}|{:.3f}|{:.3f}|{:.3f}|{}|{}|{}|{}|{}{}{}{}{}", c(l.skin),
-                     c(l.primary), c(l.secondary), c(l.hairColour), c(l.tape), l.height, l.bulk,
-                     l.belly, l.muscle, l.attire, l.pattern, l.hair, l.beard, int(l.mask),
+  return fmt::format("{}|{}|{}|{}|{}|{:.3f}|{:.3f}|{:.3f}|{:.3f}|{:.3f}|{}|{}|{}|{}|{}{}{}{}{}",
+                     c(l.skin), c(l.primary), c(l.secondary), c(l.hairColour), c(l.tape), l.height,
+                     l.bulk, l.belly, l.muscle, l.limbs, l.attire, l.pattern, l.hair, l.beard, int(l.mask),
                      int(l.facePaint), int(l.kneePads), int(l.elbowPads), int(l.wristTape));
 }
 
@@ -52,7 +54,10 @@ std::shared_ptr<eng::Mesh> FighterFigure::BodyOf(const eng::Skeleton& skeleton,
 void FighterFigure::Build(eng::SceneObject& root, const FighterLook& look) {
   auto* skeleton = root.AddComponent<eng::Skeleton>();
   skeleton->height = look.height;
+  skeleton->limbs = look.limbs;
   skeleton->Build();
+  root.AddComponent<HitFlinch>();
+  root.AddComponent<WalkFeet>();
   auto* renderer = root.AddComponent<eng::MeshRenderer>();
   renderer->mesh = BodyOf(*skeleton, look);
   for (std::size_t i = 0; i < skeleton->jointCount(); ++i) {

@@ -17,6 +17,7 @@ struct FighterLook {
 
   float belly = 0.0f;   // 0 flat .. 1 a big round belly
   float muscle = 1.0f;  // thickness of arms and legs
+  float limbs = 1.0f;   // length of arms and legs, 1 for the standard figure
   std::string attire = "trunks";  // "trunks", "singlet" or "tights"
   std::string pattern = "plain";  // "plain", "stripe" (down the sides) or "bands"
   std::string hair = "short";     // "short", "long", "mohawk" or "bald"

@@ -11,7 +11,7 @@ namespace game {
 // the attack data gives, so animation and record stay in step.
 class PlayerAnimations {
  public:
-  enum class Move { Jab, Cross, Uppercut, FrontKick, SideKick, HighKick, GroundPunch, GroundKick };
+  enum class Move { Jab, Cross, Hook, FrontKick, SideKick, RoundKick, GroundPunch, GroundKick };
 
   static std::shared_ptr<eng::AnimationClip> Idle();
   static std::shared_ptr<eng::AnimationClip> Walk();

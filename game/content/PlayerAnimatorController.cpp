@@ -129,8 +129,8 @@ std::shared_ptr<AnimatorController> PlayerAnimatorController::Build(
   AddParameters(*c);
   AddGround(*c);
   AddReactions(*c);
-  AddChain(*c, attacks.PunchCombo, {Move::Jab, Move::Cross, Move::Uppercut});
-  AddChain(*c, attacks.KickCombo, {Move::FrontKick, Move::SideKick, Move::HighKick});
+  AddChain(*c, attacks.PunchCombo, {Move::Jab, Move::Cross, Move::Hook});
+  AddChain(*c, attacks.KickCombo, {Move::FrontKick, Move::SideKick, Move::RoundKick});
   AddAttack(*c, attacks.GroundPunchData, Move::GroundPunch);
   AddAttack(*c, attacks.GroundKickData, Move::GroundKick);
   AddAir(*c, attacks);

@@ -262,6 +262,10 @@ void PropTemplates::Register() {
   }
 }
 
+const eng::SceneTemplate* PropTemplates::HeldBatTemplate() {
+  return HeldBat();
+}
+
 void PropTemplates::AddHandAnchors(eng::SceneObject& handBone) {
   struct Anchor {
     const char* name;

@@ -32,6 +32,8 @@ class PropTemplates {
 
   // "Gun", "Knife" and "Ball" on the hand, where a held weapon of that tag sits.
   static void AddHandAnchors(eng::SceneObject& handBone);
+  // The bat as the fist holds it (placed by its own template).
+  static const eng::SceneTemplate* HeldBatTemplate();
   // Trigger boxes under the four edges of a floor of that half size, top at floorY.
   static void AddKillBoxes(eng::Scene& scene, glm::vec2 halfSize, float floorY);
   // A throw whose release sends the ball out of the hand.

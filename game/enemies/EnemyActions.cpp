@@ -343,6 +343,7 @@ void EnemyActions::Hit(DamageObject& d) {
 
 void EnemyActions::HitReaction(DamageObject& d) {
   SetTrigger("Hit" + std::to_string(eng::Random::Range(1, 3)));
+  if (animator) animator->ShowHitReaction(d.inflictor.get());
   enemyState = UNITSTATE::HIT;
   LookAtTarget(d.inflictor.get());
   if (animator) animator->AddForce(-KnockbackForce);

@@ -382,6 +382,7 @@ void PlayerCombat::KnockDown(DamageObject& d) {
 
 void PlayerCombat::HitReaction(DamageObject& d) {
   if (animator) animator->SetAnimatorTrigger("Hit" + std::to_string(eng::Random::Range(1, 3)));
+  if (animator) animator->ShowHitReaction(d.inflictor.get());
   SetVelocity(glm::vec3(0.0f));
   setState(UNITSTATE::HIT);
   // The push runs along the facing: backwards when facing the attacker.

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/GlobalAudioPlayer.h"
 #include "game/enemies/EnemyActions.h"
+#include "game/fighters/HitFlinch.h"
 #include "game/fighters/MathUtilities.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/Projectile.h"
@@ -91,6 +92,10 @@ void UnitAnimator::SetDirection(DIRECTION dir) {
 
 void UnitAnimator::ShowHitEffect() {
   ShowEffect(HitEffect, glm::vec3(0.0f, kHitEffectHeight, 0.0f));
+}
+
+void UnitAnimator::ShowHitReaction(const eng::SceneObject* attacker) {
+  if (auto* flinch = GetComponent<HitFlinch>()) flinch->React(attacker);
 }
 
 void UnitAnimator::ShowDefendEffect() {

@@ -46,6 +46,8 @@ class UnitAnimator : public eng::Component {
 
   void SetDirection(DIRECTION dir);
   void ShowHitEffect();
+  // The figure flinches where the blow of `attacker` landed (HitFlinch).
+  void ShowHitReaction(const eng::SceneObject* attacker);
   void ShowDefendEffect();
   void ShowDustEffectLand();
   void ShowDustEffectJump();

@@ -58,11 +58,12 @@ TEST_F(LookBookShotTest, TheLookBookShowsFourFightersEachInTheirOwnColours) {
           << "fighter " << i + 1 << "'s colour on fighter " << j + 1;
     }
   }
-  // Skin around each head: a face, not a ball of attire.
+  // Skin around each head: a face, not a ball of attire. Down to the
+  // shoulders of the shortest, whose feet stand on the mat like the others'.
   for (int i = 0; i < 4; ++i) {
     const int x = 320 * i + 160;
     int skin = 0;
-    for (int y = 120; y < 240; ++y) {
+    for (int y = 120; y < 265; ++y) {
       for (int dx = -50; dx < 50; ++dx) {
         const glm::vec3 c = p.At(x + dx, y);
         skin += c.r > 0.2f && c.r > c.g && c.g > c.b && c.r - c.b > 0.08f && c.r < 0.98f;

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneObject.h"
 
@@ -87,6 +88,55 @@ TEST_F(SkeletonTest, ClipPosesJointsWithSlerp) {
 
   Frames(60);  // past the end of a clip that does not loop: the last pose holds
   EXPECT_NEAR(Rotation::Angle(arm->localRotation(), Rotation::Euler(-120, 0, 0)), 0.0f, 0.1f);
+}
+
+// Clips pose the 1.8 m figure: on a figure of another height or limb length
+// the pelvis they write is fitted to its legs, so a crouch keeps the feet on
+// the floor, and a blend between clips still mixes the clips' own values.
+TEST_F(SkeletonTest, ThePelvisAClipWritesIsFittedToTheFiguresLegs) {
+  struct Build {
+    float height, limbs;
+  };
+  const Build builds[] = {{1.8f, 1.0f}, {2.0f, 1.0f}, {1.65f, 1.0f}, {1.8f, 1.12f}, {1.9f, 0.9f}};
+  auto crouch = std::make_shared<AnimationClip>("crouch", 1.0f, true);
+  for (float t : {0.0f, 1.0f}) {
+    crouch->RotationEuler(Skeleton::kThighL, t, {-40, 0, 0})
+        .RotationEuler(Skeleton::kShinL, t, {70, 0, 0})
+        .Position(Skeleton::kPelvis, t, {0, 0.78f, 0.05f});
+  }
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("Crouch", crouch);
+  float standardAnkle = 0.0f;
+  for (const Build& b : builds) {
+    SCOPED_TRACE(::testing::Message() << b.height << " m, limbs " << b.limbs);
+    Engine::Current().BeginBuild();
+    SceneObject* model = CreateObject("Model");
+    auto* skeleton = model->AddComponent<Skeleton>();
+    skeleton->height = b.height;
+    skeleton->limbs = b.limbs;
+    model->AddComponent<Animator>()->controller = controller;
+    Engine::Current().EndBuild();
+    // The bones of the arms and legs are longer, the trunk's are not.
+    const float scale = b.height / 1.8f;
+    EXPECT_NEAR(glm::length(skeleton->restPosition(skeleton->IndexOf(Skeleton::kShinL))),
+                0.43f * scale * b.limbs, 1e-4f);
+    EXPECT_NEAR(glm::length(skeleton->restPosition(skeleton->IndexOf(Skeleton::kHandR))),
+                0.26f * scale * b.limbs, 1e-4f);
+    EXPECT_NEAR(glm::length(skeleton->restPosition(skeleton->IndexOf(Skeleton::kChest))),
+                0.2f * scale, 1e-4f);
+    Frames(5);
+    const float ankle = skeleton->joint(Skeleton::kFootL)->position().y;
+    if (b.height == 1.8f && b.limbs == 1.0f) standardAnkle = ankle;
+    // The ankle stands as high above the floor as the figure's own ankle bone.
+    EXPECT_NEAR(ankle, standardAnkle * scale, 0.004f);
+    // Fitted once per frame, not once more on every frame.
+    const glm::vec3 pelvis = skeleton->joint(Skeleton::kPelvis)->localPosition();
+    Frames(3);
+    EXPECT_NEAR(glm::distance(skeleton->joint(Skeleton::kPelvis)->localPosition(), pelvis), 0.0f,
+                1e-5f);
+    Destroy(model);
+    Frames(1);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/content/PropData.h"
 #include "game/content/PropTemplates.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/fighters/DamageObject.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/fighters/UnitState.h"
 #include "game/input/InputManager.h"
@@ -165,6 +166,42 @@ TEST_F(ShippedFighterTest, ABlockedBlowFlashesInFrontOfTheGuard) {
   EXPECT_LT(x, fists) << "ahead of the fists";
   EXPECT_GT(x, fists - 0.25f) << "at the guard, not out at the attacker";
   game::InputManager::OnDefendButtonPress(false);
+}
+
+// Knocked down, the body is thrown, falls back-first, lands, bounces once and
+// settles, then stands up: the figure never drops toward its feet in one frame
+// (the old landing laid it flat from the height of the ropes in two), and its
+// pelvis comes off the mat once after it first reaches it.
+TEST_F(ShippedFighterTest, AKnockDownTumblesToTheMatWithoutAOneFrameDrop) {
+  eng::SceneObject* attacker = Create("Attacker");
+  attacker->transform().SetPosition({-1.0f, 0, 0});
+  game::DamageObject blow(10, attacker);
+  blow.knockDown = true;
+  combat->Hit(blow);
+  float last = Joint(eng::Skeleton::kPelvis).y;
+  float lastOverFeet = last - player->transform().position().y;
+  float biggestDrop = 0.0f, lowest = last;
+  bool landed = false;
+  int bounces = 0;
+  bool rising = false;
+  for (int frame = 0; frame < 150 && state() != UNITSTATE::STANDUP; ++frame) {
+    Step(1, kFrame);
+    const float y = Joint(eng::Skeleton::kPelvis).y;
+    // Over the body's own fall, which the physics makes (10 cm a frame at the end).
+    const float overFeet = y - player->transform().position().y;
+    biggestDrop = std::max(biggestDrop, lastOverFeet - overFeet);
+    lastOverFeet = overFeet;
+    lowest = std::min(lowest, y);
+    landed = landed || y < 0.25f;
+    if (landed && y > last + 0.005f && !rising) ++bounces, rising = true;
+    if (y < last) rising = false;
+    last = y;
+  }
+  EXPECT_EQ(state(), UNITSTATE::STANDUP);
+  EXPECT_TRUE(landed) << "down on the mat";
+  EXPECT_LT(lowest, 0.2f);
+  EXPECT_LT(biggestDrop, 0.12f) << "metres in one frame";
+  EXPECT_EQ(bounces, 1);
 }
 
 }  // namespace
