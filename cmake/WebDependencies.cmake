@@ -59,13 +59,16 @@ if(TURNBUCKLE_TESTS)
 endif()
 include(GoogleTest)
 
-# Exceptions are C++ ones (JSON and the command line throw); coroutines hand
-# over with tail calls. No ASYNCIFY: it cannot be mixed with tail calls, which
-# is why the frame loop is a callback. SDL's audio needs two library functions
-# whose names start with '$': read from a file, out of the shell's reach.
+# Exceptions are C++ ones (JSON and the command line throw). No tail calls
+# (-mtail-call): browsers before Chrome 112, Firefox 121 and Safari 18.2 reject
+# a module with one, and nested routines hand over without them (Routine::Resume);
+# built without them the game runs as fast (both measured). scripts/pack-web
+# refuses a module that has one. The frame loop is one callback per frame (no
+# ASYNCIFY). SDL's audio needs two library functions whose names start with
+# '$': read from a file, out of the shell's reach.
 # clang 14 warns that its experimental coroutines (the web libc++'s) will go:
 # known, and the shim in engine/core/CoroutineHeader.h follows when they do.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sMIN_WEBGL_VERSION=2
                  -sMAX_WEBGL_VERSION=2
                  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json")

@@ -8,12 +8,25 @@
 
 namespace eng {
 
+namespace {
+// The coroutine to run once the one being resumed has suspended. Set only by
+// an awaiter just before its coroutine suspends, so the innermost Resume takes
+// it: a routine started from inside another runs its whole chain first.
+thread_local std::coroutine_handle<> handOver;
+}  // namespace
+
+void Routine::Resume(std::coroutine_handle<> h) {
+  while (h) {
+    h.resume();
+    h = std::exchange(handOver, {});
+  }
+}
+
 // A routine that threw does not hand control back to the one awaiting it:
 // the scheduler ends the whole chain.
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   const bool failed = h.promise().task && h.promise().task->failed;
-  if (h.promise().parent && !failed) return h.promise().parent;
-  return std::noop_coroutine();
+  if (h.promise().parent && !failed) handOver = h.promise().parent;
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -28,10 +41,10 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
+void Routine::Awaiter::await_suspend(Handle parent) noexcept {
   child.promise().parent = parent;
   child.promise().task = parent.promise().task;
-  return child;
+  handOver = child;
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {

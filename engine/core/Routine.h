@@ -18,7 +18,7 @@ class Routine {
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -45,6 +45,12 @@ class Routine {
   }
   ~Routine() { Destroy(); }
 
+  // Resumes a coroutine and then each one it hands over to: an awaited
+  // routine when it starts, the awaiting one when it ends. The hand-over goes
+  // through here rather than through a tail call (which the web's older
+  // browsers lack), so a chain of any length runs on a flat stack.
+  static void Resume(std::coroutine_handle<> h);
+
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
   Handle handle() const { return handle_; }
@@ -53,7 +59,7 @@ class Routine {
   struct Awaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
   };
   Awaiter operator co_await() const& noexcept { return Awaiter{handle_}; }

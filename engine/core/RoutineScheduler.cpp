@@ -128,7 +128,7 @@ void RoutineScheduler::Resume(RoutineTask& task) {
   task.running = true;
   task.wait = RoutineWait::None;
   ++depth_;
-  task.leaf.resume();
+  Routine::Resume(task.leaf);
   --depth_;
   task.running = false;
   if (task.routine.done() || task.stopped || task.failed) End(task);

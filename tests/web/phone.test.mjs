@@ -459,7 +459,9 @@ test('the page installs to the home screen and a second visit starts offline', a
   assert.ok(await game(() => Module.frames > 0));
 });
 
-// First frame with the network of a phone: every file fetched anew, none from a cache.
+// First frame with the network of a phone: every file fetched anew, none from a cache. Besides
+// the first frame: when each file was in (responseEnd), bytes per file, and the page's own marks
+// (downloads begun, data, JS, wasm compiled, instantiated), in ms since the page was asked for.
 async function firstFrameOver(network) {
   const {page: fresh, context} = await freshPage();
   const freshCdp = await fresh.createCDPSession();
@@ -471,17 +473,64 @@ async function firstFrameOver(network) {
   await fresh.goto(`${server.url}index.html?arg=--scene&arg=Training`, {waitUntil: 'load'});
   await fresh.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
                               {timeout: LOAD_TIMEOUT_MS});
-  const ms = await fresh.evaluate(() => Math.round(Module.firstFrameMs));
+  const timeline = await fresh.evaluate(() => ({
+    ms: Math.round(Module.firstFrameMs),
+    files: Object.fromEntries(performance.getEntriesByType('resource').map((r) => [
+      new URL(r.name).pathname.slice(1).replace(/\.[0-9a-f]{12}\./, '.'),
+      {askedMs: Math.round(r.startTime), inMs: Math.round(r.responseEnd),
+       KB: Math.round(r.transferSize / 1024)}])),
+    marks: Object.fromEntries(performance.getEntriesByType('mark')
+      .filter((m) => m.name.startsWith('turnbuckle:'))
+      .map((m) => [m.name.slice('turnbuckle:'.length), Math.round(m.startTime)])),
+  }));
   await context.close();
-  return {ms, transferKB: Math.round(bytes / 1024)};
+  return {ms: timeline.ms, transferKB: Math.round(bytes / 1024), files: timeline.files,
+          marks: timeline.marks};
 }
 
 test('first frame over a slow and a normal 4G network (figures)', async () => {
+  // The game the tests above left running in the other tab would share the processor with the
+  // page being timed; a phone loads one game at a time.
+  await page.goto('about:blank');
   // 1.6 and 9 Mbit/s down, 150 and 85 ms of latency.
   figures.slow4G = await firstFrameOver({latency: 150, downloadThroughput: 1.6e6 / 8,
                                          uploadThroughput: 0.75e6 / 8});
   figures.normal4G = await firstFrameOver({latency: 85, downloadThroughput: 9e6 / 8,
                                            uploadThroughput: 4e6 / 8});
+  // The three files are asked for together, not one after another.
+  const marks = figures.normal4G.marks;
+  for (const name of ['download', 'data', 'js', 'compiled', 'instantiated', 'first-frame']) {
+    assert.ok(Number.isFinite(marks[name]), `no ${name} mark: ${JSON.stringify(marks)}`);
+  }
+  const files = figures.normal4G.files;
+  assert.ok(files['turnbuckle.js'].askedMs < files['turnbuckle.data'].inMs,
+            `the JS was asked for only after the data was in: ${JSON.stringify(files)}`);
+});
+
+// The one build runs in browsers without WebAssembly tail calls (before Chrome 112, Firefox 121,
+// Safari 18.2): the served wasm has none, and the page does not ask for them.
+test('the served wasm has no tail call, and a browser without them plays', async () => {
+  const names = JSON.parse(readFileSync(join(site, 'index.html'), 'utf8')
+    .match(/const FILES = (\{.*?\});/)[1]);
+  const wasm = join(site, names['turnbuckle.wasm']);
+  execFileSync('wasm-opt', [wasm, '--disable-tail-call'], {stdio: ['ignore', 'ignore', 'pipe']});
+
+  const {page: old, context} = await freshPage((p) => p.evaluateOnNewDocument(() => {
+    // What such a browser answers for a module with a return_call in it.
+    const validate = WebAssembly.validate;
+    const TAIL_CALL = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 10, 6, 1, 4, 0,
+                       18, 0, 11];
+    WebAssembly.validate = function (bytes) {
+      const b = new Uint8Array(bytes.buffer || bytes);
+      if (b.length === TAIL_CALL.length && b.every((v, i) => v === TAIL_CALL[i])) return false;
+      return validate.call(WebAssembly, bytes);
+    };
+  }));
+  await old.goto(`${server.url}index.html?arg=--scene&arg=Training`, {waitUntil: 'load'});
+  await old.waitForFunction(() => window.Module && Module.firstFrameMs !== null,
+                            {timeout: LOAD_TIMEOUT_MS});
+  assert.equal(await old.evaluate(() => document.getElementById('failed').hidden), true);
+  await context.close();
 });
 
 // The player's controls (settings, CONTROLS): the tunables they start from.

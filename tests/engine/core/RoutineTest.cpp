@@ -55,6 +55,26 @@ struct Host : Component {
     co_await eng::Seconds(seconds);
     log.push_back("woke");
   }
+  Routine EndsAtOnce(int& count) {
+    ++count;
+    co_return;
+  }
+  Routine AwaitsMany(int children, int& count) {
+    for (int i = 0; i < children; ++i) co_await EndsAtOnce(count);
+    log.push_back("all awaited");
+    co_await eng::NextFrame();
+    log.push_back("next frame");
+  }
+  Routine StartsAnother(Host* other) {
+    log.push_back("child starts another");
+    other->StartRoutine("other", other->Outer());
+    log.push_back("child goes on");
+    co_await eng::NextFrame();
+  }
+  Routine AwaitsAStarter(Host* other) {
+    co_await StartsAnother(other);
+    log.push_back("parent after child");
+  }
   Routine StopsItself() {
     log.push_back("before");
     StopRoutine("self");
@@ -175,6 +195,35 @@ TEST_F(RoutineTest, ANestedRoutineIsAwaitedToItsEnd) {
   EXPECT_EQ(h->log,
             (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
   EXPECT_FALSE(h->IsRoutineRunning("outer"));
+}
+
+// Each awaited routine that ends without waiting hands back to its parent in
+// the same step, and the stack stays flat however long the chain is.
+TEST_F(RoutineTest, AChainOfAwaitedRoutinesThatEndAtOnceRunsInOneStep) {
+  constexpr int kChildren = 300000;
+  Host* h = MakeHost();
+  int count = 0;
+  h->StartRoutine("many", h->AwaitsMany(kChildren, count));
+  EXPECT_EQ(count, kChildren);
+  EXPECT_EQ(h->log, std::vector<std::string>{"all awaited"});
+  Step();
+  EXPECT_EQ(h->log, (std::vector<std::string>{"all awaited", "next frame"}));
+  EXPECT_FALSE(h->IsRoutineRunning("many"));
+}
+
+// A routine started from inside an awaited one runs its own chain up to its
+// first wait before the starter goes on.
+TEST_F(RoutineTest, ARoutineStartedInsideANestedOneRunsToItsWaitFirst) {
+  Host* h = MakeHost("starter");
+  Host* other = MakeHost("other");
+  h->StartRoutine("chain", h->AwaitsAStarter(other));
+  EXPECT_EQ(h->log, (std::vector<std::string>{"child starts another", "child goes on"}));
+  EXPECT_EQ(other->log, (std::vector<std::string>{"outer start", "inner start"}));
+  Step();
+  EXPECT_EQ(h->log.back(), "parent after child");
+  StepSeconds(0.2);
+  EXPECT_EQ(other->log.back(), "outer end");
+  EXPECT_EQ(engine->routines().count(), 0u);
 }
 
 TEST_F(RoutineTest, StoppingANestedRoutineFromOutsideFreesBothFrames) {
