@@ -31,8 +31,12 @@ void EnemyAI::Start() {
 
 void EnemyAI::Update() {
   if (!target || !enableAI) {
-    // A dead opponent, or one switched off, is put back to idle every frame.
-    Ready();
+    // A dead opponent, or one switched off, is put back to idle every frame;
+    // one switched off while it is down first gets up. Put back to idle in
+    // mid-throw (a held opponent kicked down by the player's partner), it
+    // would never be thrown, its knock-down would never end and its figure
+    // would stay in it after the hold.
+    if (!GettingUp()) Ready();
     return;
   }
   range = GetDistanceToTarget();
@@ -78,6 +82,15 @@ void EnemyAI::AI() {
     return;
   }
   KeepTacticDistance();
+}
+
+bool EnemyAI::GettingUp() const {
+  const bool down = enemyState == UNITSTATE::KNOCKDOWN ||
+                    enemyState == UNITSTATE::KNOCKDOWNGROUNDED ||
+                    enemyState == UNITSTATE::GROUNDHIT || enemyState == UNITSTATE::STANDUP;
+  // A fall whose sequence was cut short has nothing left to finish.
+  return down && (IsRoutineRunning("KnockDownSequence") || IsRoutineRunning("GroundHit") ||
+                  IsInvoking("Ready"));
 }
 
 void EnemyAI::KeepTacticDistance() {

@@ -37,6 +37,8 @@ class EnemyAI : public EnemyActions {
 
  private:
   void KeepTacticDistance();
+  // Down and still on the way through its fall and stand-up.
+  bool GettingUp() const;
 };
 
 }  // namespace game

@@ -29,12 +29,13 @@ TEST_F(BotMatchRun, ThreeOneVersusOneMatchesOneAgainstEachOpponent) {
   }
   std::vector<int> opponents;
   int wins = 0;
-  // Seed 6: under several seeds (1 to 4, and 9 once blows hold the fight a
-  // few frames) a match stalls, the opponent walking on the spot 1.2 m from a
-  // player who stands idle, and no match is won in the run's time.
+  // Seed 3, one under which a match once stalled: an opponent kicked down
+  // while the player's partner held it never got up out of its knock-down,
+  // and walked on the spot 1.2 m from the player. Seeds 1 to 6 and 9 all
+  // play the three matches through.
   const int code = Play(
       "at 0 autoplay standing RetryButton RateLaterButton VideoYesButton\nat 0 autoplay route" +
-          route + "\nat 0 autoplay on 6\n",
+          route + "\nat 0 autoplay on 3\n",
       1800, [&] {
         const std::vector<std::string> results = Results();
         const int won = static_cast<int>(std::count(results.begin(), results.end(), "won"));

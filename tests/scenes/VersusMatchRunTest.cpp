@@ -19,10 +19,12 @@
 #include "engine/platform/ScriptCommandTable.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/EnemyAI.h"
+#include "game/fighters/DamageObject.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/fighters/PlayerCombat.h"
 #include "game/match/CheatPartner.h"
 #include "game/match/EnemyCheatPartner.h"
+#include "game/presentation/PlayView.h"
 #include "game/state/GameConstants.h"
 
 namespace frontendtest {
@@ -60,8 +62,8 @@ std::string NameOf(const eng::Ref<eng::SceneObject>& o) {
 
 // One-versus-one in the real "Game" scene, straight from the pick: the
 // test's own verbs look at the scene ("look"), set a unit's health with its
-// last attacker ("hurt UNIT HP ATTACKER") and make the player's blows count
-// ("strong DAMAGE").
+// last attacker ("hurt UNIT HP ATTACKER"), make the player's blows count
+// ("strong DAMAGE") and knock an opponent down ("floor UNIT ATTACKER").
 class VersusRun : public FrontendRun {
  protected:
   void SetUp() override {
@@ -80,6 +82,12 @@ class VersusRun : public FrontendRun {
         game::EnemyCheatPartner::InflictorPlayer = attacker;
       }
     });
+    table.Register("floor", any, [](const eng::ScriptCommand& c, eng::ScriptRunner&) {
+      game::DamageObject blow(1, UnitNamed(c.args[1]));
+      blow.hitSFX = "Kick";
+      blow.knockDown = true;
+      UnitNamed(c.args[0])->GetComponent<game::EnemyAI>()->Hit(blow);
+    });
     table.Register("strong", any, [](const eng::ScriptCommand& c, eng::ScriptRunner&) {
       auto* combat = eng::SceneObject::FindWithTag("Player")->GetComponent<game::PlayerCombat>();
       for (auto* chain : {&combat->PunchCombo, &combat->KickCombo}) {
@@ -88,7 +96,7 @@ class VersusRun : public FrontendRun {
     });
   }
   void TearDown() override {
-    for (const char* verb : {"look", "hurt", "strong"}) {
+    for (const char* verb : {"look", "hurt", "floor", "strong"}) {
       eng::ScriptCommandTable::Game().Unregister(verb);
     }
     ForgetLastMatch();
@@ -279,6 +287,53 @@ TEST_F(VersusRun, EachPartnerKeepsItsTimelineAndNeverHitsItsOwnSide) {
   }
   EXPECT_TRUE(partnerLanded) << "the player's partner fought the opponent";
   EXPECT_TRUE(rivalLanded) << "the opponent's partner fought the player";
+}
+
+// The player's partner called in holds the opponent, and kicks it down while
+// it is held: it is thrown, lands and gets up, and once the hold ends it
+// comes to the player, who stands still, and strikes. (Put back to idle in
+// mid-throw, it stayed in its knock-down figure, whose room kept it 1.2 off
+// the player, out of reach, walking on the spot for good.)
+TEST_F(VersusRun, AnOpponentKnockedDownWhileHeldGetsUpAndStillStrikesAPlayerWhoStandsStill) {
+  const double floored = 31.0, released = 36.0;
+  bool thrown = false, stoodUp = false, viewOnTheRig = true;
+  double struckAt = 0.0;
+  int hp = 0;
+  std::vector<std::string> figures;
+  onLook = [&] {
+    eng::SceneObject* opponent = Named("Opponent1");
+    auto* ai = opponent->GetComponent<game::EnemyAI>();
+    const double now = eng::Time::time;
+    viewOnTheRig = viewOnTheRig && game::PlayView::Find() != nullptr;
+    if (now > floored && now < released) {
+      thrown |= opponent->transform().position().y > 0.3f;
+      stoodUp |= ai->enemyState == game::UNITSTATE::STANDUP;
+    }
+    const int playerHp =
+        eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>()->CurrentHp;
+    if (now > released + 1.0 && struckAt == 0.0 && playerHp < hp &&
+        NameOf(game::CheatPartner::inflictorOfPlayer) == "Opponent1") {
+      struckAt = now;
+    }
+    hp = playerHp;
+    if (now > released + 1.0 && ai->enemyState == game::UNITSTATE::WALK) {
+      const std::string figure =
+          opponent->GetComponentInChildren<eng::Animator>()->GetCurrentAnimatorStateInfo().name;
+      if (figures.empty() || figures.back() != figure) figures.push_back(figure);
+    }
+  };
+  const std::string script = fmt::format(
+      "at 29.5 hurt Player 80 Opponent1\nat 30 tap HelpButton\nat {} floor Opponent1 "
+      "PlayerPartner\n{}at 50.1 quit\n",
+      floored, Looks(29.6, 50.0, 0.05));
+  ASSERT_EQ(Run(Match(1, 1, InOrder(script))), 0);
+  EXPECT_TRUE(viewOnTheRig) << "the rules' view is the rig's here too";
+  EXPECT_TRUE(thrown) << "held, it is still thrown";
+  EXPECT_TRUE(stoodUp) << "and gets up before the hold ends";
+  EXPECT_GT(struckAt, 0.0) << "within 13 s of the hold's end";
+  for (const std::string& figure : figures) {
+    EXPECT_EQ(figure.rfind("KnockDown", 0), std::string::npos) << "walks in " << figure;
+  }
 }
 
 // A punch every half second: the opponent comes to the player.

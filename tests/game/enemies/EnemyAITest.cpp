@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Objects.h"
@@ -257,6 +258,44 @@ TEST_F(EnemyAITest, AfterThePlayersDeathAllIdleAndTheRegistryIsEmpty) {
   ASSERT_EQ(EnemyManager::enemyList.size(), 1u);
   EXPECT_EQ(EnemyManager::enemyList[0].get(), late.root);
   EXPECT_FLOAT_EQ(late.ai->ZSpread, 0.0f);
+}
+
+// Held (switched off, as a tag partner holds it) and knocked down, it is
+// thrown, lands, lies and gets up before it is held idle; held again while
+// it stands, it is put back to idle at once.
+TEST_F(EnemyAITest, SwitchedOffWhileDownItGetsUpFirstThenIdles) {
+  Opponent o = MakeEnemy(glm::vec3(1.0f, 0.0f, 0.0f), true);
+  o.health->MaxHp = o.health->CurrentHp = 100;
+  o.ai->KnockdownTimeout = 0.5f;
+  o.ai->standUpTime = 0.6f;
+  Frames(5);
+  o.ai->enableAI = false;
+  Frames();
+  ASSERT_EQ(o.state(), UNITSTATE::IDLE);
+  auto d = Blow();
+  d->knockDown = true;
+  o.ai->Hit(*d);
+  float topSpeedX = 0.0f;
+  std::vector<UNITSTATE> states{o.state()};
+  for (int i = 0; i < 300; ++i) {
+    Frames();
+    topSpeedX = std::max(topSpeedX, o.rb->velocity().x);
+    if (states.back() != o.state()) states.push_back(o.state());
+  }
+  const std::vector<UNITSTATE> expected = {UNITSTATE::KNOCKDOWN, UNITSTATE::KNOCKDOWNGROUNDED,
+                                           UNITSTATE::STANDUP, UNITSTATE::IDLE};
+  EXPECT_EQ(states, expected);
+  EXPECT_GT(topSpeedX, 3.0f) << "thrown away from the attacker";
+  EXPECT_GT(o.position().x, 1.5f);
+  EXPECT_FALSE(o.ai->IsRoutineRunning("KnockDownSequence"));
+  EXPECT_EQ(o.animState(), "Idle");
+
+  o.ai->enableAI = true;
+  Frames(3);
+  ASSERT_EQ(o.state(), UNITSTATE::WALK);
+  o.ai->enableAI = false;
+  Frames();
+  EXPECT_EQ(o.state(), UNITSTATE::IDLE) << "standing, it is held at once";
 }
 
 TEST_F(EnemyAITest, TheTargetIsSpottedWithinSightAndDecisionsBeginTheFrameAfter) {
