@@ -38,9 +38,9 @@ TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
       {"the PUNCH button", 960, 560, 1060, 590, {0.855f, 0.53f, 0.51f}, 0.1f, 2400},
       {"the KICK button", 1120, 595, 1220, 625, {0.875f, 0.686f, 0.491f}, 0.1f, 2200},
       {"the joystick's knob", 170, 478, 230, 518, {0.88f, 0.884f, 0.916f}, 0.1f, 2000},
-      {"the red trunks", 420, 375, 480, 415, {0.55f, 0.06f, 0.06f}, 0.25f, 600},
-      // The jab's bare fist reaches out ahead of the guard, toward the dummy.
-      {"the fist at the end of the jab", 565, 300, 600, 328, {0.63f, 0.48f, 0.4f}, 0.15f, 40},
+      {"the red trunks", 440, 375, 510, 420, {0.55f, 0.06f, 0.06f}, 0.25f, 600},
+      // The jab's bare fist reaches out ahead of the guard at the height of a face.
+      {"the fist at the end of the jab", 585, 225, 625, 255, {0.63f, 0.48f, 0.4f}, 0.15f, 40},
       {"the ring that marks the player", 300, 480, 520, 560, {1.0f, 0.9f, 0.3f}, 0.3f, 500},
   };
   for (const Region& r : regions) {
