@@ -23,13 +23,17 @@ constexpr float kFeetLift = 0.05f;   // the mat under its feet blocks nothing
 }  // namespace
 
 glm::vec3 RingEntrance::LandingSpot(glm::vec3 player) const {
-  if (FlatDistance(inside, player) >= clearance) return ClearOf(inside);
+  return ClearOf(PreferredSpot(player));
+}
+
+glm::vec3 RingEntrance::PreferredSpot(glm::vec3 player) const {
+  if (FlatDistance(inside, player) >= clearance) return inside;
   glm::vec3 best = inside;
   for (float z : {-depthRoom, 0.0f, depthRoom}) {
     glm::vec3 spot(inside.x, inside.y, z);
     if (FlatDistance(spot, player) > FlatDistance(best, player)) best = spot;
   }
-  return ClearOf(best);
+  return best;
 }
 
 glm::vec3 RingEntrance::ClearOf(glm::vec3 spot) const {
@@ -58,6 +62,7 @@ bool RingEntrance::Clear(glm::vec3 spot) const {
 }
 
 void RingEntrance::OnEnable() {
+  if (standIn) standIn->SetActive(false);
   StartRoutine("Enter", Enter());
 }
 

@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace game {
 
@@ -25,9 +27,15 @@ class RingEntrance : public eng::Component {
   int blockingMask = 0;     // the layers of what it must not land in (a crate)
   float bodyRadius = 0.3f;  // its upright body, which must fit on the spot
   float bodyHeight = 1.8f;
+  // Who walked down the ramp in its place before it was called in: it goes
+  // as this one appears at the ropes.
+  eng::Ref<eng::SceneObject> standIn;
 
   // Where it lands for the player standing there.
   glm::vec3 LandingSpot(glm::vec3 player) const;
+  // The spot it would take before anything standing there is looked at: no
+  // physics query, so it can be asked every frame by what only shows it.
+  glm::vec3 PreferredSpot(glm::vec3 player) const;
   bool entering() const { return entering_; }
 
   // Each switch-on is an entrance.
