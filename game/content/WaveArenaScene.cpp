@@ -337,6 +337,9 @@ void AddStandIns(eng::Scene& scene, const std::vector<Walker>& walkers, EnemyWav
     walk->animator = animator;
     standIn->SetActive(false);
     w.entrance->standIn = standIn;
+    for (const RampEntrances::Entrant& e : staging->entrants) {
+      if (e.wave == w.wave && w.wave > 0) walk->before.push_back(e.walk);
+    }
     staging->entrants.push_back({w.unit, walk, w.wave});
   }
 }

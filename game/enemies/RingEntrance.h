@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,6 +37,9 @@ class RingEntrance : public eng::Component {
   // The spot it would take before anything standing there is looked at: no
   // physics query, so it can be asked every frame by what only shows it.
   glm::vec3 PreferredSpot(glm::vec3 player) const;
+  // Where it lands when those called in with it land on `taken`: the same
+  // search along the ropes as its landing, without the physics.
+  glm::vec3 SpotAmong(glm::vec3 player, const std::vector<glm::vec3>& taken) const;
   bool entering() const { return entering_; }
 
   // Each switch-on is an entrance.
@@ -47,6 +51,7 @@ class RingEntrance : public eng::Component {
   // The spot, or the nearest along the ropes, toward the middle first, where
   // its body stands clear of what blocks it.
   glm::vec3 ClearOf(glm::vec3 spot) const;
+  glm::vec3 Along(glm::vec3 spot, const std::function<bool(glm::vec3)>& clear) const;
   bool Clear(glm::vec3 spot) const;
   eng::Routine Enter();
   void Finish();

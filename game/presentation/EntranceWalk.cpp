@@ -28,14 +28,16 @@ void EntranceWalk::Walk(float metresPerSecond) {
   gameObject()->SetActive(true);
 }
 
-// Where its opponent will appear, for the player standing where it is now.
-glm::vec3 EntranceWalk::Ropes() const {
+glm::vec3 EntranceWalk::Ropes(glm::vec3 player) const {
   if (!entrance) return path.empty() ? transform().position() : path.back();
-  glm::vec3 player = entrance->outside;
-  if (eng::SceneObject* p = eng::SceneObject::FindWithTag("Player")) {
-    player = p->transform().position();
+  std::vector<glm::vec3> taken;
+  for (const auto& other : before) {
+    if (other && other->entrance) {
+      const glm::vec3 ropes = other->Ropes(player);
+      taken.emplace_back(other->entrance->inside.x, other->entrance->inside.y, ropes.z);
+    }
   }
-  return {entrance->outside.x, entrance->outside.y, entrance->PreferredSpot(player).z};
+  return {entrance->outside.x, entrance->outside.y, entrance->SpotAmong(player, taken).z};
 }
 
 void EntranceWalk::Face(glm::vec3 direction) {
@@ -48,7 +50,11 @@ void EntranceWalk::Face(glm::vec3 direction) {
 void EntranceWalk::Update() {
   if (path.empty()) return;
   const bool last = next_ + 1 >= path.size();
-  const glm::vec3 goal = last ? Ropes() : path[next_];
+  glm::vec3 player = entrance ? entrance->outside : glm::vec3(0.0f);
+  if (eng::SceneObject* p = eng::SceneObject::FindWithTag("Player")) {
+    player = p->transform().position();
+  }
+  const glm::vec3 goal = last ? Ropes(player) : path[next_];
   const glm::vec3 at = transform().position();
   const glm::vec3 way = goal - at;
   const float left = glm::length(way);

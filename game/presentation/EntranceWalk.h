@@ -23,6 +23,11 @@ class EntranceWalk : public eng::Component {
   float pace = 1.5f;
   eng::Ref<RingEntrance> entrance;
   eng::Ref<eng::Animator> animator;
+  // The walkers of its wave called in just before it, who take their spots first.
+  std::vector<eng::Ref<EntranceWalk>> before;
+
+  // Where its opponent will climb in from, for the player standing there.
+  glm::vec3 Ropes(glm::vec3 player) const;
 
   // Out from the stage at this pace.
   void Walk(float metresPerSecond);
@@ -33,7 +38,6 @@ class EntranceWalk : public eng::Component {
   void Update() override;
 
  private:
-  glm::vec3 Ropes() const;
   void Face(glm::vec3 direction);
 
   std::size_t next_ = 0;

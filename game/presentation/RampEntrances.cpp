@@ -49,14 +49,14 @@ void RampEntrances::NoteEntries() {
   }
 }
 
-bool RampEntrances::WaveIn(int wave) const {
+bool RampEntrances::WaveOut(int wave) const {
   return std::all_of(entrants.begin(), entrants.end(),
-                     [wave](const Entrant& e) { return e.wave != wave || e.entered; });
+                     [wave](const Entrant& e) { return e.wave != wave || e.out || e.entered; });
 }
 
 void RampEntrances::SendOutWaves() {
   for (std::size_t w = 1; w < sent_.size(); ++w) {
-    if (sent_[w] || !WaveIn(static_cast<int>(w) - 1)) continue;
+    if (sent_[w] || !WaveOut(static_cast<int>(w) - 1)) continue;
     sent_[w] = true;
     int place = 0;
     for (Entrant& e : entrants) {

@@ -16,8 +16,9 @@ namespace game {
 // does, never changing it: the next first-wave opponent's stand-in steps
 // out on the stage so that it reaches the ropes `lead` seconds before the
 // sequencer calls it in (hurrying when the call is near), and a later wave's
-// stand-ins walk out in single file once every opponent of the wave before
-// it is in the ring, to wait at the ropes until the player opens their area.
+// stand-ins walk out in single file behind the last of the wave before it,
+// to wait at the ropes until the player opens their area (a player who opens
+// it sooner finds them called in from the ropes all the same).
 // The crowd gets up as each one steps out. The opponent brought in first, at
 // the start, is at the ropes already and has no walk.
 class RampEntrances : public eng::Component {
@@ -47,7 +48,7 @@ class RampEntrances : public eng::Component {
   void NoteEntries();
   void SendOutWaves();
   void StepOut(Entrant& e);
-  bool WaveIn(int wave) const;
+  bool WaveOut(int wave) const;
   std::vector<bool> sent_;  // by wave: its walk has been planned
 };
 

@@ -10,9 +10,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "game/content/EntranceData.h"
+#include "game/enemies/EnemyWaveSystem.h"
 #include "game/enemies/RingEntrance.h"
+#include "game/fighters/HealthSystem.h"
 #include "game/presentation/EntranceWalk.h"
 #include "game/state/GameConstants.h"
 
@@ -49,14 +52,35 @@ class RampEntranceRun : public FrontendRun {
     const auto any = [](const std::vector<std::string>&) { return std::string(); };
     table.Register("track", any, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
       for (const auto& o : eng::SceneManager::GetActiveScene().objects()) {
-        if (o->GetComponent<game::RingEntrance>() || o->GetComponent<game::EntranceWalk>()) {
+        const bool tracked = o->GetComponent<Track>();
+        if (!tracked && (o->GetComponent<game::RingEntrance>() || o->GetComponent<game::EntranceWalk>())) {
           o->AddComponent<Track>();
         }
       }
     });
+    // A player who can stand there the whole time without going down.
+    table.Register("tough", any, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+      auto* health = eng::SceneObject::FindWithTag("Player")->GetComponent<game::HealthSystem>();
+      health->MaxHp = health->CurrentHp = 1000000;
+    });
+    // The player by the second wave's far spot, so both of them want the other one.
+    table.Register("stand-by-the-ropes", any, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+      auto* body = eng::SceneObject::FindWithTag("Player")->GetComponent<eng::Rigidbody>();
+      body->SetPosition({-3.0f, 0.02f, 1.4f});
+      body->SetVelocity(glm::vec3(0.0f));
+    });
+    // As a player walking into the next wave's area would.
+    table.Register("open-next-wave", any, [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+      auto* sequencer = eng::FindObjectOfType<game::EnemyWaveSystem>();
+      sequencer->currentWave += 1;
+      sequencer->UpdateAreaColliders();
+      sequencer->StartNewWave();
+    });
   }
   void TearDown() override {
-    eng::ScriptCommandTable::Game().Unregister("track");
+    for (const char* verb : {"track", "open-next-wave", "tough", "stand-by-the-ropes"}) {
+      eng::ScriptCommandTable::Game().Unregister(verb);
+    }
     ForgetLastMatch();
     FrontendRun::TearDown();
   }
@@ -112,8 +136,32 @@ TEST_F(RampEntranceRun, TheNextOpponentWalksInAndIsCalledInWhereItStands) {
     }
   }
   const double secondWaveOut = Seen("RampEnd1Walk").empty() ? 1e9 : Seen("RampEnd1Walk").front().time;
-  EXPECT_GE(secondWaveOut, Seen("Ramp1").front().time) << "once the first wave is all in";
+  EXPECT_GT(secondWaveOut, Seen("Ramp1Walk").front().time) << "behind the last of the first wave";
   EXPECT_LT(secondWaveOut, 26.0);
+}
+
+// A later wave walks out behind the last of the wave before it and waits at
+// the ropes, each where its own opponent will climb in when their area is
+// opened and they are all called in at once: none where another one lands.
+TEST_F(RampEntranceRun, ALaterWaveWaitsAtTheRopesEachWhereItWillClimbIn) {
+  ASSERT_EQ(Run(Level(3, "at 0.05 tough\nat 0.1 tap ObjectiveOkButton\nat 31 stand-by-the-ropes\n"
+                         "at 34 open-next-wave\n"
+                         "at 36 quit\n")),
+            0);
+  const auto& first = Seen("RampEnd1Walk");
+  const auto& second = Seen("RampEnd2Walk");
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_LT(first.front().time, Seen("Ramp1").front().time) << "walking while the last one waits";
+  EXPECT_GT(Flat(first.back().at, second.back().at), 0.55f) << "two bodies, apart at the ropes";
+  for (const char* name : {"RampEnd1", "RampEnd2"}) {
+    SCOPED_TRACE(name);
+    const auto& walk = Seen(std::string(name) + "Walk");
+    const auto& unit = Seen(name);
+    ASSERT_FALSE(unit.empty());
+    EXPECT_LE(walk.back().time, unit.front().time) << "a script's call comes after the frame";
+    EXPECT_LT(Flat(walk.back().at, unit.front().at), 0.15f) << "called in where it stood";
+  }
 }
 
 }  // namespace
