@@ -14,7 +14,9 @@ namespace {
 
 // On the ramp's far end, in front of the crowd: from the fight's and the
 // pick's cameras everything beyond the crowd lies under the HUD's top band.
-constexpr glm::vec3 kCentre{-9.4f, 0.15f, -6.4f};
+// Its far end stays clear of the side stand, whose front fans would stand
+// before it in the intro's shots down the ramp.
+constexpr glm::vec3 kCentre{-8.6f, 0.15f, -6.4f};
 constexpr glm::vec2 kFace{5.2f, 2.0f};
 constexpr glm::vec3 kFrameColour{0.1f, 0.1f, 0.12f};
 constexpr glm::vec3 kFaceColour{0.02f, 0.03f, 0.08f};

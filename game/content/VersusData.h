@@ -28,9 +28,9 @@ class VersusData {
     glm::vec3 opponentPartnerHome{-3.5f, 0.02f, -2.0f};
   };
   struct Intro {
-    glm::vec3 figureAt{-9.0f, -0.6f, -1.5f};  // on the ramp, under the big screen
-    glm::vec3 cameraAt{-9.0f, 0.9f, 4.6f};
-    glm::vec3 cameraLookAt{-9.0f, 0.6f, -1.5f};
+    glm::vec3 figureAt{-9.0f, -0.4f, -5.75f};  // on the stage, before the big screen
+    glm::vec3 cameraAt{-9.0f, 0.9f, 0.0f};     // what the figures face; the shots move round them
+    glm::vec3 cameraLookAt{-9.0f, 0.6f, -5.75f};  // read for older files; the shots aim now
     std::map<std::string, float> moveSeconds;  // one loop of each move, by its bool
   };
   struct Practice {

@@ -7,31 +7,61 @@
 #include "engine/animation/ScreenFade.h"
 #include "engine/core/Rotation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/IntroCardScreen.h"
 #include "game/content/IntroMoveAnimations.h"
+#include "game/content/IntroShotData.h"
 #include "game/content/MenuWidgets.h"
 #include "game/presentation/HideWhileShown.h"
+#include "game/presentation/IntroCamera.h"
 #include "game/presentation/ShowWhileShown.h"
 
 namespace game {
 
 namespace {
 
+// Framed from the first frame on as the shot list opens; its director takes
+// it from there.
 eng::SceneObject* AddCamera(eng::Scene& scene, eng::SceneObject& group,
-                            const VersusData::Intro& intro) {
+                            const VersusData::Intro& intro, const IntroShotData& shots) {
   eng::SceneObject* o = scene.CreateObject(VersusIntro::kCamera, &group.transform());
-  o->transform().SetPosition(intro.cameraAt);
-  o->transform().SetRotation(eng::Rotation::LookRotation(intro.cameraLookAt - intro.cameraAt));
   auto* camera = o->AddComponent<eng::Camera>();
-  camera->fieldOfView = 38.0f;
   camera->backgroundColor = {0.02f, 0.02f, 0.04f, 1.0f};
   camera->depth = VersusIntro::kCameraDepth;
+  auto* director = o->AddComponent<IntroCamera>();
+  director->shots = shots;
+  director->Aim(shots.opponent.At(0.0f), intro.figureAt);
   o->SetActive(false);  // the controller switches it on for the intro
   return o;
+}
+
+void Direct(const Gameplayscript& control) {
+  auto* director = control.cutsceneCamera->GetComponent<IntroCamera>();
+  for (const auto& figure : control.cutsceneEnemyArray) director->figures.push_back({figure, true});
+  for (const auto& figure : control.cutscenePlayerArray) {
+    director->figures.push_back({figure, false});
+  }
+}
+
+// The pool of light each figure stands in on the stage, lit while the intro
+// camera has the screen.
+void AddSpot(eng::Scene& scene, eng::SceneObject& group, const Gameplayscript& control,
+             const VersusData::Intro& intro, const IntroShotData& shots) {
+  eng::SceneObject* spot = scene.CreateObject("IntroSpot", &group.transform());
+  spot->transform().SetPosition(intro.figureAt + glm::vec3(0.0f, 0.006f, 0.0f));
+  auto* pool = spot->AddComponent<eng::MeshRenderer>();
+  pool->mesh = eng::Mesh::Cylinder(shots.spotRadius, 0.01f, 32);
+  pool->material.color = {0.0f, 0.0f, 0.0f, 1.0f};
+  pool->material.emissive = shots.spotColour;
+  pool->material.fog = false;
+  spot->SetActive(false);
+  auto* shows = group.AddComponent<ShowWhileShown>();
+  shows->watched = control.cutsceneCamera;
+  shows->shown = spot;
 }
 
 // Hidden until its turn; it turns to face the intro camera.
@@ -102,13 +132,16 @@ std::vector<FighterLook> FighterLooks(const FighterRoster& roster) {
 void VersusIntro::Build(eng::Scene& scene, Gameplayscript& control, const VersusData& data) {
   eng::SceneObject* group = scene.CreateObject(kGroup);
   control.cutSceneObject = group;
-  control.cutsceneCamera = AddCamera(scene, *group, data.intro);
+  const IntroShotData shots = IntroShotData::Load();
+  control.cutsceneCamera = AddCamera(scene, *group, data.intro, shots);
   const auto moves = IntroMoveAnimations::Build(data);
   const FighterRoster& roster = FighterRoster::Shipped();
   control.cutsceneEnemyArray =
       AddFigures(scene, *group, "OpponentFigure", OpponentLooks(roster), data.intro, moves);
   control.cutscenePlayerArray =
       AddFigures(scene, *group, "FighterFigure", FighterLooks(roster), data.intro, moves);
+  Direct(control);
+  AddSpot(scene, *group, control, data.intro, shots);
   if (control.ui && control.ui->transform().parent()) {
     eng::SceneObject& canvas = *control.ui->transform().parent()->gameObject();
     control.fader = AddCover(scene, canvas);

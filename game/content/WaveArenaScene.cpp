@@ -24,6 +24,8 @@
 #include "game/content/ArenaBuilder.h"
 #include "game/content/ArenaSceneParts.h"
 #include "game/content/CareerLevels.h"
+#include "game/content/EntranceData.h"
+#include "game/content/FighterFigure.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/HealthGauge.h"
 #include "game/content/MatchPictures.h"
@@ -52,6 +54,8 @@
 #include "game/match/LevelInit.h"
 #include "game/match/PlayerSpawnPoint.h"
 #include "game/match/RingReturn.h"
+#include "game/presentation/EntranceWalk.h"
+#include "game/presentation/RampEntrances.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -289,7 +293,7 @@ FighterLook LookOf(const OpponentData& data, int index) {
 }
 
 // In from beyond the ropes on the wave's side, down on the arena floor.
-void AddEntrance(eng::SceneObject& unit, const WaveData& waves, glm::vec3 inside) {
+RingEntrance* AddEntrance(eng::SceneObject& unit, const WaveData& waves, glm::vec3 inside) {
   auto* entrance = unit.AddComponent<RingEntrance>();
   const float side = inside.x > 0 ? 1.0f : -1.0f;
   entrance->inside = inside;
@@ -302,6 +306,42 @@ void AddEntrance(eng::SceneObject& unit, const WaveData& waves, glm::vec3 inside
   if (auto* capsule = unit.GetComponent<eng::CapsuleCollider>()) {
     entrance->bodyRadius = capsule->radius();
     entrance->bodyHeight = capsule->height();
+  }
+  return entrance;
+}
+
+struct Walker {
+  eng::SceneObject* unit;
+  RingEntrance* entrance;
+  FighterLook look;
+  int wave;
+};
+
+// Each opponent's figure for the walk to the ring, hidden on the stage until
+// its turn. Made after every opponent, so the fight's own objects keep their
+// order; it has no body, so the physics never meets it.
+void AddStandIns(eng::Scene& scene, const std::vector<Walker>& walkers, EnemyWaveSystem& sequencer,
+                 const std::shared_ptr<const eng::AnimatorController>& controller) {
+  const EntranceData data = EntranceData::Load();
+  eng::SceneObject* o = scene.CreateObject("RampEntrances");
+  auto* staging = o->AddComponent<RampEntrances>();
+  staging->Follow(sequencer);
+  staging->data = data;
+  for (const Walker& w : walkers) {
+    eng::SceneObject* standIn = scene.CreateObject(w.unit->name + "Walk", &o->transform());
+    FighterFigure::Build(*standIn, w.look);
+    auto* animator = standIn->AddComponent<eng::Animator>();
+    animator->controller = controller;
+    auto* walk = standIn->AddComponent<EntranceWalk>();
+    walk->path = data.PathTo({w.entrance->outside.x, w.entrance->outside.y, w.entrance->inside.z});
+    walk->entrance = w.entrance;
+    walk->animator = animator;
+    standIn->SetActive(false);
+    w.entrance->standIn = standIn;
+    for (const RampEntrances::Entrant& e : staging->entrants) {
+      if (e.wave == w.wave && w.wave > 0) walk->before.push_back(e.walk);
+    }
+    staging->entrants.push_back({w.unit, walk, w.wave});
   }
 }
 
@@ -328,6 +368,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
   sequencer->MaxAttackers = waves.MaxAttackers;
   sequencer->activateSlowMotionOnLastHit = waves.activateSlowMotionOnLastHit;
   sequencer->effectDuration = waves.effectDuration;
+  std::vector<Walker> walkers;
   for (const WaveData::Wave& w : waves.waves) {
     EnemyWave wave;
     wave.WaveName = w.WaveName;
@@ -338,12 +379,14 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     const int first =
         data.palette.empty() ? 0 : eng::Random::Range(0, static_cast<int>(data.palette.size()));
     for (int i = 0; i < w.opponents; ++i) {
-      eng::SceneObject* unit =
-          OpponentTemplate::Spawn(scene, data, controller, PlaceOf(w, i), LookOf(data, first + i));
+      const FighterLook look = LookOf(data, first + i);
+      eng::SceneObject* unit = OpponentTemplate::Spawn(scene, data, controller, PlaceOf(w, i), look);
       // Facing the middle of the ring, where the player is.
       unit->transform().SetRotation(eng::Rotation::Euler(0, w.enterX > 0 ? 0 : 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);
-      AddEntrance(*unit, waves, PlaceOf(w, i));
+      RingEntrance* entrance = AddEntrance(*unit, waves, PlaceOf(w, i));
+      walkers.push_back(
+          {unit, entrance, look, static_cast<int>(sequencer->EnemyWaves.size())});
       // Named now rather than on its first frame: its health announces it on
       // that same frame, before the AI would have drawn the name for the bar.
       auto* ai = unit->GetComponent<EnemyAI>();
@@ -353,6 +396,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
     }
     sequencer->EnemyWaves.push_back(std::move(wave));
   }
+  AddStandIns(scene, walkers, *sequencer, controller);
 }
 
 // A knife, a bat and a ball by the ropes, a medkit and a crate in the corners.

@@ -114,6 +114,9 @@ eng::Routine EnemyWaveSystem::timeDElay(float delay, [[maybe_unused]] int player
     ShowPlayersRemaining();
     enemy -= 1;
     if (soundManager && soundManager->ringBell) soundManager->ringBell->Play();
+    if (arrivalDue && enemy >= 0 && ArrivalIndexInList()) {
+      arrivalDue(WaveAt(0)->EnemyList[static_cast<std::size_t>(enemy)].get(), delay);
+    }
     co_await eng::Seconds(delay);
     delay = kArrivalInterval;
   }

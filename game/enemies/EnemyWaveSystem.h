@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class EnemyWaveSystem : public eng::Component {
   int PlayerReamingNumber = 0;  // first-wave opponents not yet brought in
   eng::Ref<SoundManagerScript> soundManager;
   eng::Ref<eng::SceneObject> TimerText;  // when not set, the object of that name
+  // Told, as each wait between first-wave arrivals begins, who comes next
+  // and in how many seconds: what stages the entrances walks it in on time.
+  std::function<void(eng::SceneObject* next, float inSeconds)> arrivalDue;
 
   EnemyWaveSystem();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -23,22 +24,37 @@ constexpr float kFeetLift = 0.05f;   // the mat under its feet blocks nothing
 }  // namespace
 
 glm::vec3 RingEntrance::LandingSpot(glm::vec3 player) const {
-  if (FlatDistance(inside, player) >= clearance) return ClearOf(inside);
+  return ClearOf(PreferredSpot(player));
+}
+
+glm::vec3 RingEntrance::PreferredSpot(glm::vec3 player) const {
+  if (FlatDistance(inside, player) >= clearance) return inside;
   glm::vec3 best = inside;
   for (float z : {-depthRoom, 0.0f, depthRoom}) {
     glm::vec3 spot(inside.x, inside.y, z);
     if (FlatDistance(spot, player) > FlatDistance(best, player)) best = spot;
   }
-  return ClearOf(best);
+  return best;
 }
 
 glm::vec3 RingEntrance::ClearOf(glm::vec3 spot) const {
-  if (Clear(spot)) return spot;
+  return Along(spot, [this](glm::vec3 s) { return Clear(s); });
+}
+
+glm::vec3 RingEntrance::SpotAmong(glm::vec3 player, const std::vector<glm::vec3>& taken) const {
+  return Along(PreferredSpot(player), [&](glm::vec3 s) {
+    return std::none_of(taken.begin(), taken.end(),
+                        [&](glm::vec3 t) { return FlatDistance(t, s) < 2.0f * bodyRadius; });
+  });
+}
+
+glm::vec3 RingEntrance::Along(glm::vec3 spot, const std::function<bool(glm::vec3)>& clear) const {
+  if (clear(spot)) return spot;
   const float towardMiddle = spot.z > 0.0f ? -1.0f : 1.0f;
   for (float step = kClearStep; step <= 2.0f * depthRoom + 1e-4f; step += kClearStep) {
     for (float way : {towardMiddle, -towardMiddle}) {
       const glm::vec3 along(spot.x, spot.y, spot.z + way * step);
-      if (std::abs(along.z) <= depthRoom + 1e-4f && Clear(along)) return along;
+      if (std::abs(along.z) <= depthRoom + 1e-4f && clear(along)) return along;
     }
   }
   return spot;  // nowhere clear: its own spot, and the physics pushes it out
@@ -58,6 +74,7 @@ bool RingEntrance::Clear(glm::vec3 spot) const {
 }
 
 void RingEntrance::OnEnable() {
+  if (standIn) standIn->SetActive(false);
   StartRoutine("Enter", Enter());
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace game {
 
@@ -25,9 +28,18 @@ class RingEntrance : public eng::Component {
   int blockingMask = 0;     // the layers of what it must not land in (a crate)
   float bodyRadius = 0.3f;  // its upright body, which must fit on the spot
   float bodyHeight = 1.8f;
+  // Who walked down the ramp in its place before it was called in: it goes
+  // as this one appears at the ropes.
+  eng::Ref<eng::SceneObject> standIn;
 
   // Where it lands for the player standing there.
   glm::vec3 LandingSpot(glm::vec3 player) const;
+  // The spot it would take before anything standing there is looked at: no
+  // physics query, so it can be asked every frame by what only shows it.
+  glm::vec3 PreferredSpot(glm::vec3 player) const;
+  // Where it lands when those called in with it land on `taken`: the same
+  // search along the ropes as its landing, without the physics.
+  glm::vec3 SpotAmong(glm::vec3 player, const std::vector<glm::vec3>& taken) const;
   bool entering() const { return entering_; }
 
   // Each switch-on is an entrance.
@@ -39,6 +51,7 @@ class RingEntrance : public eng::Component {
   // The spot, or the nearest along the ropes, toward the middle first, where
   // its body stands clear of what blocks it.
   glm::vec3 ClearOf(glm::vec3 spot) const;
+  glm::vec3 Along(glm::vec3 spot, const std::function<bool(glm::vec3)>& clear) const;
   bool Clear(glm::vec3 spot) const;
   eng::Routine Enter();
   void Finish();

@@ -37,6 +37,10 @@ int LivingCrowd::flashesLit() const {
       std::count_if(flashLeft_.begin(), flashLeft_.end(), [](float left) { return left > 0.0f; }));
 }
 
+void LivingCrowd::Cheer(float seconds) {
+  cheerUntil_ = std::max(cheerUntil_, eng::Time::time + seconds);
+}
+
 void LivingCrowd::Update() {
   const double now = eng::Time::time;
   if (reaction && reaction->roars() > roarsSeen_) {

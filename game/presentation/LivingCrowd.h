@@ -48,6 +48,10 @@ class LivingCrowd : public eng::Component {
   void Start() override;
   void Update() override;
 
+  // Up on its feet for at least this long from now: an entrance, a fighter
+  // shown on the stage. It makes no sound of its own.
+  void Cheer(float seconds);
+
   // 0 seated, 1 on its feet: how far the crowd is up now.
   float excitement() const { return excitement_; }
   bool cheering() const;

@@ -26,6 +26,10 @@
 #include "game/match/EnemyCheatPartner.h"
 #include "game/presentation/PlayView.h"
 #include "game/state/GameConstants.h"
+#include "game/content/IntroShotData.h"
+#include "game/content/VersusData.h"
+#include "game/presentation/LivingCrowd.h"
+#include "engine/core/Objects.h"
 
 namespace frontendtest {
 namespace {
@@ -468,6 +472,45 @@ TEST_F(VersusRun, SkipRunsEveryIntroStepAtOnceAndStartsTheSameMatch) {
       EXPECT_NEAR(ua["position"][axis].get<double>(), ub["position"][axis].get<double>(), 0.1);
     }
   }
+}
+
+// The intro camera plays the shot list from the moment each figure shows: it
+// glides within a shot, cuts at the move, and the crowd is up on its cues.
+TEST_F(VersusRun, TheIntroCameraPlaysEachFiguresShotsAndTheCrowdRisesOnCue) {
+  struct Look {
+    double time;
+    glm::vec3 eye;
+    float excitement;
+  };
+  std::vector<Look> looks;
+  onLook = [&] {
+    eng::SceneObject* camera = Named("CutsceneCamera");
+    auto* crowd = eng::FindObjectOfType<game::LivingCrowd>();
+    looks.push_back({eng::Time::time, camera->transform().position(),
+                     crowd ? crowd->excitement() : -1.0f});
+  };
+  std::string script = InOrder(Looks(0.1, 27.0, 0.1) + "at 5.48 look\nat 5.53 look\nat 27.2 quit\n");
+  ASSERT_EQ(Run(Match(2, 3, script)), 0);
+  const game::IntroShotData shots = game::IntroShotData::Load();
+  const glm::vec3 stage = game::VersusData::Load().intro.figureAt;
+  const auto at = [&](double t) {
+    return *std::min_element(looks.begin(), looks.end(), [t](const Look& a, const Look& b) {
+      return std::abs(a.time - t) < std::abs(b.time - t);
+    });
+  };
+  // The opponent's figure shows at 0.5 s, the fighter's at 16.5 s.
+  for (double t : {3.0, 7.0, 10.0, 14.0}) {
+    const glm::vec3 want = stage + shots.opponent.At(static_cast<float>(at(t).time - 0.5)).eye;
+    EXPECT_LT(glm::distance(at(t).eye, want), 0.1f) << "at " << t;
+  }
+  for (double t : {18.0, 23.0, 26.0}) {
+    const glm::vec3 want = stage + shots.fighter.At(static_cast<float>(at(t).time - 16.5)).eye;
+    EXPECT_LT(glm::distance(at(t).eye, want), 0.1f) << "at " << t;
+  }
+  EXPECT_LT(glm::distance(at(3.0).eye, at(3.1).eye), 0.3f) << "within a shot it glides";
+  EXPECT_GT(glm::distance(at(5.48).eye, at(5.53).eye), 1.0f) << "a cut as the move starts";
+  EXPECT_GT(at(1.5).excitement, 0.5f) << "the crowd up as the opponent shows";
+  EXPECT_GT(at(21.8).excitement, 0.5f) << "and at the fighter's move";
 }
 
 }  // namespace

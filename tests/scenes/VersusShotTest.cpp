@@ -32,11 +32,15 @@ struct Shot {
   std::vector<Region> regions;
   int width = 1280, height = 720;
   std::string script;
+  int level = 1;
 };
 
 const glm::vec3 kNight{0.02f, 0.02f, 0.04f};
 const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
 const glm::vec3 kSkip{0.86f, 0.16f, 0.12f};
+const glm::vec3 kSpot{1.0f, 0.82f, 0.5f};
+const glm::vec3 kBill{0.92f, 0.94f, 1.0f};
+const glm::vec3 kEntrant{0.22f, 0.3f, 0.04f};  // level 3's second opponent's tights, seeded
 
 // Jabs as level 1's first opponent walks up: it goes down at 4.5 s.
 std::string KnockDownScript() {
@@ -63,7 +67,7 @@ TEST_P(VersusShotTest, TheScreenShowsTheModesOwnPieces) {
   game::GameConstants::carNo = 3;
   const fs::path file =
       fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + shot.name + ".png");
-  game::GameConstants::levelNo = 1;
+  game::GameConstants::levelNo = shot.level;
   eng::HostOptions o = Headless(shot.script);
   o.windowWidth = shot.width;
   o.windowHeight = shot.height;
@@ -90,23 +94,45 @@ TEST_P(VersusShotTest, TheScreenShowsTheModesOwnPieces) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, VersusShotTest,
     testing::Values(
-        // Opponent 2's figure on the ramp, both fists up, through the intro
-        // camera, its name card in the lower third and the big screen behind.
+        // The intro's first frame: the stage through the intro camera, SKIP, and
+        // nothing of the HUD, not even dimmed.
+        Shot{"versus-first-frame",
+             1,
+             0.02,
+             {{"no player's health bar", 40, 30, 480, 70, {0.85f, 0.12f, 0.1f}, 0, 0},
+              {"no countdown or opponent's bar", 800, 30, 1240, 70, {0.95f, 0.55f, 0.05f}, 0, 0},
+              {"SKIP", 980, 565, 1240, 675, kSkip, 14000}}},
+        // Opponent 2 on the stage as the crane comes down, lit in its pool, its
+        // name card in the lower third and the big screen's bill behind it.
         Shot{"versus-intro",
              1,
-             7.0,
-             {{"the big screen's logo behind the figure", 380, 260, 920, 370, kAccent, 3500},
-              {"the opponent's purple tights", 605, 390, 675, 480, {0.14f, 0.04f, 0.25f}, 500},
+             3.0,
+             {{"the big screen's logo behind the figure", 340, 300, 920, 390, kAccent, 3500},
+              {"the bill under it", 350, 425, 910, 465, kBill, 1500},
+              {"the pool of light on the stage", 590, 450, 800, 525, kSpot, 2500},
               {"the name card's name", 60, 490, 620, 560, kAccent, 2500},
               {"its nickname", 60, 555, 620, 600, {1, 1, 1}, 1200},
-              {"SKIP", 980, 565, 1240, 675, kSkip, 14000},  // a themed button: gradient and rim
-              {"no HUD over the intro", 60, 40, 460, 60, kNight, 7000}}},
+              {"SKIP", 980, 565, 1240, 675, kSkip, 14000},
+              {"no HUD over the intro", 60, 30, 460, 60, kNight, 7000}}},
         Shot{"versus-intro-wide",
              1,
-             7.0,
-             {{"the big screen's logo", 900, 460, 1610, 550, kAccent, 8000},
+             3.0,
+             {{"the big screen's logo", 640, 560, 1730, 730, kAccent, 3000},
               {"the name card", 80, 700, 970, 830, kAccent, 10000},
               {"SKIP", 1940, 840, 2350, 1020, kSkip, 32000}},
+             2400,
+             1080},
+        // Cut to a close-up as the move starts: arms up before the screen.
+        Shot{"versus-closeup",
+             1,
+             7.0,
+             {{"the logo filling the screen behind", 0, 320, 1060, 470, kAccent, 20000},
+              {"the name card's name", 60, 490, 620, 560, kAccent, 2500}}},
+        Shot{"versus-closeup-wide",
+             1,
+             7.0,
+             {{"the logo filling the screen behind", 0, 480, 1990, 700, kAccent, 40000},
+              {"the name card", 80, 700, 970, 830, kAccent, 10000}},
              2400,
              1080},
         // Between the figures, over the black cover: "VS" and both names.
@@ -118,7 +144,49 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{
             "versus-card-wide", 1, 16.0, {{"VS", 990, 400, 1390, 610, kAccent, 20000}}, 2400, 1080},
         // The fighter's own card once its figure is up.
-        Shot{"versus-fighter-card", 1, 19.0, {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
+        Shot{"versus-fighter-card",
+             1,
+             19.0,
+             {{"the card's name", 60, 490, 620, 560, kAccent, 2000}}},
+        Shot{"versus-fighter-card-wide",
+             1,
+             19.0,
+             {{"the card's name", 80, 700, 970, 830, kAccent, 8000}},
+             2400,
+             1080},
+        // The big screen whole as the camera pulls back from the opponent: the
+        // logo and the night's bill, both names in full.
+        Shot{"big-screen",
+             1,
+             14.5,
+             {{"the logo", 330, 295, 960, 385, kAccent, 6000},
+              {"the bill, to its last letter", 850, 425, 950, 465, kBill, 300},
+              {"the bill", 330, 425, 960, 465, kBill, 2500}}},
+        Shot{"big-screen-wide",
+             1,
+             14.5,
+             {{"the logo", 740, 450, 1670, 570, kAccent, 12000},
+              {"the bill", 750, 640, 1665, 700, kBill, 5000}},
+             2400,
+             1080},
+        // Level 3's second opponent at the ropes, in from the ramp, a second
+        // before the sequencer calls it in through them.
+        Shot{"entrance",
+             0,
+             8.0,
+             {{"its green tights beside the ropes", 1190, 290, 1270, 400, kEntrant, 200}},
+             1280,
+             720,
+             "at 0.2 tap ObjectiveOkButton\n",
+             3},
+        Shot{"entrance-wide",
+             0,
+             8.0,
+             {{"its green tights beside the ropes", 2000, 460, 2360, 720, kEntrant, 450}},
+             2400,
+             1080,
+             "at 0.2 tap ObjectiveOkButton\n",
+             3},
         // An idle career fight, the camera close on the exchange: the ring that
         // marks the player at its feet, the first opponent's bar under the HUD.
         Shot{"career-idle",
