@@ -16,6 +16,7 @@
 #include "engine/ui/Font.h"
 #include "game/bot/Autoplay.h"
 #include "game/content/Content.h"
+#include "game/content/ScenePixelBudget.h"
 #include "game/state/PrefKeys.h"
 
 namespace {
@@ -81,6 +82,7 @@ eng::HostOptions HostOptionsFrom(const app::Options& options) {
   host.windowWidth = options.windowWidth;
   host.windowHeight = options.windowHeight;
   host.renderScale = options.renderScale;
+  host.scenePixelBudget = game::ScenePixelBudget::Load().ForThisBuild();
   // The fight is framed for a 16:9 phone held sideways; other windows get bars
   // around it rather than more or less of the ring, and the UI keeps to their corners.
   host.viewAspect = 16.0f / 9.0f;

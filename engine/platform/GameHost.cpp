@@ -131,6 +131,7 @@ void GameHost::AddRenderer() {
   renderer_->SetViewportSize(Screen::width(), Screen::height());
   renderer_->SetViewAspect(options_.viewAspect);
   renderer_->SetRenderScale(options_.renderScale);
+  renderer_->SetScenePixelBudget(options_.scenePixelBudget);
   ui_.ConnectRenderer(*renderer_);
 }
 

@@ -22,6 +22,7 @@ struct HostOptions {
   int windowWidth = 1280, windowHeight = 720;
   float viewAspect = 0.0f;   // the 3D picture's width over height, barred; 0 fills the window
   float renderScale = 1.0f;  // the 3D picture's resolution, a fraction of its size on screen
+  double scenePixelBudget = 0.0;  // the most pixels the 3D picture is drawn at; 0 no limit
   std::filesystem::path touchBindingsFile;  // default: <data>/touch-bindings.json
   std::ostream* out = nullptr;              // dump-state lines; default stdout
 };
