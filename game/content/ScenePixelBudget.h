@@ -12,6 +12,8 @@ namespace game {
 // them for the 3D view, while the UI on top needs its full resolution to stay
 // sharp. Above the budget the view is drawn at a lower render scale and
 // stretched. 0 leaves the view at the window's own resolution.
+// The stretch is a full-screen textured pass: it pays only where shading a
+// pixel of the view costs more than that pass does.
 struct ScenePixelBudget {
   static constexpr const char* kFileName = "scene-pixels.json";
   static constexpr double kMostPixels = 1e8;

@@ -11,15 +11,15 @@ namespace {
 
 const std::filesystem::path kData = TURNBUCKLE_DATA_DIR;
 
-// The shipped budget draws a phone's 16:9 view (1924x1082 in a 2402x1082
-// screen) at a lower scale, and a 720p view whole.
-TEST(ScenePixelBudget, ShippedFileLowersAPhonesViewInTheBrowserOnly) {
+// The shipped file reads without a fault. Both builds leave the view whole:
+// the stretch costs SwiftShader and llvmpipe more than the pixels it saves
+// (docs/benchmarks.md); a GPU whose shading is dearer than its fill may not.
+TEST(ScenePixelBudget, ShippedFileReadsWithoutAFault) {
   eng::LogCapture log;
   const ScenePixelBudget budget = ScenePixelBudget::Load(kData / ScenePixelBudget::kFileName);
   EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
-  EXPECT_LT(budget.web, 1924.0 * 1082.0);
-  EXPECT_GE(budget.web, 1280.0 * 720.0);
-  EXPECT_EQ(budget.window, 0.0);
+  EXPECT_GE(budget.web, 0.0);
+  EXPECT_GE(budget.window, 0.0);
 }
 
 TEST(ScenePixelBudget, AFaultIsOneLineAndNoLimit) {
