@@ -12,8 +12,13 @@ class Screen {
   static int height() { return height_; }
   static glm::vec2 size() { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   static void SetSize(int width, int height);
+  // False while a headless run draws nothing anyone reads: what only moves the
+  // picture (a crowd swaying in the stands) may rest. True otherwise.
+  static bool seen() { return seen_; }
+  static void SetSeen(bool seen) { seen_ = seen; }
 
  private:
+  static inline bool seen_ = true;
   static inline int width_ = 1280;
   static inline int height_ = 720;
 };

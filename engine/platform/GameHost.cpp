@@ -50,6 +50,7 @@ GameHost::~GameHost() {
   backend_.reset();
   engine_.reset();
   if (!options_.headless) Application::SetUrlOpener(nullptr);
+  Screen::SetSeen(true);
 }
 
 std::optional<int> GameHost::Start() {
@@ -124,6 +125,7 @@ void GameHost::AddRenderer() {
     // Nothing in a headless run reads what would have been drawn.
     auto& null = engine_->AddSystem<NullRenderer>();
     null.SetCounting(false);
+    Screen::SetSeen(false);
     renderer_ = &null;
   } else {
     renderer_ = &engine_->AddSystem<Renderer>();

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/AudioFixture.h"
 #include "game/audio/CrowdReaction.h"
@@ -105,6 +106,20 @@ TEST_P(LivingCrowdTest, TheWinKeepsTheCrowdUpForLonger) {
   EXPECT_TRUE(AllUp(crowd->motion.riseHeight));
   StepSeconds(2.5);
   EXPECT_TRUE(AllSeated());
+}
+
+// Where no one sees the picture (a headless run) the fans stay in their seats,
+// while the crowd still hears the fall; seen again, they are up.
+TEST_P(LivingCrowdTest, UnseenTheFansRestButTheCrowdStillCheers) {
+  StepSeconds(0.5);
+  eng::Screen::SetSeen(false);
+  brute->enemyState = UNITSTATE::KNOCKDOWN;
+  StepSeconds(0.5);
+  EXPECT_TRUE(crowd->cheering());
+  EXPECT_TRUE(AllSeated());
+  eng::Screen::SetSeen(true);
+  StepSeconds(0.1);
+  EXPECT_TRUE(AllUp(crowd->motion.riseHeight));
 }
 
 // The crowd draws none of the game's random numbers: a fight plays the same with it.
