@@ -16,6 +16,7 @@
 #include "engine/ui/Font.h"
 #include "game/bot/Autoplay.h"
 #include "game/content/Content.h"
+#include "game/content/ScenePixelBudget.h"
 #include "game/state/PrefKeys.h"
 
 namespace {
@@ -82,6 +83,7 @@ eng::HostOptions HostOptionsFrom(const app::Options& options) {
   host.windowHeight = options.windowHeight;
   host.renderScale = options.renderScale;
   host.safeInsets = options.safeInsets;
+  host.scenePixelBudget = game::ScenePixelBudget::Load().ForThisBuild();
   // The fight is framed for a 16:9 phone held sideways: a wider screen sees
   // more of the hall at the sides, a narrower one gets bars above and below
   // rather than less of the ring; the UI keeps to the window's corners.

@@ -1,9 +1,11 @@
 // A fight-sized frame under Mesa's software renderer: the game's arena, the
-// game's own fighter figures (none, 18, or a crowd of 200) or as many plain
-// figures of ten parts, and 100 UI quads, most of them text, at 1280x720 on an
-// OpenGL 3.3 core context with a pbuffer (EGL, as SDL's offscreen driver makes
-// it), the 3D view at a render scale. Reports the median frame time (the goal
-// is 16 ms on two cores), the draw calls and triangles per frame.
+// game's own skinned fighters (none, 18, or a crowd of 200), the same bodies
+// left unposed (drawn as plain meshes: what skinning costs), or as many of the
+// older plain figures of ten rigid parts, and 100 UI quads, most of them text,
+// at 1280x720 on an OpenGL 3.3 core context with a pbuffer (EGL, as SDL's
+// offscreen driver makes it), the 3D view at a render scale. Reports the
+// median frame time (the goal is 16 ms on two cores), the draw calls and
+// triangles per frame.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -35,16 +37,23 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr int kTenParts = 10;
+constexpr int kPhoneWidth = 2402;  // 915x412 points at 2.625 pixels each
+constexpr int kPhoneHeight = 1082;
+
+// What stands in the ring: the game's skinned fighter, the same body unposed
+// (a plain mesh at its rest pose: no joints, and one instanced call for all),
+// or the older figure of ten rigid parts.
+enum class FigureKind { kSkinned = 0, kUnposed = 1, kTenParts = 2 };
 
 // The game's own figure, as a match draws it, in a colour of its own.
-void AddFigure(eng::Scene& scene, glm::vec3 at, glm::vec4 color) {
+void AddFigure(eng::Scene& scene, glm::vec3 at, glm::vec4 color, bool posed = true) {
   eng::SceneObject* root = scene.CreateObject("Figure");
   root->transform().SetPosition(at);
   root->transform().SetRotation(eng::Rotation::Euler(0.0f, at.x * 20.0f, 0.0f));
   game::FighterLook look;
   look.primary = color;
   game::FighterFigure::Build(*root, look);
+  if (!posed) root->GetComponent<eng::MeshRenderer>()->joints.clear();
 }
 
 // Ten parts of the game figure's shapes and detail, standing: a torso, a head
@@ -89,15 +98,15 @@ glm::vec3 FigurePlace(int i, int figures) {
   return {-11.4f + (i % 20) * 1.2f, 0.0f, -7.0f + (i / 20) * 1.5f};
 }
 
-void BuildScene(eng::Scene& scene, int figures, int parts) {
+void BuildScene(eng::Scene& scene, int figures, FigureKind kind) {
   game::ArenaBuilder::Build(scene);
   for (int i = 0; i < figures; ++i) {
     const float shade = static_cast<float>(i % 18);
     const glm::vec4 color(0.2f + 0.04f * shade, 0.3f, 0.9f - 0.04f * shade, 1.0f);
-    if (parts == kTenParts) {
+    if (kind == FigureKind::kTenParts) {
       AddTenPartFigure(scene, FigurePlace(i, figures), color);
     } else {
-      AddFigure(scene, FigurePlace(i, figures), color);
+      AddFigure(scene, FigurePlace(i, figures), color, kind == FigureKind::kSkinned);
     }
   }
   eng::SceneObject* eye = scene.CreateObject("Main Camera");
@@ -201,14 +210,16 @@ void Frames(benchmark::State& state, int width, int height, float scale, bool pa
 void BM_FightFrame(benchmark::State& state) {
   Frames(state, kWidth, kHeight, static_cast<float>(state.range(2)) / 100.0f, state.range(3) != 0,
          [&](eng::Scene& scene) {
-           BuildScene(scene, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+           BuildScene(scene, static_cast<int>(state.range(0)),
+                      static_cast<FigureKind>(state.range(1)));
          });
 }
-// The figure: the game's own of 21 parts, or the plain one of ten.
+// The figure: 0 the game's skinned one, 1 the same unposed, 2 the plain one of
+// ten rigid parts. Skinning's cost is the first against the second.
 BENCHMARK(BM_FightFrame)
-    ->ArgNames({"figures", "parts", "scale_pct", "paced"})
-    ->ArgsProduct({{0, 18, 200}, {21}, {100, 50}, {0, 1}})
-    ->ArgsProduct({{200}, {kTenParts}, {100, 50}, {0, 1}})
+    ->ArgNames({"figures", "skinned0_unposed1_tenparts2", "scale_pct", "paced"})
+    ->ArgsProduct({{0, 18, 200}, {0}, {100, 50}, {0, 1}})
+    ->ArgsProduct({{200}, {1, 2}, {100, 50}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
@@ -217,13 +228,15 @@ BENCHMARK(BM_FightFrame)
 
 // The hall through the fight's camera: the ring and hall alone, the crowd
 // alone, or the whole scene (both and six fighters), at 1280x720 and at a
-// phone's 915x412 points at 2.625 pixels each.
+// phone's 915x412 points at 2.625 pixels each, the 3D view at a render scale.
 enum class HallPart { kArena, kCrowd, kWhole };
 
 void BM_HallFrame(benchmark::State& state) {
   const auto part = static_cast<HallPart>(state.range(0));
   const bool phone = state.range(1) != 0;
-  Frames(state, phone ? 2402 : kWidth, phone ? 1081 : kHeight, 1.0f, false, [&](eng::Scene& scene) {
+  const float scale = static_cast<float>(state.range(2)) / 100.0f;
+  Frames(state, phone ? kPhoneWidth : kWidth, phone ? kPhoneHeight : kHeight, scale, false,
+         [&](eng::Scene& scene) {
     if (part != HallPart::kCrowd) game::ArenaBuilder::BuildRingAndHall(scene);
     if (part != HallPart::kArena) game::ArenaBuilder::BuildCrowd(scene);
     if (part == HallPart::kWhole) {
@@ -240,8 +253,9 @@ void BM_HallFrame(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_HallFrame)
-    ->ArgNames({"part_arena0_crowd1_whole2", "phone"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"part_arena0_crowd1_whole2", "phone", "scale_pct"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {100}})
+    ->ArgsProduct({{2}, {1}, {70}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);

@@ -12,6 +12,10 @@ class Screen {
   static int height() { return height_; }
   static glm::vec2 size() { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   static void SetSize(int width, int height);
+  // False while a headless run draws nothing anyone reads: what only moves the
+  // picture (a crowd swaying in the stands) may rest. True otherwise.
+  static bool seen() { return seen_; }
+  static void SetSeen(bool seen) { seen_ = seen; }
 
   // Pixels at the window's left, top, right and bottom edges that the UI
   // keeps clear of: a phone's cutouts and rounded corners. The 3D picture
@@ -23,6 +27,7 @@ class Screen {
   static glm::vec2 safeMax();
 
  private:
+  static inline bool seen_ = true;
   static inline int width_ = 1280;
   static inline int height_ = 720;
   static inline glm::vec4 safeInsets_{0.0f};

@@ -50,6 +50,7 @@ GameHost::~GameHost() {
   backend_.reset();
   engine_.reset();
   if (!options_.headless) Application::SetUrlOpener(nullptr);
+  Screen::SetSeen(true);
 }
 
 std::optional<int> GameHost::Start() {
@@ -125,6 +126,7 @@ void GameHost::AddRenderer() {
     // Nothing in a headless run reads what would have been drawn.
     auto& null = engine_->AddSystem<NullRenderer>();
     null.SetCounting(false);
+    Screen::SetSeen(false);
     renderer_ = &null;
   } else {
     renderer_ = &engine_->AddSystem<Renderer>();
@@ -132,6 +134,7 @@ void GameHost::AddRenderer() {
   renderer_->SetViewportSize(Screen::width(), Screen::height());
   renderer_->SetViewAspect(options_.viewAspect);
   renderer_->SetRenderScale(options_.renderScale);
+  renderer_->SetScenePixelBudget(options_.scenePixelBudget);
   ui_.ConnectRenderer(*renderer_);
 }
 

@@ -25,6 +25,7 @@ struct HostOptions {
   float viewAspect = 0.0f;   // the 3D picture's narrowest width over height; 0 fills the window
   float renderScale = 1.0f;  // the 3D picture's resolution, a fraction of its size on screen
   glm::vec4 safeInsets{0.0f};  // window pixels the UI keeps clear of: left, top, right, bottom
+  double scenePixelBudget = 0.0;  // the most pixels the 3D picture is drawn at; 0 no limit
   std::filesystem::path touchBindingsFile;  // default: <data>/touch-bindings.json
   std::ostream* out = nullptr;              // dump-state lines; default stdout
 };

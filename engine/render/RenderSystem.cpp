@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 
@@ -38,9 +39,17 @@ void RenderSystem::SetRenderScale(float scale) {
   renderScale_ = scale >= kFewestRenderScale ? std::min(scale, 1.0f) : kFewestRenderScale;
 }
 
+float RenderSystem::renderScale() const {
+  const glm::ivec2 view = viewRect().size;
+  const double pixels = static_cast<double>(view.x) * view.y;
+  if (scenePixelBudget_ <= 0.0 || pixels <= scenePixelBudget_) return renderScale_;
+  const auto fit = static_cast<float>(std::sqrt(scenePixelBudget_ / pixels));
+  return std::max(std::min(renderScale_, fit), kFewestRenderScale);
+}
+
 glm::ivec2 RenderSystem::sceneSize() const {
   const glm::ivec2 view = viewRect().size;
-  return glm::max(glm::ivec2(glm::round(glm::vec2(view) * renderScale_)), glm::ivec2(1));
+  return glm::max(glm::ivec2(glm::round(glm::vec2(view) * renderScale())), glm::ivec2(1));
 }
 
 const std::vector<Camera*>& RenderSystem::PrepareCameras() {
@@ -55,7 +64,7 @@ const std::vector<Camera*>& RenderSystem::PrepareCameras() {
 
 void RenderSystem::BeginFrame() {
   stats_ = {};
-  stats_.renderScale = renderScale_;
+  stats_.renderScale = renderScale();
 }
 
 void RenderSystem::EndFrame() {

@@ -54,7 +54,13 @@ class RenderSystem : public EngineSystem {
   // The 3D view is drawn at this fraction of the view's size (each side,
   // 0.25 to 1) and stretched over it; the UI keeps the full resolution.
   void SetRenderScale(float scale);
-  float renderScale() const { return renderScale_; }
+  // At most this many pixels for the 3D view (0: no limit): on a screen of more,
+  // the render scale is lowered until the view fits, whatever was asked above.
+  // A phone's screen has two to three times the pixels of a 720p window, and
+  // the UI on top keeps them all.
+  void SetScenePixelBudget(double pixels) { scenePixelBudget_ = pixels; }
+  // The scale the view is drawn at now: the one asked, within the pixel budget.
+  float renderScale() const;
   // The view's size in the pixels the 3D view is drawn at.
   glm::ivec2 sceneSize() const;
 
@@ -71,6 +77,7 @@ class RenderSystem : public EngineSystem {
   glm::ivec2 viewport_{1280, 720};
   float viewAspect_ = 0.0f;
   float renderScale_ = 1.0f;
+  double scenePixelBudget_ = 0.0;
 
  private:
   UiSource uiSource_;

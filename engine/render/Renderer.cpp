@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -11,7 +12,7 @@
 
 namespace eng {
 
-Renderer::Renderer(RendererOptions options) {
+Renderer::Renderer(RendererOptions options) : errorCheckFrames_(std::max(options.errorCheckFrames, 1)) {
   gles_ = options.api == RendererOptions::Api::FromContext
               ? ContextIsEs()
               : options.api == RendererOptions::Api::GlEs;
@@ -142,6 +143,10 @@ void Renderer::SceneUnloading() {
 }
 
 void Renderer::CheckErrors() {
+  if (reportedGlError_) return;
+  const bool due = framesUntilErrorCheck_ == 0;
+  framesUntilErrorCheck_ = due ? errorCheckFrames_ - 1 : framesUntilErrorCheck_ - 1;
+  if (!due) return;
   GLenum error = glGetError();
   if (error == GL_NO_ERROR || reportedGlError_) return;
   Log::Error(fmt::format("Renderer: GL error 0x{:04x} during a frame", error));

@@ -16,6 +16,15 @@ namespace eng {
 struct RendererOptions {
   // The shader dialect; by default the one of the current context.
   enum class Api { FromContext, DesktopGl, GlEs } api = Api::FromContext;
+  // Frames between two looks at the GL error flag (the first frame is always
+  // looked at). A browser answers glGetError only once its GPU process has
+  // caught up, which stalls the page's frame behind the drawing of the last one.
+  int errorCheckFrames = kDefaultErrorCheckFrames;
+#ifdef __EMSCRIPTEN__
+  static constexpr int kDefaultErrorCheckFrames = 600;
+#else
+  static constexpr int kDefaultErrorCheckFrames = 1;
+#endif
 };
 
 // Draws the active scene and the UI with OpenGL 3.3 core or OpenGL ES 3.0,
@@ -58,6 +67,8 @@ class Renderer final : public RenderSystem {
   bool ready_ = false;
   bool reportedNoCamera_ = false;
   bool reportedGlError_ = false;
+  int errorCheckFrames_ = 1;
+  int framesUntilErrorCheck_ = 0;
   MeshCache meshes_;
   MeshPass meshPass_;
   SceneTarget target_;

@@ -1,9 +1,11 @@
 #include "game/content/CrowdBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
 #include "engine/render/MeshRenderer.h"
+#include "game/content/FanGroup.h"
 #include "game/presentation/LivingCrowd.h"
 
 namespace game {
@@ -59,33 +61,43 @@ struct CrowdMeshes {
   std::shared_ptr<eng::Mesh> arm = HangingArmBox({0.12f, kArmLength, 0.12f});
 };
 
+eng::Transform* Joint(eng::Scene& scene, const char* name, glm::vec3 at, glm::vec3 scale,
+                      eng::Transform* parent) {
+  eng::SceneObject* o = scene.CreateObject(name, parent);
+  o->transform().SetLocalPosition(at);
+  o->transform().SetLocalScale(scale);
+  return &o->transform();
+}
+
 void AddFan(eng::Scene& scene, const CrowdMeshes& meshes, const HallData::Crowd& crowd,
-                  std::uint32_t seat, glm::vec3 at, float facing, eng::Transform* parent,
-                  LivingCrowd& out) {
+            std::uint32_t seat, glm::vec3 at, float facing, eng::Transform* parent,
+            FanGroup& group, LivingCrowd& out) {
   const glm::vec2 build = PickFor(crowd.builds, seat, 1);
   const glm::vec3 shirt = PickFor(crowd.shirts, seat, 2);
   const glm::vec3 skin = PickFor(crowd.skins, seat, 3);
   const glm::vec3 sleeves = SeatHash(seat, 4) < 0.5f ? skin : shirt;
-  eng::SceneObject* body =
-      CrowdPart(scene, "Fan", meshes.torso, at, {build.x, build.y, 1.0f}, shirt, parent);
-  eng::Transform* b = &body->transform();
-  // The children undo the torso's build so heads and arms keep their size.
-  const glm::vec3 undo{1.0f / build.x, 1.0f / build.y, 1.0f};
+  const glm::vec3 buildScale{build.x, build.y, 1.0f};
+  eng::Transform* b = Joint(scene, "Fan", at, buildScale, parent);
+  // The head and hair keep their size on any build: the body's scale undone.
+  const glm::vec3 undo = 1.0f / buildScale;
   const float top = kTorsoHeight / 2;
-  CrowdPart(scene, "FanHead", meshes.head, {0, top + 0.15f, 0}, undo, skin, b);
+  const float reach = std::max(build.x, build.y);
+  // The skinned shader turns normals by the joint's matrix itself, build and all.
+  const glm::vec3 unbuild = undo * undo;
+  group.AddPart(*meshes.torso, 0, glm::vec3(0.0f), glm::vec3(1.0f), unbuild, shirt, reach);
+  group.AddPart(*meshes.head, 0, {0, top + 0.15f, 0}, undo, unbuild, skin, reach);
   if (SeatHash(seat, 5) < 0.7f) {
-    CrowdPart(scene, "FanHair", meshes.hair, {0, top + 0.25f, -0.01f}, undo,
-              PickFor(crowd.hair, seat, 6), b);
+    group.AddPart(*meshes.hair, 0, {0, top + 0.25f, -0.01f}, undo, unbuild,
+                  PickFor(crowd.hair, seat, 6), reach);
   }
   const float shoulder = kTorsoWidth / 2 + 0.06f / build.x;
   LivingCrowd::Fan s;
   s.body = b;
-  s.leftArm =
-      &CrowdPart(scene, "FanArm", meshes.arm, {-shoulder, top - 0.04f, 0}, undo, sleeves, b)
-           ->transform();
-  s.rightArm =
-      &CrowdPart(scene, "FanArm", meshes.arm, {shoulder, top - 0.04f, 0}, undo, sleeves, b)
-           ->transform();
+  s.leftArm = Joint(scene, "FanArm", {-shoulder, top - 0.04f, 0}, undo, b);
+  s.rightArm = Joint(scene, "FanArm", {shoulder, top - 0.04f, 0}, undo, b);
+  group.AddPart(*meshes.arm, 1, glm::vec3(0.0f), glm::vec3(1.0f), glm::vec3(1.0f), sleeves, 1.0f);
+  group.AddPart(*meshes.arm, 2, glm::vec3(0.0f), glm::vec3(1.0f), glm::vec3(1.0f), sleeves, 1.0f);
+  group.AddJoints(s.body, s.leftArm, s.rightArm);
   s.seat = at;
   s.facing = facing;
   s.phase = 6.2831853f * SeatHash(seat, 7);
@@ -109,6 +121,11 @@ LivingCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, cons
   const auto sideRows = static_cast<int>(c.sideRows), sideSeats = static_cast<int>(c.sideSeats);
   const float width = static_cast<float>(seats) * c.seatSpacing;
   std::uint32_t seat = 0;
+  FanGroup group;
+  auto addFan = [&](glm::vec3 place, float facing) {
+    AddFan(scene, meshes, c, seat++, place, facing, at, group, *crowd);
+    if (group.full()) group.Finish(scene, at);
+  };
   // Behind the ring, facing the camera's side; a riser under every row but the first.
   for (int row = 0; row < rows; ++row) {
     const float z = c.firstRowZ - static_cast<float>(row) * c.rowDepth;
@@ -122,9 +139,7 @@ LivingCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, cons
           (static_cast<float>(i) - static_cast<float>(seats - 1) / 2 + (row % 2 ? 0.5f : 0.0f)) *
           c.seatSpacing;
       const float jitter = (SeatHash(seat, 9) - 0.5f) * 0.12f;
-      AddFan(scene, meshes, c, seat++,
-                   {x + jitter, floorY + riser + kSeatHeight + kTorsoHeight / 2, z}, 0.0f, at,
-                   *crowd);
+      addFan({x + jitter, floorY + riser + kSeatHeight + kTorsoHeight / 2, z}, 0.0f);
     }
   }
   // Beside the ring, facing it; the side of the ramp stands beyond the ramp.
@@ -142,12 +157,12 @@ LivingCrowd* CrowdBuilder::Build(eng::Scene& scene, eng::Transform* parent, cons
       for (int i = 0; i < sideSeats; ++i) {
         const float z = c.firstRowZ + 0.8f +
                         (static_cast<float>(i) + 0.5f + (row % 2 ? 0.5f : 0.0f)) * c.seatSpacing;
-        AddFan(scene, meshes, c, seat++,
-                     {x, floorY + riser + kSeatHeight + kTorsoHeight / 2, z},
-                     side > 0 ? -90.0f : 90.0f, at, *crowd);
+        addFan({x, floorY + riser + kSeatHeight + kTorsoHeight / 2, z},
+               side > 0 ? -90.0f : 90.0f);
       }
     }
   }
+  group.Finish(scene, at);
   auto card = eng::Mesh::Box({0.12f, 0.12f, 0.02f});
   for (int i = 0; i < kFlashes; ++i) {
     eng::SceneObject* o = scene.CreateObject("CameraFlash", at);

@@ -10,9 +10,9 @@ class LivingCrowd;
 // The stands behind the barricade and the fans on them, from the
 // crowd's part of data/hall.json: risers, then for each seat a torso, a head,
 // maybe hair, and two arms hinged at the shoulders, in the file's builds and
-// palettes, and a pool of camera flashes. Every fan shares its meshes
-// with the others, so the renderer draws the whole crowd in a few instanced
-// calls. The looks come from a generator of its own seeded by the seat: the
+// palettes, and a pool of camera flashes. Eight fans at a time share one
+// skinned mesh (FanGroup), so the renderer draws 230 fans in 29 calls of one
+// instance each. The looks come from a generator of its own seeded by the seat: the
 // game's random numbers are left as they were.
 class CrowdBuilder {
  public:

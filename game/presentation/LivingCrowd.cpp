@@ -7,6 +7,7 @@
 #include "engine/core/Rotation.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "game/presentation/CrowdReaction.h"
 #include "game/state/GameConstants.h"
 
@@ -56,7 +57,10 @@ void LivingCrowd::Update() {
   excitement_ = target > excitement_ ? std::min(target, excitement_ + kRisePerSecond * dt)
                                      : std::max(target, excitement_ - kSettlePerSecond * dt);
   const float t = static_cast<float>(now);
-  for (const Fan& s : fans) Pose(s, t, excitement_);
+  // Posing 230 fans was most of a headless frame's own work, for no one to see.
+  if (eng::Screen::seen()) {
+    for (const Fan& s : fans) Pose(s, t, excitement_);
+  }
   Flash(dt);
 }
 

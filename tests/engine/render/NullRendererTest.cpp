@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,32 @@ TEST_F(NullRendererTest, RenderScaleSizesTheDrawnViewWithinItsBounds) {
   renderer_->SetViewAspect(32.0f / 9.0f);
   renderer_->SetRenderScale(0.5f);
   EXPECT_EQ(renderer_->sceneSize(), glm::ivec2(640, 180)) << "half of the barred view";
+}
+
+// Over the pixel budget the view is drawn smaller, the same shape; under it,
+// or with no budget, at the scale asked.
+TEST_F(NullRendererTest, APixelBudgetLowersTheScaleOfABiggerView) {
+  const struct {
+    glm::ivec2 window;
+    double budget;
+    float asked;
+    glm::ivec2 scene;
+  } cases[] = {
+      {{2402, 1082}, 1e6, 1.0f, {1334, 750}},  // a phone sideways: its 16:9 view at 0.69
+      {{2402, 1082}, 0.0, 1.0f, {1923, 1082}},  // no budget
+      {{2402, 1082}, 1e6, 0.5f, {962, 541}},    // a lower scale asked stays
+      {{1280, 720}, 1e6, 1.0f, {1280, 720}},    // within the budget
+      {{2402, 1082}, 1e4, 1.0f, {481, 271}},    // never below a quarter
+  };
+  renderer_->SetViewAspect(16.0f / 9.0f);
+  for (const auto& c : cases) {
+    renderer_->SetViewportSize(c.window.x, c.window.y);
+    renderer_->SetScenePixelBudget(c.budget);
+    renderer_->SetRenderScale(c.asked);
+    const glm::ivec2 scene = renderer_->sceneSize();
+    EXPECT_NEAR(scene.x, c.scene.x, 1) << c.window.x << " " << c.budget << " " << c.asked;
+    EXPECT_NEAR(scene.y, c.scene.y, 1) << c.window.x << " " << c.budget << " " << c.asked;
+  }
 }
 
 TEST_F(NullRendererTest, StandInsChainDownByTheirOwnThresholds) {

@@ -5,6 +5,7 @@
 
 #include "GlContextFixture.h"
 #include "PngLoad.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderSettings.h"
@@ -336,6 +337,33 @@ TEST_P(RendererTest, ViewAtALowerRenderScaleFillsItsPlaceUnderAFullResolutionUi)
   EXPECT_NEAR(spanOf(picture), fullSpan, 3);
   EXPECT_EQ(PixelAt(picture, 0, 0), glm::ivec4(255, 0, 0, 255)) << "a one-pixel quad stays sharp";
   EXPECT_EQ(PixelAt(picture, 1, 0), glm::ivec4(0, 0, 0, 255));
+}
+
+// A GL error made between frames is reported on the first frame that looks,
+// once: every frame on the desktop, every few on the web.
+TEST_P(RendererTest, TheErrorFlagIsReadEveryFewFramesAndAnErrorReportedOnce) {
+  struct Case {
+    int errorCheckFrames;
+    int framesUntilReported;  // after the error is made
+  };
+  const std::string line = "Renderer: GL error 0x0500 during a frame";
+  for (const Case c : {Case{1, 1}, Case{3, 3}, Case{4, 4}}) {
+    RendererOptions options;
+    options.errorCheckFrames = c.errorCheckFrames;
+    Renderer renderer(options);
+    LogCapture log;
+    renderer.Render(ui_);  // the first frame looks, and finds nothing
+    glEnable(0x7fff);  // GL_INVALID_ENUM
+    for (int frame = 1; frame < c.framesUntilReported; ++frame) renderer.Render(ui_);
+    EXPECT_EQ(log.Count(line), 0) << c.errorCheckFrames;
+    renderer.Render(ui_);
+    EXPECT_EQ(log.Count(line), 1) << c.errorCheckFrames;
+    glEnable(0x7fff);
+    for (int frame = 0; frame < 2 * c.errorCheckFrames; ++frame) renderer.Render(ui_);
+    EXPECT_EQ(log.Count(line), 1) << "reported once";
+    while (glGetError() != GL_NO_ERROR) {
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, ::testing::Values(GlApi::Core33, GlApi::Es30),

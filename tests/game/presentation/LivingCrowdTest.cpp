@@ -3,9 +3,14 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Rotation.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/audio/AudioFixture.h"
 #include "game/content/CrowdBuilder.h"
 #include "game/enemies/EnemyActions.h"
@@ -103,6 +108,20 @@ TEST_P(LivingCrowdTest, TheWinKeepsTheCrowdUpForLonger) {
   EXPECT_TRUE(AllSeated());
 }
 
+// Where no one sees the picture (a headless run) the fans stay in their seats,
+// while the crowd still hears the fall; seen again, they are up.
+TEST_P(LivingCrowdTest, UnseenTheFansRestButTheCrowdStillCheers) {
+  StepSeconds(0.5);
+  eng::Screen::SetSeen(false);
+  brute->enemyState = UNITSTATE::KNOCKDOWN;
+  StepSeconds(0.5);
+  EXPECT_TRUE(crowd->cheering());
+  EXPECT_TRUE(AllSeated());
+  eng::Screen::SetSeen(true);
+  StepSeconds(0.1);
+  EXPECT_TRUE(AllUp(crowd->motion.riseHeight));
+}
+
 // The crowd draws none of the game's random numbers: a fight plays the same with it.
 TEST_P(LivingCrowdTest, TheGamesRandomNumbersAreLeftAlone) {
   eng::Random::Seed(77);
@@ -119,5 +138,51 @@ INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, LivingCrowdTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                            return info.param ? "SoundOn" : "SoundOff";
                          });
+
+}  // namespace
+
+namespace {
+
+// Eight fans share one skinned mesh, each part posed by its own fan's joint: an
+// arm thrown up carries its own vertices up and no one else's.
+TEST(CrowdBuilderTest, FansAreDrawnInGroupsEachPartPosedByItsOwnJoint) {
+  eng::Engine engine;
+  game::HallData hall;
+  hall.crowd.rows = 2;
+  hall.crowd.seatsPerRow = 12;
+  hall.crowd.sideRows = 1;
+  hall.crowd.sideSeats = 4;
+  game::LivingCrowd* crowd =
+      game::CrowdBuilder::Build(eng::SceneManager::GetActiveScene(), nullptr, hall, -0.9f);
+  ASSERT_EQ(crowd->fans.size(), 32u);
+  std::vector<eng::MeshRenderer*> groups;
+  for (eng::MeshRenderer* r : eng::MeshRenderer::enabledRenderers()) {
+    if (r->gameObject()->name == "FanGroup") groups.push_back(r);
+  }
+  ASSERT_EQ(groups.size(), 4u);
+  const game::LivingCrowd::Fan& raised = crowd->fans[9];
+  raised.rightArm->SetLocalRotation(eng::Rotation::Euler(0.0f, 0.0f, 170.0f));
+  std::size_t joints = 0, moved = 0;
+  for (eng::MeshRenderer* group : groups) {
+    std::vector<glm::mat4> pose;
+    ASSERT_TRUE(group->SkinMatrices(pose));
+    ASSERT_LE(pose.size(), 24u);
+    joints += pose.size();
+    const eng::Mesh& mesh = *group->mesh;
+    for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
+      const std::size_t j = mesh.joints[v].x;
+      const glm::vec3 at = glm::vec3(pose[j] * glm::vec4(mesh.positions[v], 1.0f));
+      const eng::Transform& joint = group->joints[j]->transform();
+      // Every vertex lies on its own part: within an arm's or a body's reach of its joint.
+      EXPECT_LT(glm::distance(at, joint.position()), 0.8f) << "vertex " << v;
+      if (&joint == raised.rightArm) {
+        EXPECT_GT(at.y, raised.rightArm->position().y - 0.1f) << "a raised arm hangs no lower";
+        ++moved;
+      }
+    }
+  }
+  EXPECT_EQ(joints, 3 * crowd->fans.size());
+  EXPECT_EQ(moved, 24u) << "one arm's box";
+}
 
 }  // namespace
