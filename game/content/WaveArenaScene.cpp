@@ -24,9 +24,9 @@
 #include "game/content/ArenaBuilder.h"
 #include "game/content/ArenaSceneParts.h"
 #include "game/content/CareerLevels.h"
+#include "game/content/FighterPortraits.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/HealthGauge.h"
-#include "game/content/MatchPictures.h"
 #include "game/content/MatchResources.h"
 #include "game/content/MatchScreens.h"
 #include "game/content/MenuWidgets.h"
@@ -128,6 +128,20 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& contro
   label->alignment = eng::TextAnchor::MiddleCenter;
 }
 
+// A plate in the fighter's colours with its face on it, drawn from its body
+// the first time the plate is on screen.
+void AddPortraitFrame(eng::Scene& scene, eng::SceneObject& portrait, const std::string& name,
+                      const FighterLook& look) {
+  auto* plate = portrait.AddComponent<eng::Image>();
+  plate->sprite = MenuWidgets::Plate();
+  plate->type = eng::Image::Type::Sliced;
+  plate->color = glm::vec4(glm::vec3(look.primary) * 0.55f, 1.0f);
+  plate->raycastTarget = false;
+  eng::SceneObject* face = ArenaSceneParts::UiObject(scene, name.c_str(), &portrait.transform(),
+                                                     {0, 0}, {1, 1}, {0, 0}, {-6, -6});
+  FighterPortraits::Show(*face, look);
+}
+
 // Top right, mirroring the player's bar: the opponent touched last, by name.
 // The bar hides itself, so the component that shows it sits above it.
 void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
@@ -144,9 +158,7 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   // Career opponents are strangers: a face in the dark, hidden with the bar.
   eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, "EnemyPortrait", &bar->transform(),
                                                          {1, 0}, {1, 0}, {-150, -60}, {80, 80});
-  auto* picture = portrait->AddComponent<eng::Image>();
-  picture->sprite = MatchPictures::Portrait(kStranger);
-  picture->raycastTarget = false;
+  AddPortraitFrame(scene, *portrait, "EnemyPortraitFace", kStranger);
 }
 
 // Under the player's bar, the chosen fighter's face; the controller shows the
@@ -160,9 +172,7 @@ void AddPortraits(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& cont
     const bool listed = i < static_cast<int>(roster.fighters.size());
     const FighterLook look =
         listed ? roster.fighters[static_cast<std::size_t>(i)].look : PlayerFighterTemplate::Look();
-    auto* picture = portrait->AddComponent<eng::Image>();
-    picture->sprite = MatchPictures::Portrait(look);
-    picture->raycastTarget = false;
+    AddPortraitFrame(scene, *portrait, name + "Face", look);
     portrait->SetActive(false);
     control.playerPotraits.emplace_back(portrait);
   }
