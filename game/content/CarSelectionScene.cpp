@@ -288,7 +288,7 @@ void Build(eng::Scene& scene) {
   eng::SceneObject* canvas = W::Canvas(scene, "UI", 0);
   AddSpotlight(*canvas);
   AddHeader(*canvas, *shop);
-  show->nickname = W::Label("FighterNickname", *canvas, "", 26, kTop, {0, -200}, {420, 36},
+  show->nickname = W::Label("FighterNickname", *canvas, "", 26, kTop, {0, -200}, {340, 36},
                             eng::TextAnchor::MiddleCenter, {0.85f, 0.87f, 0.92f, 1});
   AddStats(*canvas, *shop, *show);
   // In front of the turntable: the price, or OWNED; the padlock beside it while locked.

@@ -86,7 +86,7 @@ eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject
   eng::SceneObject* screen = AddScreen(scene, canvas, screens, kName, "LEVEL COMPLETE", kAccent);
   // The pay-out sits on a panel of its own, the rank's badge at its left.
   MenuWidgets::Panel("ResultPanel", *screen, {0.5f, 0.5f}, {0, 0}, {820, 240});
-  AddFighterPortrait(scene, *screen, "ResultPortrait", {320, 0}, 190);
+  AddFighterPortrait(scene, *screen, "ResultPortrait", {318, -6}, 180);
   eng::Transform* at = &screen->transform();
   results.Rank = ArenaSceneParts::Label(scene, kRankText, at, "", 44, {40, 72});
   results.Rank->color = kAccent;
@@ -116,7 +116,7 @@ eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject
 
 void LevelCompleteScreen::AddFailedResult(eng::Scene& scene, eng::SceneObject& screen,
                                           Gameoverscript& results) {
-  AddFighterPortrait(scene, screen, "FailedPortrait", {0, 20}, 170);
+  AddFighterPortrait(scene, screen, "FailedPortrait", {-390, 60}, 140);
   eng::Transform* at = &screen.transform();
   ArenaSceneParts::Label(scene, "FailedRewardCaption", at, "REWARD", 32, {-260, -130});
   results.missionReward_Text =
