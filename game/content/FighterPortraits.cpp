@@ -9,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Rotation.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -67,11 +68,24 @@ std::shared_ptr<eng::Texture> Photograph(eng::RenderSystem& renderer, const Figh
 }  // namespace
 
 eng::Sprite FighterPortraits::Of(const FighterLook& look) {
+  return *Draw(look, true);
+}
+
+std::optional<eng::Sprite> FighterPortraits::WithinBudget(const FighterLook& look) {
+  return Draw(look, false);
+}
+
+std::optional<eng::Sprite> FighterPortraits::Draw(const FighterLook& look, bool now) {
   eng::RenderSystem* renderer = PictureRenderer();
   if (!renderer) return StandIn();
   static std::map<std::string, eng::Sprite> made;
+  static int lastFrame = -1;
   const std::string key = FighterFigure::KeyOf(look);
   if (auto it = made.find(key); it != made.end()) return it->second;
+  // A picture costs a few milliseconds on a phone: one a frame keeps a row
+  // of buttons from stalling the frame it opens in.
+  if (!now && lastFrame == eng::Time::frameCount) return std::nullopt;
+  lastFrame = eng::Time::frameCount;
   std::shared_ptr<eng::Texture> picture = Photograph(*renderer, look);
   // A refused target is said once by the renderer; the stand-in then stays.
   eng::Sprite sprite = picture ? eng::Sprite{picture, {0, 0}, {1, 1}, "Portrait"} : StandIn();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -15,6 +17,9 @@ namespace game {
 class FighterPortraits {
  public:
   static eng::Sprite Of(const FighterLook& look);
+  // The same, but a look not drawn yet waits (empty) while another portrait
+  // has been drawn in this frame already.
+  static std::optional<eng::Sprite> WithinBudget(const FighterLook& look);
   static const eng::Sprite& StandIn();
   // An image on `o` that shows the look's portrait once it is first on
   // screen (PortraitPicture); the stand-in until then.
@@ -24,6 +29,9 @@ class FighterPortraits {
   static void OnButton(eng::SceneObject& button, const FighterLook& look);
   // Portraits drawn so far (a run's cost of them).
   static int drawn();
+
+ private:
+  static std::optional<eng::Sprite> Draw(const FighterLook& look, bool now);
 };
 
 }  // namespace game

@@ -5,7 +5,14 @@
 namespace game {
 
 void PortraitPicture::Start() {
-  if (image) image->sprite = FighterPortraits::Of(look);
+  Update();
+}
+
+void PortraitPicture::Update() {
+  std::optional<eng::Sprite> sprite = FighterPortraits::WithinBudget(look);
+  if (!sprite) return;
+  if (image) image->sprite = *sprite;
+  SetEnabled(false);  // its work is done
 }
 
 }  // namespace game
