@@ -52,6 +52,8 @@
 #include "game/match/LevelInit.h"
 #include "game/match/PlayerSpawnPoint.h"
 #include "game/match/RingReturn.h"
+#include "game/presentation/OpponentPortrait.h"
+#include "game/presentation/PortraitSitter.h"
 #include "game/state/GameConstants.h"
 
 namespace game {
@@ -130,8 +132,8 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& contro
 
 // A plate in the fighter's colours with its face on it, drawn from its body
 // the first time the plate is on screen.
-void AddPortraitFrame(eng::Scene& scene, eng::SceneObject& portrait, const std::string& name,
-                      const FighterLook& look) {
+eng::Image* AddPortraitFrame(eng::Scene& scene, eng::SceneObject& portrait,
+                             const std::string& name, const FighterLook& look) {
   auto* plate = portrait.AddComponent<eng::Image>();
   plate->sprite = MenuWidgets::Plate();
   plate->type = eng::Image::Type::Sliced;
@@ -139,7 +141,7 @@ void AddPortraitFrame(eng::Scene& scene, eng::SceneObject& portrait, const std::
   plate->raycastTarget = false;
   eng::SceneObject* face = ArenaSceneParts::UiObject(scene, name.c_str(), &portrait.transform(),
                                                      {0, 0}, {1, 1}, {0, 0}, {-6, -6});
-  FighterPortraits::Show(*face, look);
+  return FighterPortraits::Show(*face, look);
 }
 
 // Top right, mirroring the player's bar: the opponent touched last, by name.
@@ -155,10 +157,11 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   healthBar->HpSlider = slider;
   healthBar->nameField =
       ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
-  // Career opponents are strangers: a face in the dark, hidden with the bar.
+  // A stranger's face in the dark until an opponent is touched, then its own.
   eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, "EnemyPortrait", &bar->transform(),
                                                          {1, 0}, {1, 0}, {-150, -60}, {80, 80});
-  AddPortraitFrame(scene, *portrait, "EnemyPortraitFace", kStranger);
+  eng::Image* face = AddPortraitFrame(scene, *portrait, "EnemyPortraitFace", kStranger);
+  holder->AddComponent<OpponentPortrait>()->image = face;
 }
 
 // Under the player's bar, the chosen fighter's face; the controller shows the
@@ -352,6 +355,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
       // Facing the middle of the ring, where the player is.
       unit->transform().SetRotation(eng::Rotation::Euler(0, w.enterX > 0 ? 0 : 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);
+      unit->AddComponent<PortraitSitter>()->look = LookOf(data, first + i);
       AddEntrance(*unit, waves, PlaceOf(w, i));
       // Named now rather than on its first frame: its health announces it on
       // that same frame, before the AI would have drawn the name for the bar.
