@@ -107,6 +107,7 @@ const glm::vec3 kInk{0.09f, 0.08f, 0.12f};       // the badge's chevrons
 const glm::vec3 kRexFace{0.95f, 0.69f, 0.53f};
 const glm::vec3 kCometHood{0.13f, 0.38f, 1.0f};
 const glm::vec3 kRexPlate{0.40f, 0.04f, 0.04f};
+const glm::vec3 kOpponentFace{0.55f, 0.42f, 0.34f};  // the first one the seeded fight meets
 
 
 eng::Rect ScreenRectOf(const std::string& name) {
@@ -150,6 +151,9 @@ void MainMenuLayout(const Window& w) {
   const eng::Rect privacy = ScreenRectOf("PrivacyPolicyButton");
   EXPECT_NEAR(settings.min.x, w.width - privacy.max.x, 2.0f) << "the bottom row is pushed aside";
 }
+
+// The fight under way, the player closing in and punching.
+const std::string kTradingBlows = "at 0.2 tap ObjectiveOkButton\n" + FightScript(1.0, 16.0);
 
 // "win" ends a career fight as beating its last wave does.
 class FrontendShotTest : public FrontendRun, public testing::WithParamInterface<Shot> {
@@ -363,7 +367,17 @@ INSTANTIATE_TEST_SUITE_P(
                          "at 0.2 tap ObjectiveOkButton\n",
                          2.0,
                          {{"the player's plate in its red", 40, 80, 130, 170, kRexPlate, 1000, {0, 0}},
-                          {"the player's face on it", 40, 80, 130, 170, kRexFace, 400, {0, 0}}},
+                          {"the player's face on it", 40, 80, 130, 170, kRexFace, 400, {0, 0}},
+                          {"a stranger's face until an opponent is touched", 1050, 87, 1130, 167,
+                           kOpponentFace, -1, {1, 0}}},
+                         1},
+                    // Once an opponent is hit, its own face beside its bar.
+                    Shot{"career-hud-opponent",
+                         "Game",
+                         kTradingBlows.c_str(),
+                         15.0,
+                         {{"the opponent's lit face, no stranger's", 1050, 87, 1130, 167,
+                           kOpponentFace, 150, {1, 0}}},
                          1}),
     [](const testing::TestParamInfo<Shot>& info) {
       std::string name = info.param.name;
