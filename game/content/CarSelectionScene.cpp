@@ -25,6 +25,7 @@
 #include "game/content/MenuWidgets.h"
 #include "game/content/ShopShowcase.h"
 #include "game/frontend/CarSelectionScript.h"
+#include "game/presentation/WideScreenInset.h"
 
 namespace game {
 
@@ -287,10 +288,13 @@ void Build(eng::Scene& scene) {
   }
   eng::SceneObject* canvas = W::Canvas(scene, "UI", 0);
   AddSpotlight(*canvas);
-  AddHeader(*canvas, *shop);
+  // What is pinned to the screen's sides keeps clear of a wide phone's cut-out.
+  eng::SceneObject* sides = W::Stretch("ShopSafeArea", *canvas);
+  sides->AddComponent<WideScreenInset>();
+  AddHeader(*sides, *shop);
   show->nickname = W::Label("FighterNickname", *canvas, "", 26, kTop, {0, -200}, {340, 36},
                             eng::TextAnchor::MiddleCenter, {0.85f, 0.87f, 0.92f, 1});
-  AddStats(*canvas, *shop, *show);
+  AddStats(*sides, *shop, *show);
   // In front of the turntable: the price, or OWNED; the padlock beside it while locked.
   eng::SceneObject* tag = W::Object("PriceTag", *canvas, kCentre,
                                     {kFeetOnCanvas.x + 200, kFeetOnCanvas.y + 17}, {200, 56});
@@ -304,10 +308,10 @@ void Build(eng::Scene& scene) {
   lock->SetActive(false);
   shop->lockedImage = lock;
   shop->carPrev_Button =
-      AddArrow(*canvas, *shop, "PrevArrow", false, {0, 0.5f}, {90, 40}, "PreviousCar");
+      AddArrow(*sides, *shop, "PrevArrow", false, {0, 0.5f}, {90, 40}, "PreviousCar");
   shop->carNext_Button = AddArrow(*canvas, *shop, "NextArrow", true, kCentre, {120, 40}, "NextCar");
   AddFighterRow(*canvas, *shop, roster, *show);
-  AddActions(*canvas, *shop);
+  AddActions(*sides, *shop);
   AddDialogs(*canvas, *shop);
   shop->loading_Image = AddLoadingPicture(*canvas);
 }

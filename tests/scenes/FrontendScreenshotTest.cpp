@@ -136,6 +136,12 @@ void ShopLayout(const Window& w) {
     EXPECT_FALSE(nickname->RectangleContainsScreenPoint({p.x, p.y}))
         << "the nickname covers the head at " << p.x << ", " << p.y;
   }
+  // On a screen wider than 16:9 what is pinned to the sides moves in, clear of
+  // a cut-out, by up to 48 canvas units; at 16:9 it stays as drawn.
+  const float scale = std::min(w.width / 1280.0f, w.height / 720.0f);
+  const float inset = std::min(48.0f * scale, std::max(0.0f, (w.width - w.height * 16.0f / 9.0f) / 2));
+  EXPECT_NEAR(ScreenRectOf("BackButton").min.x, 30.0f * scale + inset, 2.0f);
+  EXPECT_NEAR(w.width - ScreenRectOf("BuyButton").max.x, 30.0f * scale + inset, 2.0f);
   // The buy button's words and price in one face.
   auto* word = eng::SceneObject::Find("BuyButtonWord")->GetComponent<eng::Text>();
   auto* price = eng::SceneObject::Find("BuyButtonLabel")->GetComponent<eng::Text>();
@@ -362,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"RETRY, the hot button", 700, 560, 980, 650, kHot, 12000}},
                          1},
                     // The fight under way: the bars, the countdown, the chosen fighter's face.
-                    Shot{"career-hud",
+                    Shot{"fight-hud",
                          "Game",
                          "at 0.2 tap ObjectiveOkButton\n",
                          2.0,
@@ -372,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                            kOpponentFace, -1, {1, 0}}},
                          1},
                     // Once an opponent is hit, its own face beside its bar.
-                    Shot{"career-hud-opponent",
+                    Shot{"fight-hud-opponent",
                          "Game",
                          kTradingBlows.c_str(),
                          15.0,
