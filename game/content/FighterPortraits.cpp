@@ -22,8 +22,6 @@ namespace game {
 
 namespace {
 
-int drawnCount = 0;
-
 eng::RenderSystem* PictureRenderer() {
   eng::Engine* engine = eng::Engine::CurrentOrNull();
   eng::RenderSystem* renderer = engine ? engine->GetSystem<eng::RenderSystem>() : nullptr;
@@ -67,15 +65,7 @@ std::shared_ptr<eng::Texture> Photograph(eng::RenderSystem& renderer, const Figh
 
 }  // namespace
 
-eng::Sprite FighterPortraits::Of(const FighterLook& look) {
-  return *Draw(look, true);
-}
-
-std::optional<eng::Sprite> FighterPortraits::WithinBudget(const FighterLook& look) {
-  return Draw(look, false);
-}
-
-std::optional<eng::Sprite> FighterPortraits::Draw(const FighterLook& look, bool now) {
+std::optional<eng::Sprite> FighterPortraits::Of(const FighterLook& look) {
   eng::RenderSystem* renderer = PictureRenderer();
   if (!renderer) return StandIn();
   static std::map<std::string, eng::Sprite> made;
@@ -84,12 +74,11 @@ std::optional<eng::Sprite> FighterPortraits::Draw(const FighterLook& look, bool 
   if (auto it = made.find(key); it != made.end()) return it->second;
   // A picture costs a few milliseconds on a phone: one a frame keeps a row
   // of buttons from stalling the frame it opens in.
-  if (!now && lastFrame == eng::Time::frameCount) return std::nullopt;
+  if (lastFrame == eng::Time::frameCount) return std::nullopt;
   lastFrame = eng::Time::frameCount;
   std::shared_ptr<eng::Texture> picture = Photograph(*renderer, look);
   // A refused target is said once by the renderer; the stand-in then stays.
   eng::Sprite sprite = picture ? eng::Sprite{picture, {0, 0}, {1, 1}, "Portrait"} : StandIn();
-  if (picture) ++drawnCount;
   made.emplace(key, sprite);
   return sprite;
 }
@@ -127,10 +116,6 @@ const eng::Sprite& FighterPortraits::StandIn() {
     return eng::Sprite{texture, {0, 0}, {1, 1}, "PortraitStandIn"};
   }();
   return sprite;
-}
-
-int FighterPortraits::drawn() {
-  return drawnCount;
 }
 
 }  // namespace game

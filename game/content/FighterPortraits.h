@@ -16,10 +16,10 @@ namespace game {
 // the same see-through stand-in.
 class FighterPortraits {
  public:
-  static eng::Sprite Of(const FighterLook& look);
-  // The same, but a look not drawn yet waits (empty) while another portrait
-  // has been drawn in this frame already.
-  static std::optional<eng::Sprite> WithinBudget(const FighterLook& look);
+  // The look's portrait, or the stand-in where nothing is drawn; empty while
+  // it is not drawn yet and another portrait has been drawn in this frame
+  // already (ask again on the next).
+  static std::optional<eng::Sprite> Of(const FighterLook& look);
   static const eng::Sprite& StandIn();
   // An image on `o` that shows the look's portrait once it is first on
   // screen (PortraitPicture); the stand-in until then.
@@ -27,11 +27,6 @@ class FighterPortraits {
   // A fighter's button (MenuWidgets::Button): the face at its left end, the
   // name moved into the rest.
   static void OnButton(eng::SceneObject& button, const FighterLook& look);
-  // Portraits drawn so far (a run's cost of them).
-  static int drawn();
-
- private:
-  static std::optional<eng::Sprite> Draw(const FighterLook& look, bool now);
 };
 
 }  // namespace game

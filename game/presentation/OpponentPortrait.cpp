@@ -24,7 +24,7 @@ void OpponentPortrait::Changed(eng::SceneObject* unit) {
 
 void OpponentPortrait::Update() {
   if (!waiting_) return;
-  std::optional<eng::Sprite> sprite = FighterPortraits::WithinBudget(*waiting_);
+  std::optional<eng::Sprite> sprite = FighterPortraits::Of(*waiting_);
   if (!sprite) return;
   if (image) image->sprite = *sprite;
   waiting_.reset();

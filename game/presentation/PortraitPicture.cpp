@@ -9,7 +9,7 @@ void PortraitPicture::Start() {
 }
 
 void PortraitPicture::Update() {
-  std::optional<eng::Sprite> sprite = FighterPortraits::WithinBudget(look);
+  std::optional<eng::Sprite> sprite = FighterPortraits::Of(look);
   if (!sprite) return;
   if (image) image->sprite = *sprite;
   SetEnabled(false);  // its work is done

@@ -16,7 +16,10 @@
 #include "engine/platform/ScriptCommandTable.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
+#include "game/content/FighterPortraits.h"
+#include "game/enemies/EnemyActions.h"
 #include "game/match/Gameoverscript.h"
+#include "game/presentation/PortraitSitter.h"
 #include "game/state/GameConstants.h"
 
 #define STB_IMAGE_STATIC
@@ -107,7 +110,6 @@ const glm::vec3 kInk{0.09f, 0.08f, 0.12f};       // the badge's chevrons
 const glm::vec3 kRexFace{0.95f, 0.69f, 0.53f};
 const glm::vec3 kCometHood{0.13f, 0.38f, 1.0f};
 const glm::vec3 kRexPlate{0.40f, 0.04f, 0.04f};
-const glm::vec3 kOpponentFace{0.55f, 0.42f, 0.34f};  // the first one the seeded fight meets
 
 
 eng::Rect ScreenRectOf(const std::string& name) {
@@ -156,6 +158,25 @@ void MainMenuLayout(const Window& w) {
   const eng::Rect settings = ScreenRectOf("SettingsButton");
   const eng::Rect privacy = ScreenRectOf("PrivacyPolicyButton");
   EXPECT_NEAR(settings.min.x, w.width - privacy.max.x, 2.0f) << "the bottom row is pushed aside";
+}
+
+// Beside the opponent's bar, while it shows, the face of the one it names.
+void OpponentFaceLayout(const Window& w) {
+  const std::string named = eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text;
+  if (named.empty()) {
+    // Which blow lands when differs a little with the window; the reference must show it.
+    EXPECT_NE(w.width, 1280) << "no opponent's bar at the reference size";
+    return;
+  }
+  const game::PortraitSitter* sitter = nullptr;
+  for (auto* enemy : eng::FindObjectsOfType<game::EnemyActions>()) {
+    if (enemy->enemyName == named) sitter = enemy->gameObject()->GetComponent<game::PortraitSitter>();
+  }
+  ASSERT_NE(sitter, nullptr) << named;
+  const eng::Sprite& face =
+      eng::SceneObject::Find("EnemyPortraitFace")->GetComponent<eng::Image>()->sprite;
+  EXPECT_EQ(face, *game::FighterPortraits::Of(sitter->look)) << named;
+  EXPECT_NE(face, game::FighterPortraits::StandIn());
 }
 
 // The fight under way, the player closing in and punching.
@@ -373,18 +394,17 @@ INSTANTIATE_TEST_SUITE_P(
                          "at 0.2 tap ObjectiveOkButton\n",
                          2.0,
                          {{"the player's plate in its red", 40, 80, 130, 170, kRexPlate, 1000, {0, 0}},
-                          {"the player's face on it", 40, 80, 130, 170, kRexFace, 400, {0, 0}},
-                          {"a stranger's face until an opponent is touched", 1050, 87, 1130, 167,
-                           kOpponentFace, -1, {1, 0}}},
+                          {"the player's face on it", 40, 80, 130, 170, kRexFace, 400, {0, 0}}},
                          1},
                     // Once an opponent is hit, its own face beside its bar.
                     Shot{"fight-hud-opponent",
                          "Game",
                          kTradingBlows.c_str(),
-                         15.0,
-                         {{"the opponent's lit face, no stranger's", 1050, 87, 1130, 167,
-                           kOpponentFace, 150, {1, 0}}},
-                         1}),
+                         13.0,
+                         {},
+                         1,
+                         0,
+                         OpponentFaceLayout}),
     [](const testing::TestParamInfo<Shot>& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), '-', '_');
