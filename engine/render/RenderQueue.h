@@ -32,6 +32,10 @@ class RenderQueue {
   // level of detail follows.
   static void Collect(const Camera& camera, float pixelScale, std::vector<RenderItem>& out,
                       RenderStats& stats);
+  // The same among these renderers only, switched on or not (a picture drawn
+  // off screen of objects the frame's view must not show).
+  static void CollectFrom(const std::vector<MeshRenderer*>& renderers, const Camera& camera,
+                          std::vector<RenderItem>& out, RenderStats& stats);
   // What Collect logs about renderers without a mesh, for frames that collect nothing.
   static void ReportMissingMeshes();
   // The mesh, or the stand-in of the detail its size in pixels calls for.

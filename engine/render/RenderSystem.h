@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/PictureRequest.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
 
 namespace eng {
@@ -38,6 +41,15 @@ class RenderSystem : public EngineSystem {
   virtual int failedScreenshots() const { return 0; }
   // False when the frame's UI list would go unused, so it is not built.
   virtual bool WantsUi() const { return true; }
+  // Whether RenderPicture can draw anything: ask before building what a
+  // picture shows, so that a run without drawing pays nothing for it.
+  virtual bool drawsPictures() const { return false; }
+  // Draws the request off screen now, between frames or inside one, and hands
+  // the picture back for the UI; null where nothing is drawn (the null
+  // renderer, a refused target): the caller shows a stand-in.
+  virtual std::shared_ptr<Texture> RenderPicture(const PictureRequest& /*request*/) {
+    return nullptr;
+  }
 
   void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
   // The drawable size in pixels; follow window resizes with it.

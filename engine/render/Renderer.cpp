@@ -112,6 +112,20 @@ void Renderer::ClearFor(const Camera* camera, bool first) {
   glClear(GL_DEPTH_BUFFER_BIT | (solid || first ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+std::shared_ptr<Texture> Renderer::RenderPicture(const PictureRequest& request) {
+  const int supersample = std::max(1, request.supersample);
+  const glm::ivec2 drawn = request.size * supersample;
+  if (!ready_ || !request.camera || drawn.x <= 0 || drawn.y <= 0) return nullptr;
+  if (!picture_.Begin(drawn, request.background)) return nullptr;
+  request.camera->SetPixelSize(drawn.x, drawn.y);
+  // Its own counts: the frame's stay those of the frame.
+  RenderStats stats;
+  RenderQueue::CollectFrom(request.renderers, *request.camera, items_, stats);
+  meshPass_.Draw(*request.camera, items_, request.lighting, meshes_, stats);
+  items_.clear();
+  return std::make_shared<Texture>(picture_.End(supersample));
+}
+
 void Renderer::RequestScreenshot(std::filesystem::path file) {
   screenshots_.push_back(std::move(file));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/render/MeshCache.h"
 #include "engine/render/MeshPass.h"
+#include "engine/render/OffscreenPicture.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneTarget.h"
@@ -44,6 +45,8 @@ class Renderer final : public RenderSystem {
   void RequestScreenshot(std::filesystem::path file) override;
   int failedScreenshots() const override { return failedScreenshots_; }
   void SceneUnloading() override;
+  bool drawsPictures() const override { return ready_; }
+  std::shared_ptr<Texture> RenderPicture(const PictureRequest& request) override;
 
   // What the last frame left in the framebuffer, top row first.
   Texture ReadPixels() const;
@@ -72,6 +75,7 @@ class Renderer final : public RenderSystem {
   MeshCache meshes_;
   MeshPass meshPass_;
   SceneTarget target_;
+  OffscreenPicture picture_;
   UiPass ui_;
   std::vector<RenderItem> items_;
   std::vector<std::filesystem::path> screenshots_;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/content/ArenaBuilder.h"
 #include "game/content/FighterFigure.h"
+#include "game/content/FighterPortraits.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/IntroCardData.h"
 #include "game/content/LoadingScreen.h"
@@ -24,6 +25,7 @@
 #include "game/content/MenuWidgets.h"
 #include "game/content/ShopShowcase.h"
 #include "game/frontend/CarSelectionScript.h"
+#include "game/presentation/WideScreenInset.h"
 
 namespace game {
 
@@ -32,6 +34,7 @@ namespace {
 using W = MenuWidgets;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
 // The fighter on show stands on the turntable's top.
 constexpr float kTurntableTop = 0.08f;
 constexpr glm::vec3 kShowSpot{1.25f, kTurntableTop, 2.1f};
@@ -137,11 +140,14 @@ void AddHeader(eng::SceneObject& canvas, CarSelectionScript& shop) {
   eng::SceneObject* title = W::Panel("ShopTitle", canvas, {0, 1}, {330, -60}, {620, 96});
   W::Display(W::Label("ShopTitleText", *title, "CHOOSE YOUR FIGHTER", 54, kCentre, {0, 2},
                       {600, 80}, eng::TextAnchor::MiddleCenter, W::kAccent));
-  eng::SceneObject* level = W::Panel("LevelPlate", canvas, {0, 1}, {330, -150}, {260, 64});
+  // The plates and the nickname keep to the middle, over the fighter on show,
+  // which a wider screen does not move: pinned to the left they would slide
+  // over its head on a 20:9 phone.
+  eng::SceneObject* level = W::Panel("LevelPlate", canvas, kTop, {-310, -150}, {260, 64});
   shop.levelNumber_Text =
       W::Label("LevelNumberText", *level, "Level 1", 36, kCentre, {0, -2}, {240, 56});
   // Beside the level, above the fighter on show: who it is.
-  eng::SceneObject* name = W::Panel("FighterNamePlate", canvas, {0, 1}, {640, -150}, {320, 64});
+  eng::SceneObject* name = W::Panel("FighterNamePlate", canvas, kTop, {0, -150}, {320, 64});
   shop.fighterName_Text = W::Label("FighterNameText", *name, "", 36, kCentre, {0, -2}, {300, 56},
                                    eng::TextAnchor::MiddleCenter, W::kAccent);
   eng::SceneObject* cash = W::Panel("CashPlate", canvas, {1, 1}, {-200, -60}, {340, 96});
@@ -199,15 +205,16 @@ void AddFighterRow(eng::SceneObject& canvas, CarSelectionScript& shop, const Fig
   const float count = static_cast<float>(roster.fighters.size());
   for (std::size_t i = 0; i < roster.fighters.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
-    const float x = (static_cast<float>(i) - (count - 1) / 2) * 230.0f;
+    const float x = (static_cast<float>(i) - (count - 1) / 2) * 256.0f;
     eng::SceneObject* button = W::Button(fmt::format("CharacterButton{}", n), canvas,
                                          roster.fighters[i].specification.name, kBottom, {x, 190},
-                                         {216, 90}, W::kQuiet, 26);
+                                         {240, 90}, W::kQuiet, 24);
+    FighterPortraits::OnButton(*button, roster.fighters[i].look);
     W::Bind(*button, shop, "characterButton", static_cast<int>(i));
     show.rowPlates.push_back(button->GetComponent<eng::Image>());
     // The chosen fighter's button is lit and framed.
     eng::SceneObject* frame =
-        W::Object(fmt::format("CharacterHighlight{}", n), *button, kCentre, {0, 0}, {236, 110});
+        W::Object(fmt::format("CharacterHighlight{}", n), *button, kCentre, {0, 0}, {260, 110});
     W::Fill(*frame, W::kText, false)->sprite = W::Frame();
     frame->SetActive(false);
     show.rowFrames.push_back(frame);
@@ -227,8 +234,9 @@ void AddActions(eng::SceneObject& canvas, CarSelectionScript& shop) {
   eng::SceneObject* price = buy->transform().GetChild(0)->gameObject();
   price->GetComponent<eng::Text>()->alignment = eng::TextAnchor::MiddleRight;
   price->GetComponent<eng::RectTransform>()->sizeDelta = {280, 100};
-  W::Label("BuyButtonWord", *buy, "BUY  $", 36, kCentre, {-60, 0}, {180, 80},
-           eng::TextAnchor::MiddleLeft, W::kText);
+  // In the price's own face, so the button reads as one line.
+  W::Display(W::Label("BuyButtonWord", *buy, "BUY  $", 40, kCentre, {-60, 0}, {180, 80},
+                      eng::TextAnchor::MiddleLeft, W::kText));
   W::Bind(*buy, shop, "PurchaseCar");
   buy->SetActive(false);
   shop.buy_Button = buy;
@@ -280,10 +288,13 @@ void Build(eng::Scene& scene) {
   }
   eng::SceneObject* canvas = W::Canvas(scene, "UI", 0);
   AddSpotlight(*canvas);
-  AddHeader(*canvas, *shop);
-  show->nickname = W::Label("FighterNickname", *canvas, "", 26, {0, 1}, {640, -200}, {420, 36},
+  // What is pinned to the screen's sides keeps clear of a wide phone's cut-out.
+  eng::SceneObject* sides = W::Stretch("ShopSafeArea", *canvas);
+  sides->AddComponent<WideScreenInset>();
+  AddHeader(*sides, *shop);
+  show->nickname = W::Label("FighterNickname", *canvas, "", 26, kTop, {0, -200}, {340, 36},
                             eng::TextAnchor::MiddleCenter, {0.85f, 0.87f, 0.92f, 1});
-  AddStats(*canvas, *shop, *show);
+  AddStats(*sides, *shop, *show);
   // In front of the turntable: the price, or OWNED; the padlock beside it while locked.
   eng::SceneObject* tag = W::Object("PriceTag", *canvas, kCentre,
                                     {kFeetOnCanvas.x + 200, kFeetOnCanvas.y + 17}, {200, 56});
@@ -297,10 +308,10 @@ void Build(eng::Scene& scene) {
   lock->SetActive(false);
   shop->lockedImage = lock;
   shop->carPrev_Button =
-      AddArrow(*canvas, *shop, "PrevArrow", false, {0, 0.5f}, {90, 40}, "PreviousCar");
+      AddArrow(*sides, *shop, "PrevArrow", false, {0, 0.5f}, {90, 40}, "PreviousCar");
   shop->carNext_Button = AddArrow(*canvas, *shop, "NextArrow", true, kCentre, {120, 40}, "NextCar");
   AddFighterRow(*canvas, *shop, roster, *show);
-  AddActions(*canvas, *shop);
+  AddActions(*sides, *shop);
   AddDialogs(*canvas, *shop);
   shop->loading_Image = AddLoadingPicture(*canvas);
 }

@@ -22,15 +22,15 @@ const FighterFigureDetail& Detail() {
   return detail;
 }
 
-std::string Key(const FighterLook& l) {
+}  // namespace
+
+std::string FighterFigure::KeyOf(const FighterLook& l) {
   auto c = [](const glm::vec4& v) { return fmt::format("{:.3f},{:.3f},{:.3f}", v.r, v.g, v.b); };
   return fmt::format("{}|{}|{}|{}|{}|{:.3f}|{:.3f}|{:.3f}|{:.3f}|{:.3f}|{}|{}|{}|{}|{}{}{}{}{}",
                      c(l.skin), c(l.primary), c(l.secondary), c(l.hairColour), c(l.tape), l.height,
                      l.bulk, l.belly, l.muscle, l.limbs, l.attire, l.pattern, l.hair, l.beard, int(l.mask),
                      int(l.facePaint), int(l.kneePads), int(l.elbowPads), int(l.wristTape));
 }
-
-}  // namespace
 
 std::shared_ptr<eng::Mesh> FighterFigure::BodyOf(const eng::Skeleton& skeleton,
                                                  const FighterLook& look) {
@@ -43,7 +43,7 @@ std::shared_ptr<eng::Mesh> FighterFigure::BodyOf(const eng::Skeleton& skeleton,
     rest.push_back(skeleton.restPosition(i) +
                    (parent < 0 ? glm::vec3(0.0f) : rest[static_cast<std::size_t>(parent)]));
   }
-  const std::string key = Key(look) + fmt::format("|{}", skeleton.breadth);
+  const std::string key = KeyOf(look) + fmt::format("|{}", skeleton.breadth);
   std::weak_ptr<eng::Mesh>& slot = made[key];
   if (std::shared_ptr<eng::Mesh> mesh = slot.lock()) return mesh;
   std::shared_ptr<eng::Mesh> mesh = FighterBody::Build(rest, look, Detail().body);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/animation/Skeleton.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,8 @@ class FighterFigure {
  public:
   static void Build(eng::SceneObject& root, const FighterLook& look);
   // The body of a look, made once and shared by every figure that wears it.
+  // Equal for two looks exactly when they make the same body.
+  static std::string KeyOf(const FighterLook& look);
   static std::shared_ptr<eng::Mesh> BodyOf(const eng::Skeleton& skeleton, const FighterLook& look);
 };
 

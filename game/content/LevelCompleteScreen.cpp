@@ -6,10 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ArenaSceneParts.h"
+#include "game/content/FighterPortraits.h"
+#include "game/content/FighterRoster.h"
 #include "game/content/MenuTuning.h"
 #include "game/content/MenuWidgets.h"
 #include "game/presentation/RewardCountUp.h"
 #include "game/presentation/UIFader.h"
+#include "game/state/GameConstants.h"
 #include "game/state/LevelConstants.h"
 
 namespace game {
@@ -58,6 +61,18 @@ eng::SceneObject* AddScreen(eng::Scene& scene, eng::SceneObject& canvas, UIManag
   return screen;
 }
 
+// The player's fighter (carNo), as the shop shows it.
+void AddFighterPortrait(eng::Scene& scene, eng::SceneObject& screen, const char* name,
+                        glm::vec2 at, float side) {
+  const auto& fighters = FighterRoster::Shipped().fighters;
+  const long long index = static_cast<long long>(GameConstants::carNo) - 1;
+  if (index < 0 || index >= static_cast<long long>(fighters.size())) return;
+  const FighterLook& look = fighters[static_cast<std::size_t>(index)].look;
+  eng::SceneObject* o = ArenaSceneParts::UiObject(scene, name, &screen.transform(), {0.5f, 0.5f},
+                                                  {0.5f, 0.5f}, at, {side, side});
+  FighterPortraits::Show(*o, look);
+}
+
 }  // namespace
 
 int LevelCompleteScreen::RewardOf(int levelNo) {
@@ -71,6 +86,7 @@ eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject
   eng::SceneObject* screen = AddScreen(scene, canvas, screens, kName, "LEVEL COMPLETE", kAccent);
   // The pay-out sits on a panel of its own, the rank's badge at its left.
   MenuWidgets::Panel("ResultPanel", *screen, {0.5f, 0.5f}, {0, 0}, {820, 240});
+  AddFighterPortrait(scene, *screen, "ResultPortrait", {318, -6}, 180);
   eng::Transform* at = &screen->transform();
   results.Rank = ArenaSceneParts::Label(scene, kRankText, at, "", 44, {40, 72});
   results.Rank->color = kAccent;
@@ -100,6 +116,7 @@ eng::SceneObject* LevelCompleteScreen::Build(eng::Scene& scene, eng::SceneObject
 
 void LevelCompleteScreen::AddFailedResult(eng::Scene& scene, eng::SceneObject& screen,
                                           Gameoverscript& results) {
+  AddFighterPortrait(scene, screen, "FailedPortrait", {-390, 60}, 140);
   eng::Transform* at = &screen.transform();
   ArenaSceneParts::Label(scene, "FailedRewardCaption", at, "REWARD", 32, {-260, -130});
   results.missionReward_Text =

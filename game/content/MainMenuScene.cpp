@@ -21,6 +21,7 @@
 #include "game/content/CareerLevels.h"
 #include "game/content/ControlsSettingsPanel.h"
 #include "game/content/FighterFigure.h"
+#include "game/content/FighterPortraits.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/LevelCardArt.h"
 #include "game/content/LevelCompleteScreen.h"
@@ -253,16 +254,20 @@ OneVSOne_UI* AddOneVsOne(eng::Scene& scene, eng::SceneObject& canvas, const Buil
   opponentStand->transform().SetPosition(kPickOpponentStand);
   opponentStand->transform().SetRotation(eng::Rotation::Euler(0, 20, 0));
   auto controller = MenuAnimations::Showcase();
+  // The row of fighters, centred whatever their number.
+  const float count = static_cast<float>(roster.fighters.size());
   for (std::size_t i = 0; i < roster.fighters.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     eng::SceneObject* model = AddFigure(scene, fmt::format("OneVsOneFighter{}", n),
                                         roster.fighters[i].look, fighterStand, controller);
     model->SetActive(false);
     pick->playerArray.push_back(model);
-    W::Bind(
-        *W::Button(fmt::format("FighterButton{}", n), *panel, roster.fighters[i].specification.name,
-                   kBottom, {-480 + 240.0f * static_cast<float>(i), 190}, {224, 90}, W::kQuiet, 26),
-        *pick, "playerSelectButton", n);
+    eng::SceneObject* button =
+        W::Button(fmt::format("FighterButton{}", n), *panel, roster.fighters[i].specification.name,
+                  kBottom, {(static_cast<float>(i) - (count - 1) / 2) * 256.0f, 190}, {240, 90},
+                  W::kQuiet, 24);
+    FighterPortraits::OnButton(*button, roster.fighters[i].look);
+    W::Bind(*button, *pick, "playerSelectButton", n);
   }
   for (std::size_t i = 0; i < roster.opponents.size(); ++i) {
     eng::SceneObject* model = AddFigure(scene, fmt::format("OneVsOneOpponent{}", i + 1),

@@ -26,9 +26,9 @@
 #include "game/content/CareerLevels.h"
 #include "game/content/EntranceData.h"
 #include "game/content/FighterFigure.h"
+#include "game/content/FighterPortraits.h"
 #include "game/content/FighterRoster.h"
 #include "game/content/HealthGauge.h"
-#include "game/content/MatchPictures.h"
 #include "game/content/MatchResources.h"
 #include "game/content/MatchScreens.h"
 #include "game/content/MenuWidgets.h"
@@ -55,6 +55,8 @@
 #include "game/match/PlayerSpawnPoint.h"
 #include "game/match/RingReturn.h"
 #include "game/presentation/EntranceWalk.h"
+#include "game/presentation/OpponentPortrait.h"
+#include "game/presentation/PortraitSitter.h"
 #include "game/presentation/RampEntrances.h"
 #include "game/state/GameConstants.h"
 
@@ -132,6 +134,20 @@ void AddWaveHud(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& contro
   label->alignment = eng::TextAnchor::MiddleCenter;
 }
 
+// A plate in the fighter's colours with its face on it, drawn from its body
+// the first time the plate is on screen.
+eng::Image* AddPortraitFrame(eng::Scene& scene, eng::SceneObject& portrait,
+                             const std::string& name, const FighterLook& look) {
+  auto* plate = portrait.AddComponent<eng::Image>();
+  plate->sprite = MenuWidgets::Plate();
+  plate->type = eng::Image::Type::Sliced;
+  plate->color = glm::vec4(glm::vec3(look.primary) * 0.55f, 1.0f);
+  plate->raycastTarget = false;
+  eng::SceneObject* face = ArenaSceneParts::UiObject(scene, name.c_str(), &portrait.transform(),
+                                                     {0, 0}, {1, 1}, {0, 0}, {-6, -6});
+  return FighterPortraits::Show(*face, look);
+}
+
 // Top right, mirroring the player's bar: the opponent touched last, by name.
 // The bar hides itself, so the component that shows it sits above it.
 void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
@@ -145,12 +161,11 @@ void AddEnemyHealthBar(eng::Scene& scene, eng::SceneObject& hud) {
   healthBar->HpSlider = slider;
   healthBar->nameField =
       ArenaSceneParts::Label(scene, "EnemyName", &bar->transform(), "", 22, {0, 34});
-  // Career opponents are strangers: a face in the dark, hidden with the bar.
+  // A stranger's face in the dark until an opponent is touched, then its own.
   eng::SceneObject* portrait = ArenaSceneParts::UiObject(scene, "EnemyPortrait", &bar->transform(),
                                                          {1, 0}, {1, 0}, {-150, -60}, {80, 80});
-  auto* picture = portrait->AddComponent<eng::Image>();
-  picture->sprite = MatchPictures::Portrait(kStranger);
-  picture->raycastTarget = false;
+  eng::Image* face = AddPortraitFrame(scene, *portrait, "EnemyPortraitFace", kStranger);
+  holder->AddComponent<OpponentPortrait>()->image = face;
 }
 
 // Under the player's bar, the chosen fighter's face; the controller shows the
@@ -165,9 +180,7 @@ void AddPortraits(eng::Scene& scene, eng::SceneObject& hud, Gameplayscript& cont
     const bool listed = i < static_cast<int>(roster.fighters.size());
     const FighterLook look =
         listed ? roster.fighters[static_cast<std::size_t>(i)].look : PlayerFighterTemplate::Look();
-    auto* picture = portrait->AddComponent<eng::Image>();
-    picture->sprite = MatchPictures::Portrait(look);
-    picture->raycastTarget = false;
+    AddPortraitFrame(scene, *portrait, name + "Face", look);
     portrait->SetActive(false);
     control.playerPotraits.emplace_back(portrait);
   }
@@ -384,6 +397,7 @@ void AddWaves(eng::Scene& scene, const WaveData& waves) {
       // Facing the middle of the ring, where the player is.
       unit->transform().SetRotation(eng::Rotation::Euler(0, w.enterX > 0 ? 0 : 180, 0));
       unit->name = w.WaveName + std::to_string(i + 1);
+      unit->AddComponent<PortraitSitter>()->look = look;
       RingEntrance* entrance = AddEntrance(*unit, waves, PlaceOf(w, i));
       walkers.push_back(
           {unit, entrance, look, static_cast<int>(sequencer->EnemyWaves.size())});

@@ -54,7 +54,8 @@ TEST_F(FrontendRun, CareerShotShowsTheHudUnderTheObjectiveDialog) {
        {0.18f, 0.02f, 0.02f},
        0.06f,
        1000},
-      {"the yellow band of its mask", 60, 100, 110, 115, {0.28f, 0.22f, 0.03f}, 0.06f, 200},
+      {"its face drawn from its body, dimmed", 40, 80, 130, 170, {0.25f, 0.18f, 0.14f}, 0.06f,
+       800},
       {"the countdown", 580, 45, 700, 95, {0.28f, 0.28f, 0.28f}, 0.06f, 600},
   };
   for (const Region& r : regions) {

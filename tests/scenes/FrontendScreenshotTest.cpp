@@ -7,10 +7,19 @@
 #include <glm/glm.hpp>
 
 #include "FrontendRun.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/core/Objects.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyWaveSystem.h"
+#include "game/content/FighterPortraits.h"
+#include "game/enemies/EnemyActions.h"
+#include "game/match/Gameoverscript.h"
+#include "game/presentation/PortraitSitter.h"
 #include "game/state/GameConstants.h"
 
 #define STB_IMAGE_STATIC
@@ -47,6 +56,11 @@ struct Region {
   glm::vec2 pin{0.5f, 0.5f};
 };
 
+struct Window {
+  const char* suffix;  // of the kept picture's name
+  int width, height;
+};
+
 struct Shot {
   const char* name;
   const char* scene;
@@ -54,12 +68,11 @@ struct Shot {
   double at;
   std::vector<Region> regions;
   int levelNo = 0;  // a career fight's level for the "Game" scene
+  int cash = 0;     // in place of the mid-career cash, when not 0
+  // Checks of the layout as it stands when the picture is taken.
+  void (*layout)(const Window&) = nullptr;
 };
 
-struct Window {
-  const char* suffix;  // of the kept picture's name
-  int width, height;
-};
 
 // The reference, a 20:9 phone at its full size and a small 20:9 one.
 const Window kWindows[] = {{"", 1280, 720}, {"-2400x1080", 2400, 1080}, {"-915x412", 915, 412}};
@@ -92,6 +105,82 @@ const glm::vec3 kPanelTop{0.11f, 0.12f, 0.19f};  // a panel's body under its rim
 const glm::vec3 kMat{0.78f, 0.81f, 0.85f};      // a level card's lit ring
 const glm::vec3 kBronze{0.80f, 0.50f, 0.24f};    // the rank badge of levels 1 to 3
 const glm::vec3 kInk{0.09f, 0.08f, 0.12f};       // the badge's chevrons
+// Portraits drawn from the bodies: Rex Ryder's lit skin, Blue Comet's hood,
+// and the HUD's plate in Rex's red.
+const glm::vec3 kRexFace{0.95f, 0.69f, 0.53f};
+const glm::vec3 kCometHood{0.13f, 0.38f, 1.0f};
+const glm::vec3 kRexPlate{0.40f, 0.04f, 0.04f};
+
+
+eng::Rect ScreenRectOf(const std::string& name) {
+  eng::SceneObject* o = eng::SceneObject::Find(name);
+  auto* rect = o ? o->GetComponent<eng::RectTransform>() : nullptr;
+  return rect ? rect->screenRect() : eng::Rect{};
+}
+
+// A row of buttons named <prefix>1.. stands as far from the left edge as from the right.
+void ExpectRowCentred(const std::string& prefix, int count, const Window& w) {
+  const eng::Rect first = ScreenRectOf(prefix + "1");
+  const eng::Rect last = ScreenRectOf(prefix + std::to_string(count));
+  ASSERT_FALSE(first.empty()) << prefix;
+  EXPECT_NEAR(first.min.x, w.width - last.max.x, 2.0f) << prefix << "'s row is pushed to one side";
+}
+
+// The nickname under the name plate keeps off the face of the fighter on show.
+void ShopLayout(const Window& w) {
+  ExpectRowCentred("CharacterButton", 4, w);
+  eng::SceneObject* fighter = eng::SceneObject::Find("ShopFighter2");
+  ASSERT_TRUE(fighter && fighter->activeSelf());
+  const eng::Transform* head = fighter->GetComponent<eng::Skeleton>()->joint(eng::Skeleton::kHead);
+  auto* nickname = eng::SceneObject::Find("FighterNickname")->GetComponent<eng::RectTransform>();
+  for (float up : {0.0f, 0.12f, 0.24f}) {
+    const glm::vec3 p = eng::Camera::main()->WorldToScreenPoint(head->position() + glm::vec3(0, up, 0));
+    EXPECT_FALSE(nickname->RectangleContainsScreenPoint({p.x, p.y}))
+        << "the nickname covers the head at " << p.x << ", " << p.y;
+  }
+  // On a screen wider than 16:9 what is pinned to the sides moves in, clear of
+  // a cut-out, by up to 48 canvas units; at 16:9 it stays as drawn.
+  const float scale = std::min(w.width / 1280.0f, w.height / 720.0f);
+  const float inset = std::min(48.0f * scale, std::max(0.0f, (w.width - w.height * 16.0f / 9.0f) / 2));
+  EXPECT_NEAR(ScreenRectOf("BackButton").min.x, 30.0f * scale + inset, 2.0f);
+  EXPECT_NEAR(w.width - ScreenRectOf("BuyButton").max.x, 30.0f * scale + inset, 2.0f);
+  // The buy button's words and price in one face.
+  auto* word = eng::SceneObject::Find("BuyButtonWord")->GetComponent<eng::Text>();
+  auto* price = eng::SceneObject::Find("BuyButtonLabel")->GetComponent<eng::Text>();
+  EXPECT_EQ(word->font, price->font);
+}
+
+void PickLayout(const Window& w) {
+  ExpectRowCentred("FighterButton", 4, w);
+}
+
+void MainMenuLayout(const Window& w) {
+  const eng::Rect settings = ScreenRectOf("SettingsButton");
+  const eng::Rect privacy = ScreenRectOf("PrivacyPolicyButton");
+  EXPECT_NEAR(settings.min.x, w.width - privacy.max.x, 2.0f) << "the bottom row is pushed aside";
+}
+
+// Beside the opponent's bar, while it shows, the face of the one it names.
+void OpponentFaceLayout(const Window& w) {
+  const std::string named = eng::SceneObject::Find("EnemyName")->GetComponent<eng::Text>()->text;
+  if (named.empty()) {
+    // Which blow lands when differs a little with the window; the reference must show it.
+    EXPECT_NE(w.width, 1280) << "no opponent's bar at the reference size";
+    return;
+  }
+  const game::PortraitSitter* sitter = nullptr;
+  for (auto* enemy : eng::FindObjectsOfType<game::EnemyActions>()) {
+    if (enemy->enemyName == named) sitter = enemy->gameObject()->GetComponent<game::PortraitSitter>();
+  }
+  ASSERT_NE(sitter, nullptr) << named;
+  const eng::Sprite& face =
+      eng::SceneObject::Find("EnemyPortraitFace")->GetComponent<eng::Image>()->sprite;
+  EXPECT_EQ(face, *game::FighterPortraits::Of(sitter->look)) << named;
+  EXPECT_NE(face, game::FighterPortraits::StandIn());
+}
+
+// The fight under way, the player closing in and punching.
+const std::string kTradingBlows = "at 0.2 tap ObjectiveOkButton\n" + FightScript(1.0, 16.0);
 
 // "win" ends a career fight as beating its last wave does.
 class FrontendShotTest : public FrontendRun, public testing::WithParamInterface<Shot> {
@@ -105,9 +194,16 @@ class FrontendShotTest : public FrontendRun, public testing::WithParamInterface<
           waves->DisableAllEnemies();
           waves->StartRoutine("LevelComplete", waves->LevelComplete());
         });
+    // "lose" ends it as the player's fall does once the revive offer is turned down.
+    eng::ScriptCommandTable::Game().Register(
+        "lose", [](const std::vector<std::string>&) { return std::string(); },
+        [](const eng::ScriptCommand&, eng::ScriptRunner&) {
+          eng::FindObjectOfType<game::Gameoverscript>()->LevelFailed();
+        });
   }
   void TearDown() override {
     eng::ScriptCommandTable::Game().Unregister("win");
+    eng::ScriptCommandTable::Game().Unregister("lose");
     game::GameConstants::ResetAllStatic2();
     game::EnemyManager::enemyList.clear();
     FrontendRun::TearDown();
@@ -119,12 +215,15 @@ TEST_P(FrontendShotTest, TheScreenShowsWhatAPlayerNeeds) {
   const Shot& shot = GetParam();
   for (const Window& w : kWindows) {
     SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
-    Preset(kMidCareer);
+    nlohmann::json saved = kMidCareer;
+    if (shot.cash) saved["cash"] = shot.cash;
+    Preset(saved);
     if (shot.levelNo) {
       game::GameConstants::ResetAllStatic2();
       game::EnemyManager::enemyList.clear();
       game::GameConstants::mode = 0;
       game::GameConstants::levelNo = shot.levelNo;
+      game::GameConstants::carNo = 1;
     }
     const std::string name = std::string(shot.name) + w.suffix;
     const fs::path file =
@@ -137,6 +236,7 @@ TEST_P(FrontendShotTest, TheScreenShowsWhatAPlayerNeeds) {
     o.windowWidth = w.width;
     o.windowHeight = w.height;
     ASSERT_EQ(Run(o), 0);
+    if (shot.layout) shot.layout(w);
     int width = 0, height = 0, channels = 0;
     stbi_uc* rgba = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
     ASSERT_NE(rgba, nullptr);
@@ -167,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
                          1.0,
                          {{"the PLAY button", 110, 198, 505, 250, kHot, 15000, {0, 0.5f}},
                           {"the ONE VS ONE button", 110, 330, 505, 372, kAccent, 12000, {0, 0.5f}},
-                          {"the bottom row", 90, 602, 1190, 640, kQuiet, 20000, {0.5f, 1}}}},
+                          {"the bottom row", 90, 602, 1190, 640, kQuiet, 20000, {0.5f, 1}}},
+                         0,
+                         0,
+                         MainMenuLayout},
                     Shot{"level-selection",
                          "MainMenu",
                          "at 0.5 tap PlayButton\nat 2.8 tap LevelButton1\n",
@@ -203,7 +306,17 @@ INSTANTIATE_TEST_SUITE_P(
                           {"the price tag", 600, 430, 740, 480, kAccent, 600},
                           {"the padlock on the tag", 562, 440, 598, 470, {1, 1, 1}, 200},
                           {"the spotlight's pool on the turntable", 340, 455, 560, 472,
-                           {1, 1, 0.98f}, 1500}}},
+                           {1, 1, 0.98f}, 1500},
+                          // Each button carries its fighter's face, drawn from its body.
+                          {"Rex Ryder's face on its button", 140, 490, 225, 570, kRexFace, 350,
+                           {0.5f, 1}},
+                          {"no face over Rex Ryder's name", 230, 490, 376, 570, kRexFace, -1,
+                           {0.5f, 1}},
+                          {"Blue Comet's hood on its button", 396, 490, 480, 570, kCometHood, 100,
+                           {0.5f, 1}}},
+                         0,
+                         0,
+                         ShopLayout},
                     // The fighter owned from the start: no lock, OWNED, PLAY.
                     Shot{"shop-owned",
                          "CarSelection",
@@ -237,7 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"the bronze badge", 265, 295, 395, 425, kBronze, 3000},
                           {"the badge's dark chevron", 300, 320, 360, 350, kInk, 150},
                           {"NEXT, the hot button", 830, 505, 1150, 555, kHot, 12000},
-                          {"no rate-us prompt yet", 400, 462, 580, 498, kHot, -1}},
+                          {"no rate-us prompt yet", 400, 462, 580, 498, kHot, -1},
+                          {"the fighter's face on the panel", 880, 280, 1040, 460, kRexFace, 1500}},
                          1},
                     Shot{"level-complete-prompt",
                          "Game",
@@ -250,7 +364,47 @@ INSTANTIATE_TEST_SUITE_P(
                          "at 0.5 tap OneVsOneButton\n",
                          3.0,
                          {{"the FIGHT button", 700, 605, 980, 650, kHot, 8000, {0.5f, 1}},
-                          {"the fighter buttons", 50, 490, 990, 530, kQuiet, 20000, {0.5f, 1}}}}),
+                          {"the fighter buttons", 140, 490, 1140, 530, kQuiet, 20000, {0.5f, 1}},
+                          {"Rex Ryder's face on its button", 140, 490, 225, 570, kRexFace, 350,
+                           {0.5f, 1}},
+                          {"Blue Comet's hood on its button", 396, 490, 480, 570, kCometHood, 100,
+                           {0.5f, 1}}},
+                         0,
+                         0,
+                         PickLayout},
+                    // With the cash for it: the question names the fighter and its price.
+                    Shot{"shop-buy-dialog",
+                         "CarSelection",
+                         "at 0.5 tap NextArrow\nat 0.8 tap BuyButton\n",
+                         1.3,
+                         {{"the YES button", 690, 440, 870, 500, kHot, 6000},
+                          {"the question naming the fighter", 440, 322, 840, 358, {1, 1, 1}, 800}},
+                         0,
+                         9000},
+                    Shot{"level-failed",
+                         "Game",
+                         "at 0.2 tap ObjectiveOkButton\nat 3.0 lose\n",
+                         5.0,
+                         {{"the fighter's face beside the title", 180, 230, 320, 370, kRexFace, 900},
+                          {"RETRY, the hot button", 700, 560, 980, 650, kHot, 12000}},
+                         1},
+                    // The fight under way: the bars, the countdown, the chosen fighter's face.
+                    Shot{"fight-hud",
+                         "Game",
+                         "at 0.2 tap ObjectiveOkButton\n",
+                         2.0,
+                         {{"the player's plate in its red", 40, 80, 130, 170, kRexPlate, 1000, {0, 0}},
+                          {"the player's face on it", 40, 80, 130, 170, kRexFace, 400, {0, 0}}},
+                         1},
+                    // Once an opponent is hit, its own face beside its bar.
+                    Shot{"fight-hud-opponent",
+                         "Game",
+                         kTradingBlows.c_str(),
+                         13.0,
+                         {},
+                         1,
+                         0,
+                         OpponentFaceLayout}),
     [](const testing::TestParamInfo<Shot>& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), '-', '_');

@@ -284,6 +284,36 @@ test('a save that fails is reported to the page', async () => {
   assert.equal(saved, false);
 });
 
+// The shop's fighter buttons carry faces drawn from the fighters' bodies
+// off screen through WebGL 2 and read back: Rex Ryder's skin on his button.
+test('the shop shows each fighter\'s face, drawn from its body', async () => {
+  await loadGame('CarSelection');
+  await nextFrames(30);
+  const face = await game((name) => Module.turnbuckle.widget(name), 'CharacterButton1Portrait');
+  assert.ok(face, 'no portrait on the first fighter\'s button');
+  const shot = await page.screenshot({type: 'png', encoding: 'base64'});
+  writeFileSync(join(out, 'web-shop.png'), Buffer.from(shot, 'base64'));
+  const skin = await game(async (png, rect) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${png}`;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const [left, top, right, bottom] = rect.map(Math.round);
+    const d = g.getImageData(left, top, right - left, bottom - top).data;
+    let n = 0;
+    for (let i = 0; i < d.length; i += 4) {
+      const [r, gr, b] = [d[i], d[i + 1], d[i + 2]];
+      if (r > 200 && gr > 140 && gr < 215 && b > 100 && b < 170 && r - b > 70) ++n;
+    }
+    return {n, area: d.length / 4};
+  }, shot, face.rect);
+  assert.ok(skin.n > skin.area * 0.05, `${skin.n} of ${skin.area} pixels are the face's skin`);
+});
+
 test('frames per second of a career fight with five opponents in the ring', async () => {
   const hook = await page.evaluateOnNewDocument(fiveAtOnce);
   await loadGame('Game');

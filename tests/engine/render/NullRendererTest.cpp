@@ -64,6 +64,16 @@ TEST_F(NullRendererTest, CountsWhatAWindowWouldShow) {
   EXPECT_EQ(renderer_->framesRendered(), 1);
 }
 
+// A headless run draws no pictures: the caller is told before it builds
+// anything for one, and a request made anyway hands back nothing.
+TEST_F(NullRendererTest, DrawsNoPictures) {
+  PictureRequest request;
+  request.camera = camera_;
+  request.renderers = {AddMesh({0.0f, 0.0f, 0.0f})};
+  EXPECT_FALSE(renderer_->drawsPictures());
+  EXPECT_EQ(renderer_->RenderPicture(request), nullptr);
+}
+
 TEST_F(NullRendererTest, SmallOnScreenRoundMeshIsDrawnAsItsStandIn) {
   auto capsule = Mesh::Capsule();
   const auto full = static_cast<int>(capsule->triangleCount());

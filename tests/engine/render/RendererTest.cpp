@@ -366,6 +366,54 @@ TEST_P(RendererTest, TheErrorFlagIsReadEveryFewFramesAndAnErrorReportedOnce) {
   }
 }
 
+// A picture of objects switched off: drawn off screen with its own light, see-
+// through around them, while the frame keeps its own view and counts.
+TEST_P(RendererTest, PictureDrawsOnlyItsRenderersAndLeavesTheFrameAsItWas) {
+  AddCamera({0.0f, 0.0f, -6.0f});
+  AddMesh("Floor", Mesh::Box({0.5f, 0.5f, 0.5f}), {-1.5f, 0.0f, 0.0f});
+  SceneObject* studio = engine_->activeScene().CreateObject("Studio");
+  studio->SetActive(false);
+  SceneObject* lens = engine_->activeScene().CreateObject("Lens", &studio->transform());
+  lens->transform().SetPosition({0.0f, 0.0f, 10.0f - 3.0f});
+  lens->transform().LookAt({0.0f, 0.0f, 10.0f});
+  auto* camera = lens->AddComponent<Camera>();
+  SceneObject* ball = engine_->activeScene().CreateObject("Ball", &studio->transform());
+  ball->transform().SetPosition({0.0f, 0.0f, 10.0f});
+  auto* renderer = ball->AddComponent<MeshRenderer>();
+  renderer->mesh = Mesh::Sphere(1.0f);
+  renderer->material.color = {0.9f, 0.1f, 0.1f, 1.0f};
+  const Texture before = DrawFrame();
+
+  PictureRequest request;
+  request.camera = camera;
+  request.renderers = {renderer};
+  request.size = {48, 32};
+  request.lighting.lightDirection = {0.0f, 0.0f, 1.0f};  // straight from the lens
+  request.lighting.ambientColor = glm::vec3(0.0f);
+  ASSERT_TRUE(renderer_->drawsPictures());
+  std::shared_ptr<Texture> picture = renderer_->RenderPicture(request);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->width, 48);
+  ASSERT_EQ(picture->height, 32);
+  const glm::ivec4 middle = PixelAt(*picture, 24, 16);
+  EXPECT_EQ(middle.a, 255);
+  EXPECT_GT(middle.r, 200);
+  EXPECT_LT(middle.g, 60);
+  EXPECT_EQ(PixelAt(*picture, 1, 1).a, 0) << "no background where nothing was drawn";
+  EXPECT_EQ(PixelAt(*picture, 46, 30).a, 0);
+  // The ball's edge is averaged down, not stepped: some texels lie between.
+  int between = 0;
+  for (int x = 0; x < 48; ++x) {
+    const int a = PixelAt(*picture, x, 16).a;
+    between += a > 0 && a < 255;
+  }
+  EXPECT_GE(between, 2);
+
+  const Texture after = DrawFrame();
+  EXPECT_EQ(after.rgba, before.rgba) << "the switched-off ball stays out of the frame";
+  EXPECT_EQ(renderer_->stats().meshesDrawn, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, RendererTest, ::testing::Values(GlApi::Core33, GlApi::Es30),
                          [](const auto& info) { return std::string(ApiName(info.param)); });
 
