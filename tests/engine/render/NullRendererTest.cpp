@@ -148,11 +148,11 @@ TEST_F(NullRendererTest, APixelBudgetLowersTheScaleOfABiggerView) {
     float asked;
     glm::ivec2 scene;
   } cases[] = {
-      {{2402, 1082}, 1e6, 1.0f, {1334, 750}},  // a phone sideways: its 16:9 view at 0.69
-      {{2402, 1082}, 0.0, 1.0f, {1923, 1082}},  // no budget
-      {{2402, 1082}, 1e6, 0.5f, {962, 541}},    // a lower scale asked stays
+      {{2402, 1082}, 1e6, 1.0f, {1490, 671}},  // a phone sideways: its whole view at 0.62
+      {{2402, 1082}, 0.0, 1.0f, {2402, 1082}},  // no budget
+      {{2402, 1082}, 1e6, 0.5f, {1201, 541}},   // a lower scale asked stays
       {{1280, 720}, 1e6, 1.0f, {1280, 720}},    // within the budget
-      {{2402, 1082}, 1e4, 1.0f, {481, 271}},    // never below a quarter
+      {{2402, 1082}, 1e4, 1.0f, {601, 271}},    // never below a quarter
   };
   renderer_->SetViewAspect(16.0f / 9.0f);
   for (const auto& c : cases) {
