@@ -467,9 +467,7 @@ void EnemyActions::DestroyUnit() {
 // ---- Helpers ----
 
 void EnemyActions::ShakeCamera(float intensity) const {
-  eng::Camera* camera = eng::Camera::main();
-  if (!camera) return;
-  if (auto* shake = camera->gameObject()->GetComponent<CamShake>()) shake->Shake(intensity);
+  CamShake::ShakeMainCamera(intensity);
 }
 
 void EnemyActions::StartSlowMotion(float duration) const {

@@ -10,7 +10,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/audio/GlobalAudioPlayer.h"
 // Upward by design: ground attacks look for lying opponents, the death stops the
 // registry, a hit records its striker for the player's partner, "GameOver" opens.
@@ -610,9 +609,7 @@ void PlayerCombat::PlayAtPlayer(const std::string& sfx) const {
 }
 
 void PlayerCombat::ShakeCamera(float intensity) const {
-  eng::Camera* camera = eng::Camera::main();
-  if (!camera) return;
-  if (auto* shake = camera->gameObject()->GetComponent<CamShake>()) shake->Shake(intensity);
+  CamShake::ShakeMainCamera(intensity);
 }
 
 UNITSTATE PlayerCombat::state() const {
