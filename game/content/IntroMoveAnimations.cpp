@@ -1,12 +1,11 @@
 #include "game/content/IntroMoveAnimations.h"
 
-#include <string>
-#include <string_view>
+#include <initializer_list>
 #include <utility>
-#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Skeleton.h"
+#include "game/content/FighterPose.h"
 
 namespace game {
 
@@ -19,42 +18,22 @@ using Clip = std::shared_ptr<AnimationClip>;
 constexpr float kBlend = 0.2f;
 constexpr float kPelvisY = 0.9f;
 
-// Degrees on the figure facing +Z, as the fighters' own clips: a negative X
-// swings a limb forward, a positive X bends a knee or leans forward.
-struct Pose {
-  glm::vec3 pelvis{0, kPelvisY, 0};
-  glm::vec3 turn{0};  // the pelvis, so the whole figure turns
-  std::vector<std::pair<std::string_view, glm::vec3>> joints;
-
-  Pose& Set(std::string_view joint, glm::vec3 degrees) {
-    joints.emplace_back(joint, degrees);
-    return *this;
-  }
-  glm::vec3 Get(std::string_view joint) const {
-    for (auto it = joints.rbegin(); it != joints.rend(); ++it) {
-      if (it->first == joint) return it->second;
-    }
-    return glm::vec3(0.0f);
-  }
-};
-
-// Every key writes every joint, so no joint keeps a rotation from another move.
-Clip Make(const std::string& name, float length, std::vector<std::pair<float, Pose>> keys) {
+// A key at each phase (0 to 1) of the move's length; every key writes every
+// joint, so no joint keeps a rotation from another move.
+Clip Make(const char* name, float length,
+          std::initializer_list<std::pair<float, FighterPose>> keys) {
   auto clip = std::make_shared<AnimationClip>(name, length, true);
-  for (const auto& [phase, pose] : keys) {
-    const float t = phase * length;
-    for (const auto& joint : Skeleton::HumanoidLayout()) {
-      if (joint.name == Skeleton::kPelvis) continue;
-      clip->RotationEuler(joint.name, t, pose.Get(joint.name));
-    }
-    clip->RotationEuler(Skeleton::kPelvis, t, pose.turn);
-    clip->Position(Skeleton::kPelvis, t, pose.pelvis);
-  }
+  for (const auto& [phase, pose] : keys) pose.KeyInto(*clip, phase * length);
   return clip;
 }
 
-Pose Stance() {
-  return Pose{}
+// The intro figures stand a little taller than the fighters' own clips.
+FighterPose IntroPose() {
+  return FighterPose{}.At(kPelvisY);
+}
+
+FighterPose Stance() {
+  return IntroPose()
       .Set(Skeleton::kUpperArmL, {-40, 0, 20})
       .Set(Skeleton::kLowerArmL, {-100, 0, 0})
       .Set(Skeleton::kUpperArmR, {-40, 0, -20})
@@ -68,7 +47,7 @@ Pose Stance() {
 // Both hands beckon the crowd, left and right in turn.
 Clip HandMove(float length) {
   auto wave = [](float s) {
-    return Pose{}
+    return IntroPose()
         .Set(Skeleton::kUpperArmL, {-150, 0, 30 + 25 * s})
         .Set(Skeleton::kLowerArmL, {-30 - 40 * s, 0, 0})
         .Set(Skeleton::kUpperArmR, {-150, 0, -55 + 25 * s})
@@ -83,7 +62,7 @@ Clip HandMove(float length) {
 // Both fists to the roof, the chest thrown out.
 Clip VictoryMove(float length) {
   auto raise = [](float s) {
-    Pose p;
+    FighterPose p = IntroPose();
     p.pelvis.y = kPelvisY + 0.03f * s;
     return p.Set(Skeleton::kUpperArmL, {-165 - 10 * s, 0, 25})
         .Set(Skeleton::kLowerArmL, {-20, 0, 0})
@@ -100,10 +79,10 @@ Clip VictoryMove(float length) {
 // A tucked jump that turns the figure once round in the air.
 Clip JumpRotation(float length) {
   auto air = [](float height, float degrees, float tuck) {
-    Pose p = Stance();
+    FighterPose p = Stance();
     p.pelvis.y = kPelvisY + height;
-    p.turn = {0, degrees, 0};
-    return p.Set(Skeleton::kThighL, {-60 * tuck, 0, 8})
+    return p.Turn({0, degrees, 0})
+        .Set(Skeleton::kThighL, {-60 * tuck, 0, 8})
         .Set(Skeleton::kShinL, {90 * tuck, 0, 0})
         .Set(Skeleton::kThighR, {-60 * tuck, 0, -8})
         .Set(Skeleton::kShinR, {90 * tuck, 0, 0});
@@ -118,29 +97,29 @@ Clip JumpRotation(float length) {
 
 // Shadow boxing: a jab, a cross, back to the guard.
 Clip Moves(float length) {
-  Pose jab = Stance()
-                 .Set(Skeleton::kUpperArmL, {-88, 0, 5})
-                 .Set(Skeleton::kLowerArmL, {-5, 0, 0})
-                 .Set(Skeleton::kChest, {5, -15, 0});
-  Pose cross = Stance()
-                   .Set(Skeleton::kUpperArmR, {-88, 0, -5})
-                   .Set(Skeleton::kLowerArmR, {-5, 0, 0})
-                   .Set(Skeleton::kChest, {8, 20, 0});
+  FighterPose jab = Stance()
+                        .Set(Skeleton::kUpperArmL, {-88, 0, 5})
+                        .Set(Skeleton::kLowerArmL, {-5, 0, 0})
+                        .Set(Skeleton::kChest, {5, -15, 0});
+  FighterPose cross = Stance()
+                          .Set(Skeleton::kUpperArmR, {-88, 0, -5})
+                          .Set(Skeleton::kLowerArmR, {-5, 0, 0})
+                          .Set(Skeleton::kChest, {8, 20, 0});
   return Make("Moves", length,
               {{0.0f, Stance()}, {0.25f, jab}, {0.5f, Stance()}, {0.75f, cross}, {1.0f, Stance()}});
 }
 
 // A chambered kick out to the side at head height, the trunk leaning away.
 Clip MmaKick(float length) {
-  Pose chamber = Stance()
-                     .Set(Skeleton::kThighR, {-50, 0, -55})
-                     .Set(Skeleton::kShinR, {100, 0, 0})
-                     .Set(Skeleton::kChest, {0, 0, 12});
-  Pose kick = Stance()
-                  .Set(Skeleton::kThighR, {-20, 0, -95})
-                  .Set(Skeleton::kShinR, {5, 0, 0})
-                  .Set(Skeleton::kChest, {0, 0, 28})
-                  .Set(Skeleton::kUpperArmR, {-20, 0, -60});
+  FighterPose chamber = Stance()
+                            .Set(Skeleton::kThighR, {-50, 0, -55})
+                            .Set(Skeleton::kShinR, {100, 0, 0})
+                            .Set(Skeleton::kChest, {0, 0, 12});
+  FighterPose kick = Stance()
+                         .Set(Skeleton::kThighR, {-20, 0, -95})
+                         .Set(Skeleton::kShinR, {5, 0, 0})
+                         .Set(Skeleton::kChest, {0, 0, 28})
+                         .Set(Skeleton::kUpperArmR, {-20, 0, -60});
   return Make("MMA_KICK", length,
               {{0.0f, Stance()}, {0.3f, chamber}, {0.5f, kick}, {0.7f, chamber}, {1.0f, Stance()}});
 }

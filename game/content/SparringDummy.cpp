@@ -100,7 +100,7 @@ void SparringDummy::React(const DamageObject& d) {
   const glm::vec3 at = transform().position();
   if (!d.hitSFX.empty()) GlobalAudioPlayer::PlaySFXAtPosition(d.hitSFX, at + glm::vec3(0, 1, 0));
   if (HitEffect) eng::Instantiate(HitEffect, at + glm::vec3(0, 1.4f, 0), glm::quat(1, 0, 0, 0));
-  if (auto* shake = OnMainCamera<CamShake>()) shake->Shake(0.1f);
+  CamShake::ShakeMainCamera(0.1f);
   if (d.slowMotionEffect) {
     if (auto* slow = OnMainCamera<CamSlowMotionDelay>()) slow->StartSlowMotionDelay(0.2f);
   }
@@ -132,7 +132,7 @@ eng::Routine SparringDummy::KnockDownSequence(eng::Ref<eng::SceneObject> inflict
   transform().SetPosition(to);
   if (animator) animator->SetTrigger("KnockDown_End");
   GlobalAudioPlayer::PlaySFXAtPosition("Drop", to);
-  if (auto* shake = OnMainCamera<CamShake>()) shake->Shake(0.3f);
+  CamShake::ShakeMainCamera(0.3f);
   state = UNITSTATE::KNOCKDOWNGROUNDED;
   co_await eng::Seconds(settings.knockDownTime);
   if (health_ && health_->CurrentHp == 0) health_->AddHealth(health_->MaxHp);

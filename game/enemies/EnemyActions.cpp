@@ -19,6 +19,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/RingEntrance.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/fighters/KnockDownMotion.h"
 #include "game/fighters/PlayerMovement.h"
 // Upward by design: a hit on an opponent records its striker for the opponents' partner.
 #include "game/match/EnemyCheatPartner.h"
@@ -38,7 +39,6 @@ constexpr float kEdgeRayLength = 1.0f;
 constexpr float kHitShake = 0.1f;
 constexpr float kLandingShake = 0.3f;
 constexpr float kHitSlowMotion = 0.2f;
-constexpr float kSlideSpeed = 2.0f;  // the ground slide lasts half a second
 constexpr int kNameDraws = 100;
 const char* const kHitEffectResource = "HitEffect";
 
@@ -363,20 +363,18 @@ eng::Routine EnemyActions::KnockDownSequence(eng::Ref<eng::SceneObject> inflicto
   enemyState = UNITSTATE::KNOCKDOWN;
   co_await eng::NextPhysicsStep();
 
-  int dir = !inflictor || inflictor->transform().position().x > transform().position().x ? 1 : -1;
+  int dir = KnockDownMotion::AttackerSide(inflictor.get(), transform().position().x, 1);
   currentDirection = static_cast<DIRECTION>(dir);
   if (animator) animator->SetDirection(currentDirection);
   TurnToDir(currentDirection);
+  const KnockDownMotion::Body body{[this] { return IsGrounded(); },
+                                   [this](glm::vec3 v) { SetVelocity(v); }, rb};
   SetTrigger("KnockDown_Up");
   // Thrown up and away from the attacker.
-  while (IsGrounded()) {
-    SetVelocity(glm::vec3(KnockbackForce * static_cast<float>(-dir), KnockdownUpForce, 0.0f));
-    co_await eng::NextPhysicsStep();
-  }
-  while (rb && VerticalSpeed() >= 0.0f) co_await eng::NextPhysicsStep();
+  co_await KnockDownMotion::Throw(body, KnockbackForce, KnockdownUpForce, dir);
 
   SetTrigger("KnockDown_Down");
-  while (!IsGrounded()) co_await eng::NextPhysicsStep();
+  co_await KnockDownMotion::Fall(body);
 
   SetTrigger("KnockDown_End");
   GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
@@ -387,17 +385,7 @@ eng::Routine EnemyActions::KnockDownSequence(eng::Ref<eng::SceneObject> inflicto
   ShakeCamera(kLandingShake);
   if (animator) animator->ShowDustEffectLand();
 
-  // Slide to a stop, gravity still acting.
-  glm::vec3 u = rb ? rb->velocity() : glm::vec3(0.0f);
-  float t = 0.0f;
-  while (t < 1.0f) {
-    float vy = VerticalSpeed();
-    glm::vec3 a(u.x, vy + eng::Physics::gravity().y * eng::Time::fixedDeltaTime, u.z);
-    glm::vec3 b(0.0f, vy, 0.0f);
-    SetVelocity(a + (b - a) * std::clamp(t, 0.0f, 1.0f));
-    t += eng::Time::deltaTime * kSlideSpeed;
-    co_await eng::NextPhysicsStep();
-  }
+  co_await KnockDownMotion::Slide(body, eng::NextPhysicsStep());
   Move(glm::vec3(0.0f), 0.0f);
   co_await eng::Seconds(KnockdownTimeout);
 
@@ -467,9 +455,7 @@ void EnemyActions::DestroyUnit() {
 // ---- Helpers ----
 
 void EnemyActions::ShakeCamera(float intensity) const {
-  eng::Camera* camera = eng::Camera::main();
-  if (!camera) return;
-  if (auto* shake = camera->gameObject()->GetComponent<CamShake>()) shake->Shake(intensity);
+  CamShake::ShakeMainCamera(intensity);
 }
 
 void EnemyActions::StartSlowMotion(float duration) const {

@@ -10,13 +10,13 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/audio/GlobalAudioPlayer.h"
 // Upward by design: ground attacks look for lying opponents, the death stops the
 // registry, a hit records its striker for the player's partner, "GameOver" opens.
 #include "game/enemies/EnemyActions.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/fighters/HealthSystem.h"
+#include "game/fighters/KnockDownMotion.h"
 #include "game/fighters/PlayerMovement.h"
 #include "game/match/CheatPartner.h"
 #include "game/presentation/CamShake.h"
@@ -32,7 +32,6 @@ constexpr float kJumpKickStartDelay = 0.1f;
 constexpr float kHitShake = 0.1f;
 constexpr float kLandingShake = 0.3f;
 constexpr float kHitPush = 1.5f;
-constexpr float kSlideSpeed = 2.0f;  // the knock-down slide lasts 0.5 s
 constexpr float kLevelFailedDelay = 2.0f;
 constexpr float kGameOverDelay = 2.0f;
 constexpr float kGameOverFade = 1.3f;
@@ -423,41 +422,27 @@ eng::Routine PlayerCombat::KnockDownSequence(eng::Ref<eng::SceneObject> inflicto
   co_await eng::NextPhysicsStep();
 
   // Face the attacker, then fly away from it.
-  float px = transform().position().x;
-  int dir = inflictor && inflictor->transform().position().x > px ? 1 : -1;
+  int dir = KnockDownMotion::AttackerSide(inflictor.get(), transform().position().x, -1);
   currentDirection = static_cast<DIRECTION>(dir);
   TurnToDir(currentDirection);
   if (auto* movement = GetComponent<PlayerMovement>()) {
     movement->CancelJump();
     movement->SetDirection(currentDirection);
   }
+  const KnockDownMotion::Body body{[this] { return IsGrounded(); },
+                                   [this](glm::vec3 v) { SetVelocity(v); }, rb};
   if (animator) animator->SetAnimatorTrigger("KnockDown_Up");
-  while (IsGrounded()) {
-    SetVelocity(glm::vec3(KnockbackForce * static_cast<float>(-dir), KnockdownUpForce, 0.0f));
-    co_await eng::NextPhysicsStep();
-  }
-  while (rb && rb->velocity().y >= 0.0f) co_await eng::NextPhysicsStep();
+  co_await KnockDownMotion::Throw(body, KnockbackForce, KnockdownUpForce, dir);
 
   if (animator) animator->SetAnimatorTrigger("KnockDown_Down");
-  while (!IsGrounded()) co_await eng::NextPhysicsStep();
+  co_await KnockDownMotion::Fall(body);
 
   if (animator) animator->SetAnimatorTrigger("KnockDown_End");
   ShakeCamera(kLandingShake);
   if (animator) animator->ShowDustEffectLand();
   GlobalAudioPlayer::PlaySFXAtPosition("Drop", transform().position());
 
-  // Slide to a stop, gravity still acting.
-  glm::vec3 from = rb ? rb->velocity() : glm::vec3(0.0f);
-  float t = 0.0f;
-  while (t < 1.0f && rb) {
-    float vy = rb->velocity().y + eng::Physics::gravity().y * eng::Time::fixedDeltaTime;
-    float k = std::clamp(t, 0.0f, 1.0f);
-    glm::vec3 start(from.x, vy, from.z);
-    glm::vec3 end(0.0f, rb->velocity().y, 0.0f);
-    SetVelocity(start + (end - start) * k);
-    t += eng::Time::deltaTime * kSlideSpeed;
-    co_await eng::NextFrame();
-  }
+  if (rb) co_await KnockDownMotion::Slide(body, eng::NextFrame());
   SetVelocity(glm::vec3(0.0f));
   co_await eng::Seconds(KnockdownTimeout);
 
@@ -610,9 +595,7 @@ void PlayerCombat::PlayAtPlayer(const std::string& sfx) const {
 }
 
 void PlayerCombat::ShakeCamera(float intensity) const {
-  eng::Camera* camera = eng::Camera::main();
-  if (!camera) return;
-  if (auto* shake = camera->gameObject()->GetComponent<CamShake>()) shake->Shake(intensity);
+  CamShake::ShakeMainCamera(intensity);
 }
 
 UNITSTATE PlayerCombat::state() const {

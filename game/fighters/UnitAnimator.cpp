@@ -10,7 +10,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/audio/GlobalAudioPlayer.h"
 #include "game/enemies/EnemyActions.h"
@@ -195,9 +194,7 @@ void UnitAnimator::PlaySFX(std::string sfxName) {
 }
 
 void UnitAnimator::CamShake(float intensity) {
-  eng::Camera* camera = eng::Camera::main();
-  if (!camera) return;
-  if (auto* shake = camera->gameObject()->GetComponent<game::CamShake>()) shake->Shake(intensity);
+  game::CamShake::ShakeMainCamera(intensity);
 }
 
 void UnitAnimator::SpawnProjectile(std::string name) {

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/input/ControlSettings.h"
 #include "game/presentation/FeelStrength.h"
 
@@ -19,6 +20,12 @@ CamShake::CamShake() {
 void CamShake::Shake(float intensity) {
   if (ControlSettings::ReduceShakeAndFlashes()) return;
   StartRoutine("DoShake", DoShake(intensity));
+}
+
+void CamShake::ShakeMainCamera(float intensity) {
+  eng::Camera* camera = eng::Camera::main();
+  if (!camera) return;
+  if (auto* shake = camera->gameObject()->GetComponent<CamShake>()) shake->Shake(intensity);
 }
 
 eng::Routine CamShake::DoShake(float scale) {

@@ -24,6 +24,10 @@ class CamShake : public eng::Component {
   void Shake(float intensity);
   eng::Routine DoShake(float scale);
   int getRandomValue();
+
+  // `Shake` on the main camera's shake component; nothing when there is no
+  // main camera or it has none. What every fighter's blow and landing calls.
+  static void ShakeMainCamera(float intensity);
 };
 
 }  // namespace game

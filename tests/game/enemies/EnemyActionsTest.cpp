@@ -226,6 +226,24 @@ TEST_F(EnemyActionsTest, AKnockDownThrowsAwayLandsLiesAndStandsUp) {
   EXPECT_GT(o.position().x, 1.5f);
 }
 
+// Without an attacker an opponent faces Left (toward +X), as if struck from
+// +X, and is thrown toward -X: the other way from the player's rule.
+TEST_F(EnemyActionsTest, KnockedDownWithoutAnAttackerItFacesLeftAndFliesTowardMinusX) {
+  Opponent o = Standing();
+  auto d = Blow();
+  d->inflictor = nullptr;
+  d->knockDown = true;
+  o.ai->Hit(*d);
+  float lowestSpeedX = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    Frames();
+    lowestSpeedX = std::min(lowestSpeedX, o.rb->velocity().x);
+  }
+  EXPECT_EQ(o.ai->currentDirection, DIRECTION::Left);
+  EXPECT_NEAR(lowestSpeedX, -4.0f, 0.05f);
+  EXPECT_LT(o.position().x, 1.0f);
+}
+
 TEST_F(EnemyActionsTest, AttacksCycleThroughTheListInOrder) {
   Opponent o = Standing();
   const float durations[] = {0.3f, 0.5f, 0.7f};

@@ -274,6 +274,22 @@ TEST_F(PlayerCombatDefenceTest, KnockedDownFromLowerXThePlayerTurnsRightAndFlies
   EXPECT_EQ(f.currentState(), UNITSTATE::IDLE);
 }
 
+// A blow that nobody threw (a hazard's) has no side to come from: the player
+// faces Right (toward -X), as if struck from -X, and is thrown toward +X.
+TEST_F(PlayerCombatDefenceTest,
+       KnockedDownWithoutAnAttackerThePlayerFacesRightAndFliesTowardPlusX) {
+  Fighter f = Player(DIRECTION::Left);
+  auto blow = Blow(1.0f);
+  blow->inflictor = nullptr;
+  blow->knockDown = true;
+  f.combat->Hit(*blow);
+  for (int i = 0; i < 6 && f.rb->velocity().x == 0.0f; ++i) Frames();
+  EXPECT_EQ(f.combat->currentDirection, DIRECTION::Right);
+  EXPECT_EQ(f.movement->currentDirection, DIRECTION::Right);
+  EXPECT_NEAR(f.rb->velocity().x, 4.0f, 1e-3f);
+  EXPECT_GT(f.rb->velocity().y, 0.0f);
+}
+
 TEST_F(PlayerCombatDefenceTest, ALethalHitEndsTheMatchAndShowsGameOverAbout3Point3SecondsLater) {
   engine->BeginBuild();
   eng::SceneObject* uiRoot = Create("UI");
