@@ -76,7 +76,9 @@ TEST(FighterBody, FistsFollowTheHandsAndTheFaceTheHead) {
       ++nearHand;
       onHand += body->joints[i].x == handL && body->weights[i].x == 1.0f;
     }
-    if (p.y > 1.6f && p.z > 0.09f) EXPECT_EQ(body->joints[i].x, 4) << "face vertex " << i;
+    if (p.y > 1.6f && p.z > 0.09f) {
+      EXPECT_EQ(body->joints[i].x, 4) << "face vertex " << i;
+    }
   }
   EXPECT_GT(nearHand, 0);
   EXPECT_EQ(onHand, nearHand);

@@ -57,7 +57,9 @@ class WalkFeetTest : public game_testing::FighterFixture {
       float lowest = 1e9f;
       for (int f = 30; f < frames; ++f) lowest = std::min(lowest, ankles[f][i].y);
       // Down on the mat, not held short of it: the ankle as high as it stands.
-      if (planted) EXPECT_NEAR(lowest, 0.05f, 0.01f) << "foot " << i;
+      if (planted) {
+        EXPECT_NEAR(lowest, 0.05f, 0.01f) << "foot " << i;
+      }
       float slide = 0.0f;
       for (int f = 31; f < frames; ++f) {
         const bool down = ankles[f][i].y < lowest + 0.015f && ankles[f - 1][i].y < lowest + 0.015f;
