@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <unistd.h>
 
 #include <array>
@@ -25,9 +26,10 @@ const Hue kPurple = [](glm::vec3 c) {
 
 int CountHue(const scenetest::Picture& p, int x0, int x1, const Hue& hue) {
   // Down to the fighters' knees: below lies the mat, with the hall's logo printed in red.
+  // Not the outermost 40 px either: the corner posts' red pads stand there.
   int n = 0;
   for (int y = 80; y < 560; ++y) {
-    for (int x = x0; x < x1; ++x) n += hue(p.At(x, y));
+    for (int x = std::max(x0, 40); x < std::min(x1, p.width - 40); ++x) n += hue(p.At(x, y));
   }
   return n;
 }

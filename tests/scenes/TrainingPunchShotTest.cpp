@@ -33,7 +33,7 @@ TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
   };
   const Region regions[] = {
       {"the player's health bar", 60, 40, 460, 60, {0.85f, 0.12f, 0.1f}, 0.1f, 7000},
-      {"the lit mat", 560, 420, 800, 500, {0.46f, 0.44f, 0.47f}, 0.1f, 1000},
+      {"the lit mat", 560, 420, 800, 500, {0.95f, 0.94f, 0.94f}, 0.1f, 1000},  // under the rigs' spots
       {"the PUNCH button", 960, 560, 1060, 590, {0.43f, 0.12f, 0.15f}, 0.1f, 2500},
       {"the KICK button", 1120, 560, 1220, 590, {0.45f, 0.27f, 0.13f}, 0.1f, 2500},
       {"the joystick's knob", 170, 500, 230, 560, {0.61f, 0.62f, 0.65f}, 0.1f, 2500},

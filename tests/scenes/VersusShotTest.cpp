@@ -96,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
              1,
              7.0,
              {{"the big screen's logo behind the figure", 380, 260, 920, 370, kAccent, 3500},
-              {"the opponent's purple tights", 605, 390, 675, 480, {0.14f, 0.04f, 0.25f}, 500},
+              // In the ramp's spot.
+              {"the opponent's purple tights", 605, 390, 675, 480, {0.38f, 0.09f, 0.5f}, 300},
               {"the name card's name", 60, 490, 620, 560, kAccent, 2500},
               {"its nickname", 60, 555, 620, 600, {1, 1, 1}, 1200},
               {"SKIP", 980, 565, 1240, 675, kSkip, 14000},  // a themed button: gradient and rim
@@ -145,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              5.0,
              {{"arms and heads over the back row", 300, 88, 560, 110, kNight, 0, 3500},
-              {"the mat's printed logo", 450, 370, 1030, 400, {0.85f, 0.12f, 0.1f}, 2500}},
+              // Under the rigs the red print shows brighter; the fighters' shadows lie over some of it.
+              {"the mat's printed logo", 450, 370, 1030, 400, {0.96f, 0.16f, 0.13f}, 2000}},
              1280,
              720,
              kKnockDown},
