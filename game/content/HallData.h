@@ -105,7 +105,7 @@ class HallData {
     float exposure = 1.0f, shoulder = 0.8f;
     glm::vec3 hazeColour{1.0f, 0.95f, 0.85f};
     float hazeStrength = 0.05f;  // 0: no beams
-    float hazeTopRadius = 0.14f, hazeBottomRadius = 1.3f;
+    float hazeTopRadius = 0.14f, hazeBottomRadius = 0.9f;
     float shadowOpacity = 0.6f, shadowSize = 1.2f, shadowDistanceScale = 0.2f;
     float skinSpecular = 0.3f, skinShininess = 18.0f;
     float ropeSpecular = 0.6f, postSpecular = 0.8f, metalShininess = 40.0f;
