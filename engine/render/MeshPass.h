@@ -13,10 +13,12 @@ namespace eng {
 
 class Camera;
 
-// Draws lit meshes for one camera: Lambert light and ambient, glow, fog. Lit
-// per vertex: the primitives are tessellated finely enough for it, and pixels
-// are what a software renderer or a phone's GPU is short of. Renderers of
-// one mesh are drawn with one instanced call.
+// Draws lit meshes for one camera: a directional light, spot lights and
+// ambient (Lambert, with Blinn highlights), glow, fog and tone mapping; then
+// the blended meshes over them, shadows before beams. Lit per vertex: the
+// primitives are tessellated finely enough for it, and pixels are what a
+// software renderer or a phone's GPU is short of. Renderers of one mesh are
+// drawn with one instanced call.
 class MeshPass {
  public:
   MeshPass() = default;
@@ -39,11 +41,20 @@ class MeshPass {
     GLint cameraPosition = -1;
     GLint fogColor = -1;
     GLint fogRange = -1;
+    GLint tone = -1;
+    GLint spotCount = -1;
+    GLint spotPosition = -1;
+    GLint spotDirection = -1;
+    GLint spotColor = -1;
+    GLint spotCone = -1;
     GLint joints = -1;
     bool Build(const char* name, bool skinned, bool gles);
     void Begin(const Camera& camera, const RenderSettings& settings) const;
   };
 
+  void SortByBlend(const std::vector<RenderItem>& items);
+  void DrawItems(const Camera& camera, const RenderSettings& settings,
+                 const std::vector<RenderItem>& items, MeshCache& meshes, RenderStats& stats);
   void BeginCamera(const Camera& camera, const RenderSettings& settings);
   void UploadInstances();
   void AppendInstance(const RenderItem& item);
@@ -55,6 +66,7 @@ class MeshPass {
   std::vector<glm::mat4> palette_;
   GLuint instanceBuffer_ = 0;
   MeshBatches batches_;
+  std::vector<RenderItem> opaque_, alpha_, additive_;
   std::vector<float> instances_;
 };
 

@@ -1,11 +1,14 @@
 #include "game/content/ArenaBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Rotation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/BigScreen.h"
@@ -34,6 +37,62 @@ eng::SceneObject* Piece(eng::Scene& scene, const std::string& name, std::shared_
   return o;
 }
 
+// A flat top of `width` by `depth` in cells of about `cell`, facing up: lit
+// per vertex, a pool of light needs vertices inside it.
+std::shared_ptr<eng::Mesh> Grid(float width, float depth, float cell) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  const int nx = std::max(1, static_cast<int>(std::ceil(width / cell)));
+  const int nz = std::max(1, static_cast<int>(std::ceil(depth / cell)));
+  eng::MeshBuilder build(*mesh);
+  const glm::vec3 u{0, 0, depth / static_cast<float>(nz) / 2}, v{width / static_cast<float>(nx) / 2, 0, 0};
+  for (int i = 0; i < nx; ++i) {
+    for (int k = 0; k < nz; ++k) {
+      const float x = -width / 2 + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(nx);
+      const float z = -depth / 2 + depth * (static_cast<float>(k) + 0.5f) / static_cast<float>(nz);
+      build.AddQuad({x, 0, z}, u, v);
+    }
+  }
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+// A rope along X, square in section and cut into `pieces` along its length,
+// so a highlight can run along it.
+std::shared_ptr<eng::Mesh> RopeMesh(float length, int pieces) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  eng::MeshBuilder build(*mesh);
+  const float half = 0.02f, step = length / static_cast<float>(pieces);
+  for (int i = 0; i < pieces; ++i) {
+    const float x = -length / 2 + step * (static_cast<float>(i) + 0.5f);
+    const glm::vec3 along{step / 2, 0, 0};
+    build.AddQuad({x, half, 0}, {0, 0, half}, along);
+    build.AddQuad({x, -half, 0}, along, {0, 0, half});
+    build.AddQuad({x, 0, half}, along, {0, half, 0});
+    build.AddQuad({x, 0, -half}, {0, half, 0}, along);
+  }
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+// A cone of haze `length` long down -Y from its tip, brightest at the lamp.
+std::shared_ptr<eng::Mesh> BeamMesh(float length, float top, float bottom) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  const glm::vec2 out = glm::normalize(glm::vec2(length, bottom - top));
+  constexpr int kRings = 4;
+  std::vector<eng::MeshBuilder::ProfilePoint> profile;
+  for (int i = 0; i <= kRings; ++i) {
+    const float t = static_cast<float>(i) / kRings;
+    profile.push_back({top + (bottom - top) * t, -length * t, out});
+  }
+  eng::MeshBuilder(*mesh).AddLathe(profile, 14);
+  for (const glm::vec3& p : mesh->positions) {
+    const float t = -p.y / length;
+    mesh->colors.emplace_back(1.0f, 1.0f, 1.0f, (1.0f - t) * (1.0f - t) * 0.85f + 0.15f);
+  }
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
 glm::vec4 HallOpaque(glm::vec3 colour) {
   return glm::vec4(colour, 1.0f);
 }
@@ -53,7 +112,9 @@ eng::SceneObject* HallGlow(eng::Scene& scene, const std::string& name,
 // and the apron's skirt with the name across the side that faces the camera.
 void BuildRing(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
   const float matX = 2 * kRingHalfX + 0.4f, matZ = 2 * kRingHalfZ + 0.4f;
-  Piece(scene, "Mat", eng::Mesh::Box({matX, 0.1f, matZ}), {0, kMatTop - 0.05f, 0},
+  // Lit per vertex: the canvas is a fine grid, so the rigs' pools show on it.
+  Piece(scene, "Mat", Grid(matX, matZ, 0.35f), {0, kMatTop, 0}, HallOpaque(hall.mat.colour), root);
+  Piece(scene, "MatEdge", eng::Mesh::Box({matX, 0.1f, matZ}), {0, kMatTop - 0.052f, 0},
         HallOpaque(hall.mat.colour), root);
   const float border = 0.2f, print = kMatTop + 0.004f;
   const glm::vec4 edge = HallOpaque(hall.mat.borderColour);
@@ -76,7 +137,15 @@ void BuildRing(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
         root);
 }
 
+// Steel and rope catch the rigs' light.
+void Shine(eng::SceneObject* o, float specular, float shininess) {
+  auto* r = o->GetComponent<eng::MeshRenderer>();
+  r->material.specular = specular;
+  r->material.shininess = shininess;
+}
+
 void BuildPostsAndRopes(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
+  const HallData::Lighting& light = hall.lighting;
   const glm::vec4 post{0.75f, 0.75f, 0.8f, 1};
   const glm::vec4 rope{0.95f, 0.95f, 0.95f, 1};
   auto postMesh = eng::Mesh::Cylinder(0.08f, 1.5f, 12);
@@ -85,20 +154,27 @@ void BuildPostsAndRopes(eng::Scene& scene, const HallData& hall, eng::Transform*
   for (int sx : {-1, 1}) {
     for (int sz : {-1, 1}) {
       glm::vec3 at{sx * kRingHalfX, kMatTop + 0.75f, sz * kRingHalfZ};
-      Piece(scene, "Post", postMesh, at, post, root);
-      Piece(scene, "PostCap", capMesh, {at.x, kMatTop + 1.5f, at.z}, post, root);
+      Shine(Piece(scene, "Post", postMesh, at, post, root), light.postSpecular,
+            light.metalShininess);
+      Shine(Piece(scene, "PostCap", capMesh, {at.x, kMatTop + 1.5f, at.z}, post, root),
+            light.postSpecular, light.metalShininess);
       for (float h : {0.4f, 0.75f, 1.1f}) {
         Piece(scene, "Turnbuckle", padMesh, {at.x, kMatTop + h, at.z},
               HallOpaque(hall.turnbuckles.padColour), root);
       }
     }
   }
-  auto ropeX = eng::Mesh::Box({2 * kRingHalfX, 0.04f, 0.04f});
-  auto ropeZ = eng::Mesh::Box({0.04f, 0.04f, 2 * kRingHalfZ});
+  auto ropeX = RopeMesh(2 * kRingHalfX, 16);
+  auto ropeZ = RopeMesh(2 * kRingHalfZ, 10);
+  const glm::quat acrossZ = eng::Rotation::Euler(0.0f, 90.0f, 0.0f);
   for (float h : {0.4f, 0.75f, 1.1f}) {
     for (int s : {-1, 1}) {
-      Piece(scene, "Rope", ropeX, {0, kMatTop + h, s * kRingHalfZ}, rope, root);
-      Piece(scene, "Rope", ropeZ, {s * kRingHalfX, kMatTop + h, 0}, rope, root);
+      Shine(Piece(scene, "Rope", ropeX, {0, kMatTop + h, s * kRingHalfZ}, rope, root),
+            light.ropeSpecular, light.metalShininess);
+      eng::SceneObject* side =
+          Piece(scene, "Rope", ropeZ, {s * kRingHalfX, kMatTop + h, 0}, rope, root);
+      side->transform().SetLocalRotation(acrossZ);
+      Shine(side, light.ropeSpecular, light.metalShininess);
     }
   }
 }
@@ -190,15 +266,48 @@ void BuildHall(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
   BigScreen::Build(scene, root);
 }
 
-void Light() {
+// The turn that takes -Y onto `direction`.
+glm::quat DownTo(glm::vec3 direction) {
+  const glm::vec3 down{0, -1, 0};
+  const glm::vec3 axis = glm::cross(down, direction);
+  const float sine = glm::length(axis);
+  if (sine < 1e-6f) return glm::quat(1, 0, 0, 0);
+  return eng::Rotation::AngleAxis(glm::degrees(std::atan2(sine, glm::dot(down, direction))),
+                                  axis / sine);
+}
+
+// A beam of haze under each spot lamp, down to the mat.
+void BuildBeams(eng::Scene& scene, const HallData& hall, eng::Transform* root) {
+  const HallData::Lighting& l = hall.lighting;
+  if (l.hazeStrength <= 0.0f) return;
+  for (const HallData::Spot& spot : l.spots) {
+    const glm::vec3 direction = glm::normalize(spot.aim - spot.position);
+    if (direction.y > -0.1f) continue;  // aimed sideways: it never meets the mat
+    const float length = (spot.position.y - kMatTop) / -direction.y;
+    eng::SceneObject* beam =
+        HallGlow(scene, "Beam", BeamMesh(length, l.hazeTopRadius, l.hazeBottomRadius),
+                 spot.position, l.hazeColour * l.hazeStrength * spot.intensity, root);
+    beam->transform().SetLocalRotation(DownTo(direction));
+    beam->GetComponent<eng::MeshRenderer>()->material.blend = eng::Material::Blend::Additive;
+  }
+}
+
+void Light(const HallData::Lighting& l) {
   eng::RenderSettings& light = eng::RenderSettings::Active();
-  light.lightDirection = {0.25f, -1.0f, -0.35f};  // spotlights from above, slightly in front
-  light.lightColor = {1.0f, 0.95f, 0.85f};
-  light.ambientColor = {0.16f, 0.16f, 0.22f};
+  light.lightDirection = l.keyDirection;
+  light.lightColor = l.keyColour * l.keyIntensity;
+  light.ambientColor = l.ambientColour;
+  light.spotLights.clear();
+  for (const HallData::Spot& s : l.spots) {
+    light.spotLights.push_back({s.position, s.aim - s.position, s.colour * s.intensity, s.range,
+                                s.innerDegrees, s.outerDegrees});
+  }
   light.fog = true;
-  light.fogColor = {0.02f, 0.02f, 0.04f};
-  light.fogStart = 12.0f;
-  light.fogEnd = 30.0f;
+  light.fogColor = l.fogColour;
+  light.fogStart = l.fogStart;
+  light.fogEnd = l.fogEnd;
+  light.exposure = l.exposure;
+  light.toneShoulder = l.shoulder;
 }
 
 void Solid(eng::Scene& scene, const char* name, glm::vec3 centre, glm::vec3 size,
@@ -233,12 +342,13 @@ void ArenaBuilder::Build(eng::Scene& scene) {
 }
 
 void ArenaBuilder::BuildRingAndHall(eng::Scene& scene) {
-  Light();
   const HallData& hall = HallData::Shipped();
+  Light(hall.lighting);
   eng::SceneObject* root = scene.CreateObject("Arena");
   BuildRing(scene, hall, &root->transform());
   BuildPostsAndRopes(scene, hall, &root->transform());
   BuildHall(scene, hall, &root->transform());
+  BuildBeams(scene, hall, &root->transform());
 }
 
 LivingCrowd* ArenaBuilder::BuildCrowd(eng::Scene& scene) {

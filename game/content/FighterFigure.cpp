@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/FighterBody.h"
 #include "game/content/FighterFigureDetail.h"
+#include "game/content/FighterShadow.h"
+#include "game/content/HallData.h"
 #include "game/fighters/HitFlinch.h"
 #include "game/fighters/WalkFeet.h"
 
@@ -63,6 +65,10 @@ void FighterFigure::Build(eng::SceneObject& root, const FighterLook& look) {
   for (std::size_t i = 0; i < skeleton->jointCount(); ++i) {
     renderer->joints.emplace_back(skeleton->joint(i)->gameObject());
   }
+  const HallData& hall = HallData::Shipped();
+  renderer->material.specular = hall.lighting.skinSpecular;
+  renderer->material.shininess = hall.lighting.skinShininess;
+  if (skeleton->jointCount() > 0) FighterShadow::Add(root, *skeleton->joint(0)->gameObject(), hall);
 }
 
 }  // namespace game

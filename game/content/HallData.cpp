@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Resources.h"
+#include "engine/render/RenderSettings.h"
 #include "game/content/DataFile.h"
 
 namespace game {
@@ -112,6 +113,29 @@ class Section {
     out = std::move(read);
   }
 
+  // A list of 0 to `most` objects, each read by `read` as a section of its own
+  // named "<section>: <key> <n>".
+  template <class T, class Read>
+  void Objects(const char* key, std::vector<T>& out, std::size_t most, Read read) {
+    const json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array() || v->size() > most) {
+      Fail(key, fmt::format("expected a list of at most {} objects", most));
+      return;
+    }
+    std::vector<T> made;
+    for (std::size_t i = 0; i < v->size() && why_.empty(); ++i) {
+      const std::string name = fmt::format("{}: {} {}", name_, key, i + 1);
+      const json holder = {{name, (*v)[i]}};
+      Section item(holder, name.c_str(), why_);
+      if (!(*v)[i].is_object()) item.Fail("", "expected an object");
+      T value;
+      read(item, value);
+      made.push_back(value);
+    }
+    if (why_.empty()) out = std::move(made);
+  }
+
  private:
   static bool Within(const json& v, float least, float most) {
     return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() >= least &&
@@ -142,6 +166,56 @@ class Section {
   const char* name_;
   std::string& why_;
 };
+
+void ReadSpot(Section& s, HallData::Spot& spot) {
+  s.Vec3("position", spot.position, -30.0f, 30.0f);
+  s.Vec3("aim", spot.aim, -30.0f, 30.0f);
+  s.Colour("colour", spot.colour);
+  s.Number("intensity", spot.intensity, 0.0f, 8.0f);
+  s.Number("range", spot.range, 0.5f, 40.0f);
+  s.Number("innerDegrees", spot.innerDegrees, 0.0f, 80.0f);
+  s.Number("outerDegrees", spot.outerDegrees, 1.0f, 85.0f);
+}
+
+void ReadLighting(const json& doc, HallData::Lighting& l, std::string& why) {
+  Section s(doc, "lighting", why);
+  s.Colour("ambientColour", l.ambientColour);
+  s.Vec3("keyDirection", l.keyDirection, -1.0f, 1.0f);
+  s.Colour("keyColour", l.keyColour);
+  s.Number("keyIntensity", l.keyIntensity, 0.0f, 4.0f);
+  s.Objects("spots", l.spots, eng::RenderSettings::kMostSpotLights, ReadSpot);
+  s.Colour("fogColour", l.fogColour);
+  s.Number("fogStart", l.fogStart, 0.0f, 100.0f);
+  s.Number("fogEnd", l.fogEnd, 0.0f, 200.0f);
+  s.Number("exposure", l.exposure, 0.1f, 4.0f);
+  s.Number("shoulder", l.shoulder, 0.3f, 1.0f);
+  s.Colour("hazeColour", l.hazeColour);
+  s.Number("hazeStrength", l.hazeStrength, 0.0f, 0.5f);
+  s.Number("hazeTopRadius", l.hazeTopRadius, 0.02f, 1.0f);
+  s.Number("hazeBottomRadius", l.hazeBottomRadius, 0.1f, 4.0f);
+  s.Number("shadowOpacity", l.shadowOpacity, 0.0f, 1.0f);
+  s.Number("shadowSize", l.shadowSize, 0.2f, 3.0f);
+  s.Number("shadowDistanceScale", l.shadowDistanceScale, 0.0f, 1.0f);
+  s.Number("skinSpecular", l.skinSpecular, 0.0f, 2.0f);
+  s.Number("skinShininess", l.skinShininess, 1.0f, 128.0f);
+  s.Number("ropeSpecular", l.ropeSpecular, 0.0f, 2.0f);
+  s.Number("postSpecular", l.postSpecular, 0.0f, 2.0f);
+  s.Number("metalShininess", l.metalShininess, 1.0f, 128.0f);
+  if (why.empty() && glm::length(l.keyDirection) < 0.01f) {
+    why = "lighting: keyDirection: expected a direction, not [0, 0, 0]";
+  }
+  for (std::size_t i = 0; why.empty() && i < l.spots.size(); ++i) {
+    const HallData::Spot& spot = l.spots[i];
+    if (glm::length(spot.aim - spot.position) < 0.01f) {
+      why = fmt::format("lighting: spots {}: aim: expected a point away from its position", i + 1);
+    } else if (spot.innerDegrees > spot.outerDegrees) {
+      why = fmt::format("lighting: spots {}: innerDegrees: expected at most outerDegrees", i + 1);
+    }
+  }
+  if (why.empty() && l.fogEnd <= l.fogStart) {
+    why = "lighting: fogEnd: expected more than fogStart";
+  }
+}
 
 }  // namespace
 
@@ -247,6 +321,7 @@ std::string HallData::FromJson(const json& doc, HallData& out) {
                         kMostFans);
     }
   }
+  ReadLighting(doc, d.lighting, why);
   if (!why.empty()) return why;
   out = std::move(d);
   return "";

@@ -12,9 +12,10 @@ namespace game {
 // How the hall around the ring looks, as the designers tune it in
 // data/hall.json: the printed mat and apron, the turnbuckle pads, the steel
 // steps, the barricade, the ramp and the stage, the light rigs overhead and
-// the crowd (its stands, its palettes and how it moves). Every field is
-// optional; a field that is there must be right, or the whole file is
-// refused with the field named and the hall is dressed from these defaults.
+// the crowd (its stands, its palettes and how it moves), and the lighting.
+// Every field is optional; a field that is there must be right, or the whole
+// file is refused with the field named and the hall is dressed from these
+// defaults.
 class HallData {
  public:
   static constexpr const char* kFileName = "hall.json";
@@ -78,6 +79,37 @@ class HallData {
     float flashesPerSecond = 3.0f, cheerFlashesPerSecond = 25.0f, flashSeconds = 0.07f;
     glm::vec3 flashColour{1.0f};
   } crowd;
+
+  // The light over the ring: a dim key light from the rigs and the hall's
+  // ambient, the rigs' spot lamps (each with a beam of haze under it), the
+  // dark of the hall, the tone curve, the fighters' shadows on the mat and
+  // how strongly skin, ropes and posts catch the light.
+  struct Spot {
+    glm::vec3 position{0.0f, 4.0f, 0.0f};
+    glm::vec3 aim{0.0f};  // the point it is turned to
+    glm::vec3 colour{1.0f, 0.95f, 0.85f};
+    float intensity = 1.0f;  // times the colour: above 1 for a hard pool on the mat
+    float range = 9.0f;
+    float innerDegrees = 22.0f, outerDegrees = 38.0f;
+  };
+  struct Lighting {
+    glm::vec3 ambientColour{0.1f, 0.1f, 0.14f};
+    glm::vec3 keyDirection{0.25f, -1.0f, -0.35f};
+    glm::vec3 keyColour{1.0f, 0.95f, 0.85f};
+    float keyIntensity = 0.55f;
+    std::vector<Spot> spots{{{-2.2f, 3.9f, 3.1f}, {-1.6f, 0.0f, 0.2f}},
+                            {{2.2f, 3.9f, 3.1f}, {1.6f, 0.0f, 0.2f}},
+                            {{0.0f, 3.9f, -3.1f}, {0.0f, 0.0f, -0.4f}}};
+    glm::vec3 fogColour{0.02f, 0.02f, 0.04f};
+    float fogStart = 12.0f, fogEnd = 30.0f;
+    float exposure = 1.0f, shoulder = 0.8f;
+    glm::vec3 hazeColour{1.0f, 0.95f, 0.85f};
+    float hazeStrength = 0.05f;  // 0: no beams
+    float hazeTopRadius = 0.14f, hazeBottomRadius = 0.9f;
+    float shadowOpacity = 0.6f, shadowSize = 1.2f, shadowDistanceScale = 0.2f;
+    float skinSpecular = 0.3f, skinShininess = 18.0f;
+    float ropeSpecular = 0.6f, postSpecular = 0.8f, metalShininess = 40.0f;
+  } lighting;
 
   // The most fans a file may ask for: the crowd's cost stays bounded.
   static constexpr int kMostFans = 400;

@@ -99,8 +99,9 @@ TEST_F(PropsArenaShotTest, OpponentsStandApartInTheirColoursAroundThePlayer) {
     int atLeast;
   };
   const Region regions[] = {
-      {"the player's red trunks", 580, 360, 640, 395, {0.35f, 0.03f, 0.03f}, 200},
-      {"the lime opponent's tights", 670, 370, 740, 460, {0.3f, 0.42f, 0.05f}, 400},
+      // Under the rigs' spots the red reads brighter than the hall around it.
+      {"the player's red trunks", 580, 360, 640, 395, {0.5f, 0.05f, 0.05f}, 200},
+      {"the lime opponent's tights", 655, 370, 740, 460, {0.3f, 0.42f, 0.05f}, 400},
       {"the white opponent's singlet", 395, 300, 445, 360, {0.38f, 0.36f, 0.41f}, 300},
       {"the purple opponent's mask", 365, 300, 400, 335, {0.38f, 0.1f, 0.46f}, 100},
       // Where the lime opponent's guard is empty: only the jab's taped fist gets there.

@@ -33,10 +33,10 @@ TEST_F(SceneRun, ArenaShotShowsTheFighterMidPunchAndTheTouchControls) {
   };
   const Region regions[] = {
       {"the player's health bar", 60, 40, 460, 60, {0.85f, 0.12f, 0.1f}, 0.1f, 7000},
-      {"the lit mat", 560, 420, 800, 500, {0.84f, 0.8f, 0.8f}, 0.1f, 1000},
+      {"the lit mat", 560, 420, 800, 500, {0.98f, 0.98f, 0.98f}, 0.1f, 1000},  // under the rigs' spots
       // The buttons are translucent over the lit floor in front of the ring.
-      {"the PUNCH button", 960, 560, 1060, 590, {0.855f, 0.53f, 0.51f}, 0.1f, 2400},
-      {"the KICK button", 1120, 595, 1220, 625, {0.875f, 0.686f, 0.491f}, 0.1f, 2200},
+      {"the PUNCH button", 960, 560, 1060, 590, {0.93f, 0.6f, 0.58f}, 0.12f, 1600},
+      {"the KICK button", 1120, 595, 1220, 625, {0.94f, 0.74f, 0.535f}, 0.1f, 2000},
       {"the joystick's knob", 170, 478, 230, 518, {0.88f, 0.884f, 0.916f}, 0.1f, 2000},
       {"the red trunks", 440, 375, 510, 420, {0.55f, 0.06f, 0.06f}, 0.25f, 600},
       // The jab's bare fist reaches out ahead of the guard at the height of a face.

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,100 @@ TEST_P(RendererTest, FogFadesFarMeshesUnlessTheMaterialOptsOut) {
   EXPECT_EQ(foggedPixel, glm::ivec4(255, 255, 0, 255));
   EXPECT_EQ(clearPixel.r, 0);
   EXPECT_GT(clearPixel.b, 0);
+  RenderSettings::Active() = RenderSettings{};
+}
+
+// Lit by nothing but the scene's spots: a ball under a spot's cone is lit, one
+// beside it stays dark.
+TEST_P(RendererTest, ASpotLightsOnlyWhatIsInsideItsCone) {
+  RenderSettings::Active() = RenderSettings{};
+  RenderSettings& settings = RenderSettings::Active();
+  settings.ambientColor = glm::vec3(0.0f);
+  settings.lightColor = glm::vec3(0.0f);
+  settings.spotLights = {{{-1.5f, 3.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, glm::vec3(1.0f), 8.0f, 15.0f, 25.0f}};
+  Camera* camera = AddCamera({0.0f, 0.0f, -6.0f});
+  AddMesh("Under", Mesh::Sphere(0.8f), {-1.5f, 0.0f, 0.0f});
+  AddMesh("Beside", Mesh::Sphere(0.8f), {1.5f, 0.0f, 0.0f});
+  Texture picture = DrawFrame();
+
+  EXPECT_GT(PixelAt(picture, camera->WorldToScreenPoint({-1.5f, 0.6f, -0.4f})).r, 60);
+  EXPECT_EQ(PixelAt(picture, camera->WorldToScreenPoint({1.5f, 0.6f, -0.4f})).r, 0);
+  RenderSettings::Active() = RenderSettings{};
+}
+
+// Two grey balls in a light from the eye: the shiny one's middle is brighter.
+TEST_P(RendererTest, AShinyMaterialCatchesAHighlight) {
+  RenderSettings::Active() = RenderSettings{};
+  RenderSettings& settings = RenderSettings::Active();
+  settings.ambientColor = glm::vec3(0.0f);
+  settings.lightColor = glm::vec3(1.0f);
+  settings.lightDirection = {0.0f, 0.0f, 1.0f};  // from the camera's side
+  Camera* camera = AddCamera({0.0f, 0.0f, -6.0f});
+  MeshRenderer* shiny = AddMesh("Shiny", Mesh::Sphere(0.8f), {-1.2f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 1});
+  AddMesh("Dull", Mesh::Sphere(0.8f), {1.2f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 1});
+  shiny->material.specular = 0.5f;
+  shiny->material.shininess = 8.0f;
+  Texture picture = DrawFrame();
+
+  const int shinyMiddle = PixelAt(picture, camera->WorldToScreenPoint({-1.2f, 0.0f, -0.8f})).r;
+  const int dullMiddle = PixelAt(picture, camera->WorldToScreenPoint({1.2f, 0.0f, -0.8f})).r;
+  EXPECT_GT(shinyMiddle, dullMiddle + 40);
+  RenderSettings::Active() = RenderSettings{};
+}
+
+// Glows brighter than white: clipped alike without a shoulder, told apart
+// with one; a colour below the shoulder is drawn as it is either way.
+TEST_P(RendererTest, ToneMappingRollsOffWhatWouldClip) {
+  RenderSettings::Active() = RenderSettings{};
+  Camera* camera = AddCamera({0.0f, 0.0f, -6.0f});
+  const float glows[] = {0.5f, 1.05f, 1.3f};
+  for (int i = 0; i < 3; ++i) {
+    MeshRenderer* box =
+        AddMesh("Glow", Mesh::Box(), {-1.5f + 1.5f * static_cast<float>(i), 0.0f, 0.0f}, {0, 0, 0, 1});
+    box->material.emissive = glm::vec3(glows[i]);
+  }
+  auto middles = [&] {
+    Texture picture = DrawFrame();
+    std::vector<int> red;
+    for (int i = 0; i < 3; ++i) {
+      red.push_back(
+          PixelAt(picture, camera->WorldToScreenPoint({-1.5f + 1.5f * static_cast<float>(i), 0.0f, -0.5f})).r);
+    }
+    return red;
+  };
+  const std::vector<int> clamped = middles();
+  EXPECT_EQ(clamped[1], 255);
+  EXPECT_EQ(clamped[2], 255);
+  RenderSettings::Active().toneShoulder = 0.6f;
+  const std::vector<int> toned = middles();
+  EXPECT_NEAR(toned[0], clamped[0], 1);
+  EXPECT_NEAR(clamped[0], 128, 2);
+  EXPECT_LT(toned[1], 245);
+  EXPECT_LT(toned[1] + 10, toned[2]);
+  EXPECT_GT(toned[1], toned[0]);
+  RenderSettings::Active() = RenderSettings{};
+}
+
+// A shadow of half opacity halves what lies under it; a beam adds its glow
+// to what is behind it and hides nothing.
+TEST_P(RendererTest, BlendedMaterialsAreLaidOverWhatIsBehind) {
+  RenderSettings::Active() = RenderSettings{};
+  RenderSettings::Active().ambientColor = glm::vec3(1.0f);
+  RenderSettings::Active().lightColor = glm::vec3(0.0f);
+  Camera* camera = AddCamera({0.0f, 0.0f, -6.0f});
+  AddMesh("Wall", Mesh::Box({6.0f, 3.0f, 0.1f}), {0.0f, 0.0f, 1.0f});
+  MeshRenderer* shadow = AddMesh("Shadow", Mesh::Box(), {-1.2f, 0.0f, 0.0f}, {0, 0, 0, 0.5f});
+  shadow->material.blend = Material::Blend::Alpha;
+  MeshRenderer* beam = AddMesh("Beam", Mesh::Box(), {0.6f, 0.0f, -3.0f}, {0, 0, 0, 1});
+  beam->material.blend = Material::Blend::Additive;
+  beam->material.emissive = glm::vec3(0.3f);
+  AddMesh("Behind", Mesh::Box({0.5f, 0.5f, 0.5f}), {1.2f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f, 1});
+  Texture picture = DrawFrame();
+
+  EXPECT_NEAR(PixelAt(picture, camera->WorldToScreenPoint({-1.2f, 0.0f, -0.5f})).r, 128, 3);
+  // Seen through the beam: the grey box behind it, brightened by most of the
+  // glow (a little less toward the beam's silhouette).
+  EXPECT_NEAR(PixelAt(picture, camera->WorldToScreenPoint({1.2f, 0.0f, -0.25f})).r, 51 + 70, 8);
   RenderSettings::Active() = RenderSettings{};
 }
 

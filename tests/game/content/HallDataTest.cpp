@@ -17,6 +17,7 @@ TEST_F(HallDataTest, TheShippedHallLoadsWithoutAFault) {
   EXPECT_FALSE(log.Contains("hall:"));
   EXPECT_FALSE(hall.mat.logo.empty());
   EXPECT_GT(hall.crowd.rows * hall.crowd.seatsPerRow, 100.0f);
+  EXPECT_FALSE(hall.lighting.spots.empty());
 }
 
 // A fault names its section and key; the whole file is refused, keeping the defaults.
@@ -49,6 +50,21 @@ TEST_F(HallDataTest, AFaultyFieldIsNamedAndTheDefaultsKept) {
        "crowd: rows: expected a whole number from 0 to 8"},
       {R"({"mat": {"colour": [0, 0, 0]}, "crowd": {"swayHz": -1}})",
        "crowd: swayHz: expected a number from 0 to 3"},
+      {R"({"lighting": {"shoulder": 1.5}})", "lighting: shoulder: expected a number from 0.3 to 1"},
+      {R"({"lighting": {"keyDirection": [0, 0, 0]}})",
+       "lighting: keyDirection: expected a direction, not [0, 0, 0]"},
+      {R"({"lighting": {"spots": {}}})", "lighting: spots: expected a list of at most 4 objects"},
+      {R"({"lighting": {"spots": [{}, {}, {}, {}, {}]}})",
+       "lighting: spots: expected a list of at most 4 objects"},
+      {R"({"lighting": {"spots": [{"aim": [0, 0, 0]}, {"range": "far"}]}})",
+       "lighting: spots 2: range: expected a number from 0.5 to 40"},
+      {R"({"lighting": {"spots": [7]}})", "lighting: spots 1: expected an object"},
+      {R"({"lighting": {"spots": [{"position": [0, 4, 0], "aim": [0, 4, 0]}]}})",
+       "lighting: spots 1: aim: expected a point away from its position"},
+      {R"({"lighting": {"spots": [{"innerDegrees": 40, "outerDegrees": 30}]}})",
+       "lighting: spots 1: innerDegrees: expected at most outerDegrees"},
+      {R"({"lighting": {"fogStart": 20, "fogEnd": 10}})",
+       "lighting: fogEnd: expected more than fogStart"},
   };
   for (const auto& c : cases) {
     game::HallData out;
@@ -73,6 +89,22 @@ TEST_F(HallDataTest, TheFieldsItSetsAreReadAndTheRestKeepTheirDefaults) {
   EXPECT_FLOAT_EQ(out.crowd.builds[0].x, 1.2f);
   EXPECT_EQ(out.apron.name, game::HallData{}.apron.name);
   EXPECT_EQ(out.crowd.seatsPerRow, game::HallData{}.crowd.seatsPerRow);
+}
+
+// The lighting block's spots replace the default rig; the spot's own
+// missing fields keep a spot's defaults.
+TEST_F(HallDataTest, TheLightingBlockSetsTheRigsSpots) {
+  game::HallData out;
+  ASSERT_EQ(game::HallData::FromJson(nlohmann::json::parse(R"({"lighting": {
+      "exposure": 1.2, "spots": [{"position": [1, 4, 2], "aim": [1, 0, 0], "intensity": 2}]}})"),
+                                     out),
+            "");
+  EXPECT_FLOAT_EQ(out.lighting.exposure, 1.2f);
+  ASSERT_EQ(out.lighting.spots.size(), 1u);
+  EXPECT_FLOAT_EQ(out.lighting.spots[0].position.z, 2.0f);
+  EXPECT_FLOAT_EQ(out.lighting.spots[0].intensity, 2.0f);
+  EXPECT_FLOAT_EQ(out.lighting.spots[0].range, game::HallData::Spot{}.range);
+  EXPECT_FLOAT_EQ(out.lighting.shoulder, game::HallData{}.lighting.shoulder);
 }
 
 // A file that is not there is one log line, and the hall is dressed from the defaults.
