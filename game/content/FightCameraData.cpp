@@ -63,6 +63,18 @@ std::string FightCameraData::FromJson(const nlohmann::json& doc, FightCameraData
                           ReadCameraLens(doc, d.fieldOfView), ReadCameraSwitch(doc, "FollowZAxis", d.FollowZAxis)}) {
     if (!why.empty()) return why;
   }
+  if (auto it = doc.find("entrance"); it != doc.end()) {
+    if (!it->is_object()) return "entrance: expected an object";
+    for (std::string why : {DataFile::ReadNumber(*it, "look", d.entranceLook),
+                            DataFile::ReadNumber(*it, "ease", d.entranceEase, 0.01f),
+                            DataFile::ReadNumber(*it, "margin", d.entranceMargin),
+                            DataFile::ReadInRange(*it, "playerSide", d.entrancePlayerSide, 0.05, 1.0),
+                            DataFile::ReadInRange(*it, "entrantSide", d.entranceEntrantSide, 0.05, 1.0),
+                            DataFile::ReadNumber(*it, "reach", d.entranceReach),
+                            DataFile::ReadNumber(*it, "pan", d.entrancePan)}) {
+      if (!why.empty()) return "entrance: " + why;
+    }
+  }
   if (auto it = doc.find("playView"); it != doc.end()) {
     if (std::string why = ReadCameraView(*it, d.playView); !why.empty()) return "playView: " + why;
   }
@@ -79,6 +91,13 @@ void FightCameraData::Apply(FightFraming& framing) const {
   framing.MaxRight = MaxRight;
   framing.engageRange = engageRange;
   framing.engagedPull = engagedPull;
+  framing.entranceLook = entranceLook;
+  framing.entranceEase = entranceEase;
+  framing.entranceMargin = entranceMargin;
+  framing.entrancePlayerSide = entrancePlayerSide;
+  framing.entranceEntrantSide = entranceEntrantSide;
+  framing.entrancePan = entrancePan;
+  framing.entranceReach = entranceReach;
 }
 
 void FightCameraData::Apply(CameraFollow& rig, PlayView& view) const {

@@ -6,9 +6,12 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "game/enemies/RingEntrance.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/match/PunchingBagHits.h"
 #include "game/presentation/CameraFollow.h"
+#include "game/presentation/RampEntrances.h"
 
 namespace game {
 
@@ -28,7 +31,7 @@ void FightFraming::Start() {
 // rig's move does not carry the framing along a frame late.
 void FightFraming::LateUpdate() {
   if (!target) return;
-  const glm::vec3 goal = Goal(FocusPoint());
+  const glm::vec3 goal = FramedGoal();
   if (!placed_) {
     transform().SetPosition(goal);
     placed_ = true;
@@ -45,6 +48,67 @@ glm::vec3 FightFraming::Goal(glm::vec3 focus) const {
   const float x = std::clamp(focus.x, std::min(MaxRight, MinLeft), std::max(MaxRight, MinLeft));
   const float z = FollowZAxis ? focus.z + distanceToTarget : distanceToTarget;
   return {x, focus.y - heightOffset, z};
+}
+
+float FightFraming::Entrants(std::vector<glm::vec3>& at) const {
+  at.clear();
+  float weight = 0.0f;
+  for (const RingEntrance* climb : eng::FindObjectsOfType<RingEntrance>()) {
+    if (!climb->entering() || !climb->gameObject()->activeInHierarchy()) continue;
+    at.push_back(climb->transform().position());
+    weight = 1.0f;
+  }
+  if (const RampEntrances* ramp = eng::FindObjectOfType<RampEntrances>()) {
+    glm::vec3 standIn(0.0f);
+    float left = 0.0f;
+    if (ramp->NextCall(standIn, left) && left < entranceLook) {
+      const float k = std::clamp((entranceLook - left) / std::max(entranceEase, 1e-3f), 0.0f, 1.0f);
+      at.push_back(standIn);
+      weight = std::max(weight, k * k * (3.0f - 2.0f * k));
+    }
+  }
+  return weight;
+}
+
+// Back along the line of sight, so the exchange keeps its place in the
+// picture's height, and across toward the entrants, until the player is
+// inside `entrancePlayerSide` of the half of the picture on its side and the
+// entrant furthest out inside `entranceEntrantSide` of the other half (off
+// the thumbs' controls), each with the margin beside it.
+glm::vec3 FightFraming::FramedGoal() const {
+  const glm::vec3 focus = FocusPoint();
+  const glm::vec3 close = Goal(focus);
+  std::vector<glm::vec3> entrants;
+  const float weight = Entrants(entrants);
+  const eng::Camera* camera = eng::Camera::main();
+  if (weight <= 0.0f || !camera || distanceToTarget <= 0.0f) return close;
+  const float across = std::tan(glm::radians(camera->fieldOfView) * 0.5f) * camera->aspect();
+  const float mine = across * entrancePlayerSide, theirs = across * entranceEntrantSide;
+  if (mine <= 1e-3f || theirs <= 1e-3f) return close;
+  const glm::vec3 player = target->transform().position();
+  // The entrant furthest from the player along X sets the far side.
+  glm::vec3 far = entrants.front();
+  for (const glm::vec3& e : entrants) {
+    if (std::abs(e.x - player.x) > std::abs(far.x - player.x)) far = e;
+  }
+  const float side = far.x >= player.x ? 1.0f : -1.0f;
+  const float near = player.x - side * entranceMargin;
+  const float out = far.x + side * entranceMargin;
+  // The depth at which both bounds are met: |out - x| = theirs * (z - far.z),
+  // |x - near| = mine * (z - player.z).
+  const float meet = (std::abs(out - near) + mine * player.z + theirs * far.z) / (mine + theirs);
+  const float x = std::clamp(near + side * mine * (meet - player.z), -entrancePan, entrancePan);
+  // Held inside its X limits, every one of them still in its bound.
+  float z = meet;
+  z = std::max(z, player.z + (std::abs(player.x - x) + entranceMargin) / mine);
+  for (const glm::vec3& e : entrants) {
+    z = std::max(z, e.z + (std::abs(e.x - x) + entranceMargin) / theirs);
+  }
+  const float base = FollowZAxis ? focus.z : 0.0f;
+  const float back =
+      std::clamp((z - base) / distanceToTarget, 1.0f, std::max(1.0f, entranceReach / distanceToTarget));
+  const glm::vec3 wide{x, focus.y - heightOffset * back, base + distanceToTarget * back};
+  return close + (wide - close) * weight;
 }
 
 glm::vec3 FightFraming::FocusPoint() const {

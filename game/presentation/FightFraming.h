@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -11,7 +13,10 @@ namespace game {
 // moves for the rules: closer than the rig, on the middle between the player
 // and the opponents engaged with them (or the practice bag), damped per axis
 // as the rig is and held inside its own X limits. It only places the camera
-// below it; where a player may walk is the rig's PlayView.
+// below it; where a player may walk is the rig's PlayView. An opponent coming
+// in is shown as television would: for the last seconds of its stand-in's
+// walk before the call, and while it climbs through the ropes, the picture
+// eases back and across until the entrant and the player are both in it.
 class FightFraming : public eng::Component {
  public:
   eng::Ref<eng::SceneObject> target;  // the player, found by tag when empty
@@ -31,6 +36,20 @@ class FightFraming : public eng::Component {
   // centres: 0.5 halfway; less keeps the player nearer the middle of the
   // picture, off the stick at the left and the buttons at the right.
   float engagedPull = 0.5f;
+  // Seconds before an entrant's call that the picture starts turning to it,
+  // and how long the turn takes; metres kept beyond the player and the
+  // entrant at the picture's sides; how far back, at most, it goes.
+  float entranceLook = 2.0f;
+  float entranceEase = 1.0f;
+  float entranceMargin = 0.5f;
+  // The shares of the picture's half-width, from its middle, the player and
+  // the entrant are kept within while an entrance is shown.
+  float entrancePlayerSide = 0.85f;
+  float entranceEntrantSide = 0.4f;
+  // The largest X either way the picture's middle takes then: past the
+  // framing's own limits, toward the ropes the entrant comes in by.
+  float entrancePan = 4.0f;
+  float entranceReach = 14.0f;
 
   void Start() override;
   void LateUpdate() override;
@@ -38,6 +57,12 @@ class FightFraming : public eng::Component {
   // Where the framing heads for: the middle of the exchange.
   glm::vec3 FocusPoint() const;
   glm::vec3 Goal(glm::vec3 focus) const;
+  // Where the framing heads for this frame: the exchange's goal, taken back
+  // and across toward an opponent coming in by how far its entrance is on.
+  glm::vec3 FramedGoal() const;
+  // How much an entrance is shown now (0 none ... 1 wholly), with where the
+  // entrants stand: the next stand-in in its last seconds, those climbing in.
+  float Entrants(std::vector<glm::vec3>& at) const;
 
  private:
   bool placed_ = false;

@@ -30,7 +30,23 @@ void RampEntrances::ArrivalDue(eng::SceneObject* next, float inSeconds) {
     const float walking = length / data.pace;
     e.pace = std::min(data.rushPace, std::max(data.pace, length / time));
     e.stepOutAt = eng::Time::time + std::max(0.0f, time - walking);
+    e.callAt = eng::Time::time + inSeconds;
   }
+}
+
+bool RampEntrances::NextCall(glm::vec3& standIn, float& secondsLeft) const {
+  bool found = false;
+  for (const Entrant& e : entrants) {
+    if (!e.out || e.entered || e.callAt < 0.0 || !e.walk || !e.walk->gameObject()->activeSelf()) {
+      continue;
+    }
+    const float left = static_cast<float>(e.callAt - eng::Time::time);
+    if (found && left >= secondsLeft) continue;
+    standIn = e.walk->transform().position();
+    secondsLeft = left;
+    found = true;
+  }
+  return found;
 }
 
 void RampEntrances::Update() {

@@ -30,6 +30,7 @@ class RampEntrances : public eng::Component {
     bool out = false;      // its walk has begun
     bool entered = false;  // switched on by the sequencer: in the ring
     double stepOutAt = -1.0;
+    double callAt = -1.0;  // when the sequencer calls it in, once it has said
     float pace = 0.0f;
   };
   std::vector<Entrant> entrants;
@@ -43,6 +44,10 @@ class RampEntrances : public eng::Component {
 
   // The sequencer's word: `next` comes in `inSeconds`.
   void ArrivalDue(eng::SceneObject* next, float inSeconds);
+
+  // The stand-in out on its walk whose call is nearest, and the seconds to
+  // it: what the picture turns to before the call. False when none is due.
+  bool NextCall(glm::vec3& standIn, float& secondsLeft) const;
 
  private:
   void NoteEntries();

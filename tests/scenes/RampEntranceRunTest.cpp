@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameHooks.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "game/content/EntranceData.h"
@@ -17,6 +22,7 @@
 #include "game/enemies/RingEntrance.h"
 #include "game/fighters/HealthSystem.h"
 #include "game/presentation/EntranceWalk.h"
+#include "game/presentation/RampEntrances.h"
 #include "game/state/GameConstants.h"
 
 namespace frontendtest {
@@ -164,6 +170,83 @@ TEST_F(RampEntranceRun, ALaterWaveWaitsAtTheRopesEachWhereItWillClimbIn) {
   }
 }
 
+
+// A figure's body in the picture, as shares of its width and height (0 at
+// the left and top): every vertex of its skinned body through the main camera.
+struct Box {
+  glm::vec2 lo{1e9f}, hi{-1e9f};
+  bool InPicture() const { return lo.x > 0.0f && hi.x < 1.0f && lo.y > 0.0f && lo.y < 1.0f; }
+};
+
+Box InPicture(const eng::SceneObject& figure) {
+  const eng::Camera* camera = eng::Camera::main();
+  const glm::vec2 size(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()));
+  const glm::vec2 origin(camera->pixelOrigin());
+  Box box;
+  std::vector<glm::mat4> skin;
+  for (const eng::MeshRenderer* r : figure.GetComponentsInChildren<eng::MeshRenderer>()) {
+    if (!r->mesh || !r->enabled() || !r->SkinMatrices(skin)) continue;
+    const eng::Mesh& m = *r->mesh;
+    for (std::size_t v = 0; v < m.positions.size(); ++v) {
+      glm::vec4 world(0.0f);
+      for (int k = 0; k < 4; ++k) {
+        world += m.weights[v][k] * (skin[m.joints[v][k]] * glm::vec4(m.positions[v], 1.0f));
+      }
+      const glm::vec2 at = (glm::vec2(camera->WorldToScreenPoint(glm::vec3(world))) - origin) / size;
+      box.lo = glm::min(box.lo, at);
+      box.hi = glm::max(box.hi, at);
+    }
+  }
+  return box;
+}
+
+// The close framing keeps to the exchange, and the next opponent comes in
+// at the ropes well outside it: in its stand-in's last second before the
+// call, and as it ends its climb through the ropes, the picture has taken it in, with
+// the player still in the picture beside it and the entrant clear of the
+// buttons' side.
+TEST_F(RampEntranceRun, ThePictureTakesInTheOpponentComingIn) {
+  struct Moment {
+    const char* what;
+    Box entrant, player;
+    bool seen = false;
+  };
+  Moment waiting{"at the ropes a second before the call"}, climbing{"at the end of the climb"};
+  double climbFrom = -1.0;
+  eng::FrameHooks::Set("entrance", [&](eng::GameHost&) {
+    eng::SceneObject* player = eng::SceneObject::FindWithTag("Player");
+    const auto* ramp = eng::FindObjectOfType<game::RampEntrances>();
+    if (!player || !ramp || !eng::Camera::main()) return;
+    for (const game::RampEntrances::Entrant& e : ramp->entrants) {
+      if (waiting.seen || !e.walk || e.entered || e.callAt < 0.0) continue;
+      if (!e.walk->gameObject()->activeSelf() || e.callAt - eng::Time::time > 1.0) continue;
+      waiting = {waiting.what, InPicture(*e.walk->gameObject()), InPicture(*player), true};
+    }
+    // The first called in after the opening one, from its first frame climbing.
+    for (const game::RingEntrance* climb : eng::FindObjectsOfType<game::RingEntrance>()) {
+      if (climbing.seen || !climb->entering() || eng::Time::time < 2.0) continue;
+      if (climbFrom < 0.0) climbFrom = eng::Time::time;
+      if (eng::Time::time - climbFrom < 0.9 * climb->duration) continue;
+      climbing = {climbing.what, InPicture(*climb->gameObject()), InPicture(*player), true};
+    }
+  });
+  ASSERT_EQ(Run(Level(3, "at 0.05 tough\nat 0.1 tap ObjectiveOkButton\nat 12 quit\n")), 0);
+  eng::FrameHooks::Remove("entrance");
+  for (const Moment& m : {waiting, climbing}) {
+    SCOPED_TRACE(m.what);
+    ASSERT_TRUE(m.seen);
+    std::printf("%s: entrant x %.2f-%.2f y %.2f-%.2f, player x %.2f-%.2f y %.2f-%.2f\n", m.what,
+                m.entrant.lo.x, m.entrant.hi.x, m.entrant.lo.y, m.entrant.hi.y, m.player.lo.x,
+                m.player.hi.x, m.player.lo.y, m.player.hi.y);
+    EXPECT_TRUE(m.entrant.InPicture()) << "the entrant in the picture";
+    EXPECT_TRUE(m.player.InPicture()) << "the player still in it";
+    const float across = 0.5f * (m.entrant.lo.x + m.entrant.hi.x);
+    EXPECT_GT(across, 0.2f) << "the entrant off the stick's side";
+    EXPECT_LT(across, 0.8f) << "the entrant off the buttons' side";
+  }
+}
+
 }  // namespace
 }  // namespace ramp_entrance
 }  // namespace frontendtest
+

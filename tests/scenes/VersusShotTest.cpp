@@ -170,19 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
              2400,
              1080},
         // Level 3's second opponent at the ropes, in from the ramp, a second
-        // before the sequencer calls it in through them.
+        // before the sequencer calls it in through them: the picture has eased
+        // back and across to take it in beside the exchange.
         Shot{"entrance",
              0,
-             8.0,
-             {{"its green tights beside the ropes", 1190, 290, 1270, 400, kEntrant, 200}},
+             9.0,
+             {{"its green tights beside the ropes", 790, 600, 910, 720, kEntrant, 200}},
              1280,
              720,
              "at 0.2 tap ObjectiveOkButton\n",
              3},
         Shot{"entrance-wide",
              0,
-             8.0,
-             {{"its green tights beside the ropes", 2000, 460, 2360, 720, kEntrant, 450}},
+             9.0,
+             {{"its green tights beside the ropes", 1500, 800, 1720, 1080, kEntrant, 450}},
              2400,
              1080,
              "at 0.2 tap ObjectiveOkButton\n",
