@@ -40,7 +40,7 @@ const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
 const glm::vec3 kSkip{0.86f, 0.16f, 0.12f};
 const glm::vec3 kSpot{1.0f, 0.82f, 0.5f};
 const glm::vec3 kBill{0.92f, 0.94f, 1.0f};
-const glm::vec3 kEntrant{0.22f, 0.3f, 0.04f};  // level 3's second opponent's tights, seeded
+const glm::vec3 kEntrant{0.16f, 0.24f, 0.03f};  // level 3's second opponent's tights, seeded, off the spots
 
 // Jabs as level 1's first opponent walks up: it goes down at 4.5 s.
 std::string KnockDownScript() {
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"entrance",
              0,
              9.0,
-             {{"its green tights beside the ropes", 790, 600, 910, 720, kEntrant, 200}},
+             {{"its green tights beside the ropes", 790, 600, 910, 720, kEntrant, 250}},
              1280,
              720,
              "at 0.2 tap ObjectiveOkButton\n",
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         Shot{"entrance-wide",
              0,
              9.0,
-             {{"its green tights beside the ropes", 1500, 800, 1720, 1080, kEntrant, 450}},
+             {{"its green tights beside the ropes", 1500, 800, 1720, 1080, kEntrant, 600}},
              2400,
              1080,
              "at 0.2 tap ObjectiveOkButton\n",
