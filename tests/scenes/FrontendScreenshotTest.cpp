@@ -110,6 +110,8 @@ const glm::vec3 kInk{0.09f, 0.08f, 0.12f};       // the badge's chevrons
 const glm::vec3 kRexFace{0.95f, 0.69f, 0.53f};
 const glm::vec3 kCometHood{0.13f, 0.38f, 1.0f};
 const glm::vec3 kRexPlate{0.40f, 0.04f, 0.04f};
+const glm::vec3 kTitleBand{0.55f, 0.07f, 0.06f};  // the splash's red band
+const glm::vec3 kSwitchOn{0.15f, 0.70f, 0.30f};   // a switch that is on
 
 
 eng::Rect ScreenRectOf(const std::string& name) {
@@ -325,6 +327,38 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"Rex Ryder's button, lit", 200, 495, 390, 560, kAccent, 5000, {0.5f, 1}},
                           {"the PLAY button", 940, 605, 1240, 650, kHot, 6000, {1, 1}},
                           {"no padlock on the tag", 562, 440, 598, 470, {1, 1, 1}, -1}}},
+                    // The title card the program opens on, before it hands over to the menu.
+                    Shot{"splash",
+                         "Splash",
+                         "",
+                         1.0,
+                         {{"the red band", 60, 240, 300, 420, kTitleBand, 30000},
+                          {"the band's upper rule", 200, 219, 1080, 229, kAccent, 6000},
+                          {"the title", 300, 250, 980, 420, {1, 1, 1}, 8000},
+                          {"the tagline", 240, 508, 1040, 552, kAccent, 2500}}},
+                    // The menu's settings panel: its title, both sound switches on, OK and CONTROLS.
+                    Shot{"settings",
+                         "MainMenu",
+                         "at 0.5 tap SettingsButton\n",
+                         1.5,
+                         {{"the panel's body", 350, 225, 930, 255, kPanelTop, 12000},
+                          {"the title", 440, 160, 840, 220, kAccent, 1500},
+                          {"the music switch, on", 690, 265, 870, 335, kSwitchOn, 8000},
+                          {"the sound switch, on", 690, 375, 870, 445, kSwitchOn, 8000},
+                          {"the OK button", 380, 490, 600, 560, kAccent, 9000},
+                          {"the CONTROLS button", 670, 490, 910, 560, kQuiet, 9000}}},
+                    // The fight's pause dialog over a career fight, paused once the
+                    // fight has faded in.
+                    Shot{"pause",
+                         "Game",
+                         "at 0.2 tap ObjectiveOkButton\nat 4.0 tap PauseButton\n",
+                         5.0,
+                         {{"the panel's body", 400, 200, 880, 245, kPanelTop, 15000},
+                          {"the title", 480, 130, 800, 190, kAccent, 1500},
+                          {"the RESUME button", 520, 262, 760, 338, kAccent, 9000},
+                          {"the RESTART button", 520, 372, 760, 448, kAccent, 9000},
+                          {"the MAIN MENU button", 520, 482, 760, 558, kAccent, 9000}},
+                         1},
                     Shot{"privacy-policy",
                          "MainMenu",
                          "at 0.5 tap PrivacyPolicyButton\n",
