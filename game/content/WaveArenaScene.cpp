@@ -201,6 +201,9 @@ void AddUi(eng::Scene& scene, Gameplayscript& control, SoundManagerScript* sound
   AddHelpButton(*ui.hud, control);
   MatchScreens::Build(scene, ui, control, sounds);
   ArenaSceneParts::FinishUi(ui);
+  // The pause dialog over the fade: the fade runs in game time, so a pause in
+  // the fight's first second would hold it half-way across the dialog.
+  control.pauseDialog_UI->transform().SetAsLastSibling();
 }
 
 // Where the fight starts, with the four fighters to choose from by carNo.

@@ -347,12 +347,12 @@ INSTANTIATE_TEST_SUITE_P(
                           {"the sound switch, on", 690, 375, 870, 445, kSwitchOn, 8000},
                           {"the OK button", 380, 490, 600, 560, kAccent, 9000},
                           {"the CONTROLS button", 670, 490, 910, 560, kQuiet, 9000}}},
-                    // The fight's pause dialog over a career fight, paused once the
-                    // fight has faded in.
+                    // The fight's pause dialog over a career fight, paused while the
+                    // fight is still fading in: the held fade stays under the dialog.
                     Shot{"pause",
                          "Game",
-                         "at 0.2 tap ObjectiveOkButton\nat 4.0 tap PauseButton\n",
-                         5.0,
+                         "at 0.2 tap ObjectiveOkButton\nat 1.0 tap PauseButton\n",
+                         2.0,
                          {{"the panel's body", 400, 200, 880, 245, kPanelTop, 15000},
                           {"the title", 480, 130, 800, 190, kAccent, 1500},
                           {"the RESUME button", 520, 262, 760, 338, kAccent, 9000},
