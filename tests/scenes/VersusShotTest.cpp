@@ -40,6 +40,7 @@ const glm::vec3 kAccent{1.0f, 0.62f, 0.08f};
 const glm::vec3 kSkip{0.86f, 0.16f, 0.12f};
 const glm::vec3 kSpot{1.0f, 0.82f, 0.5f};
 const glm::vec3 kBill{0.92f, 0.94f, 1.0f};
+const glm::vec3 kMask{0.36f, 0.09f, 0.43f};  // a level-10 opponent's, seeded
 const glm::vec3 kEntrant{0.16f, 0.24f, 0.03f};  // level 3's second opponent's tights, seeded, off the spots
 
 // Jabs as level 1's first opponent walks up: it goes down at 4.5 s.
@@ -224,6 +225,26 @@ INSTANTIATE_TEST_SUITE_P(
              2400,
              1080,
              kKnockDown},
+        // Level 10 crowded round a player who only defends: its first wave all in.
+        Shot{"level-10-crowd",
+             0,
+             22.0,
+             {{"the player's health bar", 60, 40, 440, 60, {0.85f, 0.12f, 0.1f}, 6500},
+              // Seeded: the masked one of those pressing in, beside the player.
+              {"a purple mask at the player's shoulder", 470, 275, 530, 330, kMask, 150}},
+             1280,
+             720,
+             "at 0.2 tap ObjectiveOkButton\nat 0.5 hold DEFEND for 30\n",
+             10},
+        Shot{"level-10-crowd-wide",
+             0,
+             22.0,
+             {{"the player's health bar", 90, 60, 660, 90, {0.85f, 0.12f, 0.1f}, 14000},
+              {"a purple mask at the player's shoulder", 920, 390, 1040, 490, kMask, 350}},
+             2400,
+             1080,
+             "at 0.2 tap ObjectiveOkButton\nat 0.5 hold DEFEND for 30\n",
+             10},
         // The bag hanging in the ring and the warm-up fill three quarters full.
         Shot{"practice-bag",
              2,
