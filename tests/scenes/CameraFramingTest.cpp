@@ -7,13 +7,12 @@
 #include <glm/glm.hpp>
 
 #include "SceneRun.h"
+#include "ScreenBox.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FrameHooks.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/TouchControlsScreen.h"
@@ -22,29 +21,6 @@
 
 namespace scenetest {
 namespace {
-
-// A figure's body on screen, in window pixels (y down): every vertex of its
-// skinned body in the pose it stands in, through the main camera. The floor
-// marker, a held weapon and the like are not the fighter.
-eng::Rect ScreenBox(const eng::SceneObject& figure) {
-  const eng::Camera* camera = eng::Camera::main();
-  glm::vec2 lo(1e9f), hi(-1e9f);
-  std::vector<glm::mat4> skin;
-  for (const eng::MeshRenderer* r : figure.GetComponentsInChildren<eng::MeshRenderer>()) {
-    if (!r->mesh || !r->enabled() || !r->SkinMatrices(skin)) continue;
-    const eng::Mesh& m = *r->mesh;
-    for (std::size_t v = 0; v < m.positions.size(); ++v) {
-      glm::vec4 world(0.0f);
-      for (int k = 0; k < 4; ++k) {
-        world += m.weights[v][k] * (skin[m.joints[v][k]] * glm::vec4(m.positions[v], 1.0f));
-      }
-      const glm::vec2 screen(camera->WorldToScreenPoint(glm::vec3(world)));
-      lo = glm::min(lo, screen);
-      hi = glm::max(hi, screen);
-    }
-  }
-  return {lo, hi};
-}
 
 // The share of the picture's height a figure's body covers, and where its
 // middle falls across the picture (0 left ... 1 right).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrontendRun.h"
+#include "ScreenBox.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -13,8 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/FrameHooks.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/ScriptCommandTable.h"
 #include "game/content/EntranceData.h"
@@ -172,7 +171,7 @@ TEST_F(RampEntranceRun, ALaterWaveWaitsAtTheRopesEachWhereItWillClimbIn) {
 
 
 // A figure's body in the picture, as shares of its width and height (0 at
-// the left and top): every vertex of its skinned body through the main camera.
+// the left and top).
 struct Box {
   glm::vec2 lo{1e9f}, hi{-1e9f};
   bool InPicture() const { return lo.x > 0.0f && hi.x < 1.0f && lo.y > 0.0f && lo.y < 1.0f; }
@@ -182,22 +181,8 @@ Box InPicture(const eng::SceneObject& figure) {
   const eng::Camera* camera = eng::Camera::main();
   const glm::vec2 size(static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight()));
   const glm::vec2 origin(camera->pixelOrigin());
-  Box box;
-  std::vector<glm::mat4> skin;
-  for (const eng::MeshRenderer* r : figure.GetComponentsInChildren<eng::MeshRenderer>()) {
-    if (!r->mesh || !r->enabled() || !r->SkinMatrices(skin)) continue;
-    const eng::Mesh& m = *r->mesh;
-    for (std::size_t v = 0; v < m.positions.size(); ++v) {
-      glm::vec4 world(0.0f);
-      for (int k = 0; k < 4; ++k) {
-        world += m.weights[v][k] * (skin[m.joints[v][k]] * glm::vec4(m.positions[v], 1.0f));
-      }
-      const glm::vec2 at = (glm::vec2(camera->WorldToScreenPoint(glm::vec3(world))) - origin) / size;
-      box.lo = glm::min(box.lo, at);
-      box.hi = glm::max(box.hi, at);
-    }
-  }
-  return box;
+  const eng::Rect screen = scenetest::ScreenBox(figure);
+  return {(screen.min - origin) / size, (screen.max - origin) / size};
 }
 
 // The close framing keeps to the exchange, and the next opponent comes in
