@@ -65,13 +65,13 @@ std::string FightCameraData::FromJson(const nlohmann::json& doc, FightCameraData
   }
   if (auto it = doc.find("entrance"); it != doc.end()) {
     if (!it->is_object()) return "entrance: expected an object";
-    for (std::string why : {DataFile::ReadNumber(*it, "look", d.entranceLook),
-                            DataFile::ReadNumber(*it, "ease", d.entranceEase, 0.01f),
-                            DataFile::ReadNumber(*it, "margin", d.entranceMargin),
-                            DataFile::ReadInRange(*it, "playerSide", d.entrancePlayerSide, 0.05, 1.0),
-                            DataFile::ReadInRange(*it, "entrantSide", d.entranceEntrantSide, 0.05, 1.0),
-                            DataFile::ReadNumber(*it, "reach", d.entranceReach),
-                            DataFile::ReadNumber(*it, "pan", d.entrancePan)}) {
+    for (std::string why : {DataFile::ReadNumber(*it, "look", d.entrance.look),
+                            DataFile::ReadNumber(*it, "ease", d.entrance.ease, 0.01f),
+                            DataFile::ReadNumber(*it, "margin", d.entrance.margin),
+                            DataFile::ReadInRange(*it, "playerSide", d.entrance.playerSide, 0.05, 1.0),
+                            DataFile::ReadInRange(*it, "entrantSide", d.entrance.entrantSide, 0.05, 1.0),
+                            DataFile::ReadNumber(*it, "reach", d.entrance.reach),
+                            DataFile::ReadNumber(*it, "pan", d.entrance.pan)}) {
       if (!why.empty()) return "entrance: " + why;
     }
   }
@@ -91,13 +91,7 @@ void FightCameraData::Apply(FightFraming& framing) const {
   framing.MaxRight = MaxRight;
   framing.engageRange = engageRange;
   framing.engagedPull = engagedPull;
-  framing.entranceLook = entranceLook;
-  framing.entranceEase = entranceEase;
-  framing.entranceMargin = entranceMargin;
-  framing.entrancePlayerSide = entrancePlayerSide;
-  framing.entranceEntrantSide = entranceEntrantSide;
-  framing.entrancePan = entrancePan;
-  framing.entranceReach = entranceReach;
+  framing.entrance = entrance;
 }
 
 void FightCameraData::Apply(CameraFollow& rig, PlayView& view) const {

@@ -40,14 +40,7 @@ struct FightCameraData {
   float engageRange = 3.5f;
   float engagedPull = 0.5f;
   float fieldOfView = 31.0f;
-  // Under "entrance": how the picture takes in an opponent coming in.
-  float entranceLook = 2.0f;
-  float entranceEase = 1.0f;
-  float entranceMargin = 0.5f;
-  float entrancePlayerSide = 0.85f;
-  float entranceEntrantSide = 0.4f;
-  float entrancePan = 4.0f;
-  float entranceReach = 14.0f;
+  FightFraming::Entrance entrance;  // under "entrance"
   View playView;
 
   static const FightCameraData& Shipped();

@@ -61,8 +61,8 @@ float FightFraming::Entrants(std::vector<glm::vec3>& at) const {
   if (const RampEntrances* ramp = eng::FindObjectOfType<RampEntrances>()) {
     glm::vec3 standIn(0.0f);
     float left = 0.0f;
-    if (ramp->NextCall(standIn, left) && left < entranceLook) {
-      const float k = std::clamp((entranceLook - left) / std::max(entranceEase, 1e-3f), 0.0f, 1.0f);
+    if (ramp->NextCall(standIn, left) && left < entrance.look) {
+      const float k = std::clamp((entrance.look - left) / std::max(entrance.ease, 1e-3f), 0.0f, 1.0f);
       at.push_back(standIn);
       weight = std::max(weight, k * k * (3.0f - 2.0f * k));
     }
@@ -72,8 +72,8 @@ float FightFraming::Entrants(std::vector<glm::vec3>& at) const {
 
 // Back along the line of sight, so the exchange keeps its place in the
 // picture's height, and across toward the entrants, until the player is
-// inside `entrancePlayerSide` of the half of the picture on its side and the
-// entrant furthest out inside `entranceEntrantSide` of the other half (off
+// inside `entrance.playerSide` of the half of the picture on its side and the
+// entrant furthest out inside `entrance.entrantSide` of the other half (off
 // the thumbs' controls), each with the margin beside it.
 glm::vec3 FightFraming::FramedGoal() const {
   const glm::vec3 focus = FocusPoint();
@@ -83,7 +83,7 @@ glm::vec3 FightFraming::FramedGoal() const {
   const eng::Camera* camera = eng::Camera::main();
   if (weight <= 0.0f || !camera || distanceToTarget <= 0.0f) return close;
   const float across = std::tan(glm::radians(camera->fieldOfView) * 0.5f) * camera->aspect();
-  const float mine = across * entrancePlayerSide, theirs = across * entranceEntrantSide;
+  const float mine = across * entrance.playerSide, theirs = across * entrance.entrantSide;
   if (mine <= 1e-3f || theirs <= 1e-3f) return close;
   const glm::vec3 player = target->transform().position();
   // The entrant furthest from the player along X sets the far side.
@@ -92,21 +92,21 @@ glm::vec3 FightFraming::FramedGoal() const {
     if (std::abs(e.x - player.x) > std::abs(far.x - player.x)) far = e;
   }
   const float side = far.x >= player.x ? 1.0f : -1.0f;
-  const float near = player.x - side * entranceMargin;
-  const float out = far.x + side * entranceMargin;
+  const float near = player.x - side * entrance.margin;
+  const float out = far.x + side * entrance.margin;
   // The depth at which both bounds are met: |out - x| = theirs * (z - far.z),
   // |x - near| = mine * (z - player.z).
   const float meet = (std::abs(out - near) + mine * player.z + theirs * far.z) / (mine + theirs);
-  const float x = std::clamp(near + side * mine * (meet - player.z), -entrancePan, entrancePan);
+  const float x = std::clamp(near + side * mine * (meet - player.z), -entrance.pan, entrance.pan);
   // Held inside its X limits, every one of them still in its bound.
   float z = meet;
-  z = std::max(z, player.z + (std::abs(player.x - x) + entranceMargin) / mine);
+  z = std::max(z, player.z + (std::abs(player.x - x) + entrance.margin) / mine);
   for (const glm::vec3& e : entrants) {
-    z = std::max(z, e.z + (std::abs(e.x - x) + entranceMargin) / theirs);
+    z = std::max(z, e.z + (std::abs(e.x - x) + entrance.margin) / theirs);
   }
   const float base = FollowZAxis ? focus.z : 0.0f;
   const float back =
-      std::clamp((z - base) / distanceToTarget, 1.0f, std::max(1.0f, entranceReach / distanceToTarget));
+      std::clamp((z - base) / distanceToTarget, 1.0f, std::max(1.0f, entrance.reach / distanceToTarget));
   const glm::vec3 wide{x, focus.y - heightOffset * back, base + distanceToTarget * back};
   return close + (wide - close) * weight;
 }

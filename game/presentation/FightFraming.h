@@ -36,20 +36,25 @@ class FightFraming : public eng::Component {
   // centres: 0.5 halfway; less keeps the player nearer the middle of the
   // picture, off the stick at the left and the buttons at the right.
   float engagedPull = 0.5f;
-  // Seconds before an entrant's call that the picture starts turning to it,
-  // and how long the turn takes; metres kept beyond the player and the
-  // entrant at the picture's sides; how far back, at most, it goes.
-  float entranceLook = 2.0f;
-  float entranceEase = 1.0f;
-  float entranceMargin = 0.5f;
-  // The shares of the picture's half-width, from its middle, the player and
-  // the entrant are kept within while an entrance is shown.
-  float entrancePlayerSide = 0.85f;
-  float entranceEntrantSide = 0.4f;
-  // The largest X either way the picture's middle takes then: past the
-  // framing's own limits, toward the ropes the entrant comes in by.
-  float entrancePan = 4.0f;
-  float entranceReach = 14.0f;
+  // How the picture takes in an opponent coming in.
+  struct Entrance {
+    // Seconds before an entrant's call that the picture starts turning to it,
+    // and how long the turn takes; metres kept beyond the player and the
+    // entrant at the picture's sides.
+    float look = 2.0f;
+    float ease = 1.0f;
+    float margin = 0.5f;
+    // The shares of the picture's half-width, from its middle, the player and
+    // the entrant are kept within while an entrance is shown.
+    float playerSide = 0.85f;
+    float entrantSide = 0.4f;
+    // The largest X either way the picture's middle takes then: past the
+    // framing's own limits, toward the ropes the entrant comes in by; and how
+    // far back, at most, it goes.
+    float pan = 4.0f;
+    float reach = 14.0f;
+  };
+  Entrance entrance;
 
   void Start() override;
   void LateUpdate() override;
